@@ -82,6 +82,25 @@ void paint_svg(QPainter& p, const QJsonObject& layer, double scale)
     p.restore();
 }
 
+// A picture made earlier in the run (a cut-out reused inside a badge), fitted into its box.
+void paint_image(QPainter& p, const QJsonObject& layer, double scale)
+{
+    const QRectF box = rect_of(layer.value("box"), QRectF(0, 0, 100, 100));
+    const QImage image(repo_root() + "/" + layer.value("image").toString());
+    if (image.isNull()) {
+        qWarning("missing picture %s", qPrintable(layer.value("image").toString()));
+        return;
+    }
+    QSizeF size = image.size();
+    size.scale(box.size() * scale, Qt::KeepAspectRatio);
+    p.save();
+    p.translate(box.center() * scale);
+    p.rotate(layer.value("rot").toDouble());
+    p.scale(layer.value("flip").toBool() ? -1 : 1, 1);
+    p.drawImage(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), image);
+    p.restore();
+}
+
 QBrush brush_of(const QJsonObject& layer, QRectF area)
 {
     const QJsonArray gradient = layer.value("gradient").toArray();
@@ -190,6 +209,8 @@ QImage paint_layers(const QJsonObject& recipe, int work_long_side)
         else if (layer.contains("body"))
             paint_body(p, layer, QRectF(rect_of(layer.value("box"), {}).topLeft() * scale,
                                         rect_of(layer.value("box"), {}).size() * scale));
+        else if (layer.contains("image"))
+            paint_image(p, layer, scale);
         else if (layer.contains("text"))
             paint_text(p, layer, scale);
     }
