@@ -1,0 +1,2 @@
+#include "textures.h"
+void make_textures(EmojiLibrary&, const QString&) {}
