@@ -1,0 +1,126 @@
+#include "engine/app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStandardPaths>
+
+#include "engine/pointer_router.h"
+#include "engine/qa_script.h"
+#include "engine/screen_host.h"
+#include "engine/stage_view.h"
+#include "platform/system_display.h"
+#include "screens/screen_registry.h"
+#include "services/ad_manager.h"
+#include "services/app_navigator.h"
+#include "services/forest_journey.h"
+#include "services/language_manager.h"
+#include "services/music_manager.h"
+#include "services/progress_store.h"
+#include "services/ui_layout.h"
+#include "services/voice_manager.h"
+
+namespace {
+QString user_data_folder() {
+  const QString env = qEnvironmentVariable("ZELVORY_USER_DIR");
+  QString folder = env.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : env;
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QSize requested_window_size(const LaunchArgs& args) {
+  if (const auto v = args.last_value("--window-size=")) {
+    const QStringList parts = v->split('x');
+    if (parts.size() == 2) {
+      bool ok_w = false, ok_h = false;
+      const int w = parts[0].toInt(&ok_w), h = parts[1].toInt(&ok_h);
+      if (ok_w && ok_h && w > 0 && h > 0) return QSize(w, h);
+    }
+  }
+  return App::DEFAULT_WINDOW_SIZE;
+}
+}  // namespace
+
+App::App(const QStringList& arguments, Platform platform)
+    : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
+  if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
+
+  stage_view = std::make_unique<StageView>(*this);
+  stage_view->resize(requested_window_size(launch_args));
+  router = std::make_unique<PointerRouter>();
+  router->attach(stage_view->viewport());
+  screens = std::make_unique<ScreenHost>(*this);
+  register_screens(*screens);
+
+  language_manager = std::make_unique<LanguageManager>(launch_args);
+  progress_store = std::make_unique<ProgressStore>(*this);
+  ui_layout = std::make_unique<UILayout>(*parts.display);
+  app_navigator = std::make_unique<AppNavigator>(*this);
+  ad_manager = std::make_unique<AdManager>(*this);
+  voice_manager = std::make_unique<VoiceManager>(*this);
+  music_manager = std::make_unique<MusicManager>(*this);
+  forest_journey = std::make_unique<ForestJourney>(*this);
+
+  connect(stage_view.get(), &StageView::key_event, this, &App::handle_key);
+  connect(stage_view.get(), &StageView::focus_lost, router.get(), &PointerRouter::cancel_all);
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden ||
+        (is_mobile() && state == Qt::ApplicationInactive))
+      send_to_background();
+  });
+  frame_loop.on_process(this, [this](double dt) {
+    if (Screen* s = screens->current()) s->process(dt);
+  });
+}
+
+App::~App() {
+  // Screens go first, while the services they call still exist.
+  screens->clear();
+  progress_store->flush_pending_save();
+}
+
+void App::start(bool real_time) {
+  if (stage_view) {
+    if (is_mobile()) stage_view->showFullScreen();
+    else stage_view->show();
+  }
+  screens->change_now("scenes/title_screen");
+  if (const auto script = launch_args.last_value("--qa-script=")) {
+    qa_script = std::make_unique<QaScript>(*this, *script);
+    frame_loop.defer(qa_script.get(), [this] { qa_script->start(); });
+  }
+  if (real_time) frame_loop.start();
+}
+
+QSizeF App::window_size() const {
+  return stage_view ? QSizeF(stage_view->viewport()->size()) : QSizeF(DEFAULT_WINDOW_SIZE);
+}
+
+bool App::is_mobile() const { return parts.display && parts.display->is_mobile(); }
+
+bool App::is_headless() const { return QGuiApplication::platformName() == "offscreen"; }
+
+void App::quit(int code) {
+  if (quit_requested_flag) return;
+  quit_requested_flag = true;
+  code_on_quit = code;
+  emit about_to_quit(code);
+  frame_loop.stop();
+  QCoreApplication::exit(code);
+}
+
+void App::send_to_background() {
+  progress_store->flush_pending_save();
+  emit went_to_background();
+}
+
+void App::handle_key(QKeyEvent* event) {
+  Screen* screen = screens->current();
+  if (screen && screen->key_pressed(event)) return;
+  const int key = event->key();
+  if ((key == Qt::Key_Escape || key == Qt::Key_Back) && !event->isAutoRepeat()) {
+    event->accept();
+    app_navigator->_go_back();
+  }
+}

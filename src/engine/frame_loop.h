@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+class Tween;
+
+// The single clock of the app. Timers, per-frame work, tweens and deferred calls all live
+// here and die with their context object, so a screen that goes away takes its pending
+// steps with it. In a real run a timer ticks the loop; tests step it with advance().
+class FrameLoop : public QObject {
+  Q_OBJECT
+
+ public:
+  using TimerId = quint64;
+  static constexpr double STEP = 1.0 / 60.0;
+  // A frame longer than this (a stall, a debugger) is counted as this long.
+  static constexpr double MAX_FRAME = 0.1;
+
+  explicit FrameLoop(QObject* parent = nullptr);
+  ~FrameLoop() override;
+
+  double time() const { return now; }
+  quint64 frame() const { return frames; }
+
+  // Runs fn once, `seconds` from now, unless context is gone by then.
+  TimerId after(double seconds, QObject* context, std::function<void()> fn);
+  void cancel(TimerId id);
+  bool is_pending(TimerId id) const;
+
+  // Runs fn after the current frame (or at the end of the next one when idle).
+  void defer(QObject* context, std::function<void()> fn);
+
+  // Runs fn(dt) every frame for as long as context lives.
+  void on_process(QObject* context, std::function<void(double)> fn);
+
+  // A new tween owned by context; it starts on the next frame.
+  Tween* tween(QObject* context);
+
+  void tick(double dt);
+  // Steps virtual time in fixed frames of STEP, with no real waiting.
+  void advance(double seconds);
+
+  // Real-time ticking at the display rate.
+  void start();
+  void stop();
+  bool is_running_real_time() const { return real_timer.isActive(); }
+
+ signals:
+  void ticked(double dt);
+
+ private:
+  struct Timer {
+    TimerId id;
+    double due;
+    QPointer<QObject> context;
+    bool has_context;
+    std::function<void()> fn;
+  };
+  struct Deferred {
+    QPointer<QObject> context;
+    bool has_context;
+    std::function<void()> fn;
+  };
+  struct Processor {
+    QPointer<QObject> context;
+    std::function<void(double)> fn;
+  };
+
+  void run_deferred();
+
+  double now = 0.0;
+  quint64 frames = 0;
+  TimerId next_id = 1;
+  std::vector<Timer> timers;
+  std::vector<Deferred> deferred;
+  std::vector<Processor> processors;
+  std::vector<QPointer<Tween>> tweens;
+  QTimer real_timer;
+  QElapsedTimer wall;
+  qint64 last_wall_ms = 0;
+};

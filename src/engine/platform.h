@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/device_display.h"
+
+// The platform parts the app talks to through interfaces. Tests fill this with fakes;
+// App fills whatever is left empty with the real implementations.
+struct Platform {
+  std::unique_ptr<DeviceDisplay> display;
+};

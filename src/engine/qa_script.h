@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class App;
+class QGraphicsObject;
+class QJsonObject;
+class QPointingDevice;
+
+// Drives the app from a line-based script, like a child's taps, for automated runs:
+//   wait S | press NAME | tap X Y | drag X1 Y1 X2 Y2 [S] | key NAME | back |
+//   capture PATH | dump PATH | expect-screen NAME | quit        (# starts a comment)
+// A failing command prints "QA_SCRIPT_FAILED line=N reason=..." and quits with code 3; the
+// end prints "QA_SCRIPT_DONE" and quits with 0.
+class QaScript : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr double DRAG_SECONDS = 0.3;
+  static constexpr double DRAG_STEP = 1.0 / 30.0;
+
+  QaScript(App& app, const QString& path);
+  void start();
+
+  // The visible, enabled control of the current screen with this objectName.
+  static QGraphicsObject* find_control(App& app, const QString& name);
+  static QJsonObject dump_screen(App& app);
+
+ private:
+  void next();
+  void run(const QString& line);
+  void fail(const QString& reason);
+  void finish();
+  void touch(int kind, const QPointF& window_pos);
+  void drag_step(QPointF from, QPointF to, int step, int steps);
+  QPointF stage_to_window(const QPointF& stage_pos) const;
+
+  App& app;
+  QStringList lines;
+  int line_index = 0;
+  bool done = false;
+  QPointingDevice* device = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "engine/resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString& override_root() {
+  static QString root;
+  return root;
+}
+}  // namespace
+
+QString Resources::root() {
+  if (!override_root().isEmpty()) return override_root();
+  const QString env = qEnvironmentVariable("ZELVORY_RESOURCES");
+  if (!env.isEmpty()) return env;
+#ifdef Q_OS_ANDROID
+  return "assets:";
+#else
+  return QCoreApplication::applicationDirPath();
+#endif
+}
+
+QString Resources::path(const QString& packaged) {
+  if (packaged.isEmpty()) return {};
+  if (packaged.startsWith(':') || packaged.startsWith("assets:") || QDir::isAbsolutePath(packaged))
+    return packaged;
+  QString rel = packaged;
+  if (rel.startsWith("res://")) rel = rel.mid(6);
+  return root() + '/' + rel;
+}
+
+bool Resources::exists(const QString& packaged) { return QFileInfo::exists(path(packaged)); }
+
+void Resources::set_root(const QString& folder) { override_root() = folder; }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QJsonArray>
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+
+class App;
+class QKeyEvent;
+class QPainter;
+
+// One screen of the app: a QObject that owns its QGraphicsScene. Scene units are window
+// units; 2D screens put a 1672 x 941 stage into the scene and fit it to the window.
+//
+// The members below are the fields and operations other parts (the voice service, the
+// journey, the mechanics extension) read by name; the defaults are neutral, and a screen
+// overrides what it has. Per-screen fields beyond these (start_button, puppet_view, ...) are
+// Qt properties of the concrete class, read with QObject::property().
+class Screen : public QObject {
+  Q_OBJECT
+
+ public:
+  Screen(App& app, const QString& name);
+  ~Screen() override;
+
+  App& app() const { return owner; }
+  const QString& name() const { return screen_name; }
+  QGraphicsScene* scene() const { return graphics_scene; }
+  QSizeF window_size() const;
+
+  // Called once the screen is current and shown, so it can build and start.
+  virtual void ready() {}
+  // Every frame while current.
+  virtual void process(double dt) { Q_UNUSED(dt); }
+  // The window changed size.
+  virtual void resized(const QSizeF& window) { Q_UNUSED(window); }
+  // Drawn under every item of the scene (the 3D view of the runner).
+  virtual void draw_background(QPainter* painter, const QRectF& rect) {
+    Q_UNUSED(painter);
+    Q_UNUSED(rect);
+  }
+  // A key press no control used; true when the screen used it.
+  virtual bool key_pressed(QKeyEvent* event) {
+    Q_UNUSED(event);
+    return false;
+  }
+
+  // Read by name.
+  virtual QGraphicsObject* stage() const { return nullptr; }
+  // The name by which the voice service and the mechanics extension know the screen.
+  virtual QString voice_key() const;
+  virtual QJsonArray levels() const { return {}; }
+  virtual int level_index() const { return -1; }
+  virtual bool started() const { return false; }
+  virtual int round_id() const { return 0; }
+  virtual QGraphicsObject* intro_overlay() const { return nullptr; }
+  virtual QGraphicsObject* complete_overlay() const { return nullptr; }
+  virtual QGraphicsObject* complete_panel() const { return nullptr; }
+  virtual QGraphicsObject* task_label() const { return nullptr; }
+  // True when the screen dealt with the back request itself.
+  virtual bool handle_back() { return false; }
+  // False when the screen has no learning help of its own.
+  virtual bool show_learning_help(bool demonstrate) {
+    Q_UNUSED(demonstrate);
+    return false;
+  }
+  virtual void _load_level(int index, bool show_intro) {
+    Q_UNUSED(index);
+    Q_UNUSED(show_intro);
+  }
+  virtual void _refresh_mechanics() {}
+  virtual QString _direct_game_scene() const { return {}; }
+
+ private:
+  App& owner;
+  QString screen_name;
+  QGraphicsScene* graphics_scene;
+};

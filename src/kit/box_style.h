@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+
+// A flat rounded box with a light border and a soft shadow under it.
+struct BoxStyle {
+  QColor fill;
+  double radius = 28.0;
+  QColor border = QColor("#fffef4");
+  double border_width = 4.0;
+  QColor shadow = QColor::fromRgbF(0.12, 0.25, 0.18, 0.17);
+  double shadow_size = 7.0;
+  QPointF shadow_offset{0.0, 5.0};
+
+  // How far the box with its shadow reaches beyond its rectangle.
+  double margin() const;
+  void paint(QPainter* painter, const QRectF& rect) const;
+
+  static QColor mixed(const QColor& color, const QColor& toward, double amount);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QGraphicsObject>
+#include <functional>
+
+#include "kit/box_style.h"
+
+// A push button: pressing and releasing on it runs its action and emits pressed(). It never
+// takes keyboard focus and shows a pointing hand.
+class Button : public QGraphicsObject {
+  Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE set_text)
+
+ public:
+  Button(QGraphicsItem* parent, const QString& text, const QRectF& rect);
+
+  QString text() const { return label; }
+  void set_text(const QString& text);
+  QRectF rect() const { return area; }
+  void set_rect(const QRectF& rect);
+  void set_action(std::function<void()> fn) { action = std::move(fn); }
+  void set_font(const QFont& font);
+  QFont font() const { return text_font; }
+  // Looks of the four states; the kit fills them from one colour.
+  void set_styles(const BoxStyle& normal, const BoxStyle& hover, const BoxStyle& pressed,
+                  const BoxStyle& disabled);
+  void set_text_colors(const QColor& normal, const QColor& disabled);
+  void set_disabled(bool disabled) { setEnabled(!disabled); }
+  bool is_hovered() const { return hovered; }
+  // Runs the button as a press would (keyboard shortcuts, scripts).
+  void activate();
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ signals:
+  void pressed();
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+  void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+ private:
+  QString label;
+  QRectF area;
+  QFont text_font;
+  BoxStyle normal_style, hover_style, pressed_style, disabled_style;
+  QColor text_color, disabled_text_color;
+  std::function<void()> action;
+  bool hovered = false;
+  bool held = false;
+};

@@ -1,0 +1,83 @@
+#include "kit/forest_ui.h"
+
+#include "engine/app.h"
+#include "engine/screen.h"
+#include "engine/stage_view.h"
+#include "engine/window_capture.h"
+#include "kit/button.h"
+#include "kit/game_font.h"
+#include "kit/label.h"
+#include "kit/panel.h"
+#include "kit/picture.h"
+#include "kit/stage_item.h"
+#include "services/ui_layout.h"
+#include "services/voice_manager.h"
+
+BoxStyle ForestUI::style(const QColor& color, double radius) {
+  BoxStyle s;
+  s.fill = color;
+  s.radius = radius;
+  return s;
+}
+
+Label* ForestUI::label(QGraphicsItem* parent, const QString& text, const QRectF& rect,
+                       double font_size, const QColor& color) {
+  auto* l = new Label(parent, text, rect);
+  l->set_font(GameFont::standard(font_size));
+  l->set_color(color);
+  return l;
+}
+
+void ForestUI::apply_button_looks(Button* b, const QColor& color) {
+  b->set_styles(style(color), style(BoxStyle::mixed(color, Qt::white, HOVER_LIGHTEN)),
+                style(BoxStyle::mixed(color, Qt::black, PRESS_DARKEN)), style(QColor("#dedfc8")));
+  b->set_text_colors(INK, QColor("#82917c"));
+}
+
+Button* ForestUI::button(QGraphicsItem* parent, const QString& text, const QRectF& rect,
+                         std::function<void()> action, const QColor& color, double font_size) {
+  auto* b = new Button(parent, text, rect);
+  apply_button_looks(b, color);
+  b->set_font(GameFont::standard(font_size, true));
+  b->set_action(std::move(action));
+  return b;
+}
+
+Picture* ForestUI::picture(QGraphicsItem* parent, const QString& path, const QRectF& rect) {
+  return new Picture(parent, path, rect, Picture::Mode::Fit);
+}
+
+Panel* ForestUI::panel(QGraphicsItem* parent, const QRectF& rect, const QColor& color) {
+  return new Panel(parent, rect, style(color));
+}
+
+StageItem* ForestUI::stage(Screen* owner, const QString& background) {
+  App& app = owner->app();
+  auto* backdrop = new Picture(nullptr, background, QRectF(QPointF(0, 0), owner->window_size()),
+                               Picture::Mode::Cover);
+  backdrop->setObjectName("Backdrop");
+  owner->scene()->addItem(backdrop);
+  auto* stage = new StageItem(BASE);
+  stage->setObjectName("Stage");
+  owner->scene()->addItem(stage);
+  auto* stretched = new Picture(stage, background, QRectF(QPointF(0, 0), BASE), Picture::Mode::Stretch);
+  stretched->setObjectName("StageBackground");
+
+  const QPointer<Picture> cover(backdrop);
+  const QPointer<StageItem> fitted(stage);
+  auto fit = [&app, cover, fitted](const QSizeF& window) {
+    if (cover) cover->set_rect(QRectF(QPointF(0, 0), window));
+    if (fitted) app.layout().fit_stage(fitted, BASE, window);
+  };
+  if (app.view()) QObject::connect(app.view(), &StageView::window_resized, stage, fit);
+  fit(owner->window_size());
+  return stage;
+}
+
+void ForestUI::speak(Screen* owner, const QString& text) { owner->app().voice().say(owner, text); }
+
+void ForestUI::capture(Screen* owner) {
+  const auto path = owner->app().args().last_value("--capture=");
+  if (!path) return;
+  WindowCapture::schedule(owner->app(), owner, CAPTURE_WAIT, *path);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+#include "kit/box_style.h"
+
+class Button;
+class Label;
+class Panel;
+class Picture;
+class Screen;
+class StageItem;
+class QGraphicsItem;
+class QObject;
+
+// The kit's builders: every builder adds the new element to `parent` (rect in the parent's
+// units) and returns it.
+class ForestUI {
+ public:
+  static inline const QColor INK{"#26483c"};
+  static inline const QColor PAPER{"#fff8dd"};
+  static inline const QColor GREEN{"#78a94f"};
+  static constexpr QSizeF BASE{1672, 941};
+  static constexpr double HOVER_LIGHTEN = 0.09;
+  static constexpr double PRESS_DARKEN = 0.06;
+  static constexpr double CAPTURE_WAIT = 0.4;
+
+  static BoxStyle style(const QColor& color, double radius = 28);
+  static Label* label(QGraphicsItem* parent, const QString& text, const QRectF& rect,
+                      double font_size = 28, const QColor& color = INK);
+  static Button* button(QGraphicsItem* parent, const QString& text, const QRectF& rect,
+                        std::function<void()> action, const QColor& color = GREEN,
+                        double font_size = 27);
+  static Picture* picture(QGraphicsItem* parent, const QString& path, const QRectF& rect);
+  static Panel* panel(QGraphicsItem* parent, const QRectF& rect, const QColor& color = PAPER);
+  // The standard screen frame: a covering backdrop, the stage with the background stretched
+  // on it, fitted now and at every change of the window's size.
+  static StageItem* stage(Screen* owner, const QString& background);
+  // The four looks of a kit button of one colour.
+  static void apply_button_looks(Button* button, const QColor& color);
+
+  static void speak(Screen* owner, const QString& text);
+  // With --capture=PATH (the last one wins): after 0.4 s and the next drawn frame, saves
+  // the window there and quits.
+  static void capture(Screen* owner);
+};

@@ -1,0 +1,33 @@
+#include "kit/game_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+QStringList GameFont::fallback_families() {
+  return {"Noto Sans", "Noto Sans Symbols", "Noto Sans Symbols 2", "Noto Sans Math",
+          "Noto Color Emoji"};
+}
+
+QFont GameFont::game(double pixel_size, bool bold) {
+  // Only installed families count: fontconfig would otherwise stand in a plain face for
+  // the first name and never reach the rounded one.
+  static const QStringList families = [] {
+    QStringList found;
+    for (const QString& f : {"Trebuchet MS", "Arial Rounded MT Bold", "Arial", "Comfortaa"})
+      if (QFontDatabase::hasFamily(f)) found << f;
+    return found + GameFont::fallback_families();
+  }();
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(std::max(1, int(pixel_size + 0.5)));
+  font.setBold(bold);
+  return font;
+}
+
+QFont GameFont::standard(double pixel_size, bool bold) {
+  QFont font;
+  font.setFamilies(fallback_families());
+  font.setPixelSize(std::max(1, int(pixel_size + 0.5)));
+  font.setBold(bold);
+  return font;
+}

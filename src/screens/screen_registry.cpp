@@ -1,0 +1,16 @@
+#include "screens/screen_registry.h"
+
+#include <memory>
+
+#include "engine/screen_host.h"
+#include "screens/title_screen.h"
+
+// One line per screen: the name other parts switch to, and the class that builds it.
+template <typename T>
+static void add(ScreenHost& host, const char* name) {
+  host.register_screen(name, [](App& app) { return std::make_unique<T>(app); });
+}
+
+void register_screens(ScreenHost& host) {
+  add<TitleScreen>(host, "scenes/title_screen");
+}

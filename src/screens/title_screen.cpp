@@ -1,0 +1,107 @@
+#include "screens/title_screen.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+#include "engine/app.h"
+#include "engine/screen_host.h"
+#include "engine/tween.h"
+#include "engine/window_capture.h"
+#include "kit/button.h"
+#include "kit/forest_ui.h"
+#include "kit/picture.h"
+#include "kit/stage_item.h"
+#include "screens/title_card.h"
+#include "services/music_manager.h"
+#include "services/progress_store.h"
+#include "services/ui_layout.h"
+#include "services/voice_manager.h"
+
+namespace {
+const QList<QPair<QString, QString>> DIRECT_START = {
+    {"--game=runner", "scenes/forest_runner"},       {"--game=search", "scenes/main"},
+    {"--game=mother-baby", "scenes/mother_baby"},    {"--game=memory", "scenes/memory_pairs"},
+    {"--game=treat", "scenes/treat_choice"},         {"--game=spot-difference", "scenes/spot_difference"},
+    {"--game=coloring", "scenes/coloring_book"},     {"--game=puzzle", "scenes/forest_puzzle"},
+    {"--game=disco", "scenes/disco"},
+};
+const QColor WASH("#fff8e4");
+}  // namespace
+
+TitleScreen::TitleScreen(App& app) : Screen(app, "scenes/title_screen") {}
+
+QString TitleScreen::direct_scene_for(const QStringList& arguments) {
+  for (const QString& arg : arguments)
+    for (const auto& [key, scene] : DIRECT_START)
+      if (arg == key) return scene;
+  return {};
+}
+
+QString TitleScreen::_direct_game_scene() const { return direct_scene_for(app().args().all()); }
+
+QGraphicsObject* TitleScreen::stage() const { return stage_item; }
+
+QObject* TitleScreen::start_button() const { return card ? card->play_button() : nullptr; }
+
+void TitleScreen::ready() {
+  const QString direct = _direct_game_scene();
+  if (direct.isEmpty()) {
+    app().loop().defer(this, [this] { app().voice().install_help(this, HELP_POSITION); });
+  } else {
+    app().loop().defer(this, [this, direct] { app().host().change_to(direct); });
+    return;
+  }
+  build();
+  app().music().play_main_theme();
+  app().loop().defer(this, [this] {
+    if (const auto path = app().args().first_value("--capture="))
+      WindowCapture::schedule(app(), this, CAPTURE_WAIT, *path);
+  });
+}
+
+void TitleScreen::build() {
+  backdrop = new Picture(nullptr, BACKGROUND, QRectF(QPointF(0, 0), window_size()), Picture::Mode::Cover);
+  backdrop->setObjectName("Backdrop");
+  scene()->addItem(backdrop);
+  QColor wash_color = WASH;
+  wash_color.setAlphaF(WASH_OPACITY);
+  wash = scene()->addRect(QRectF(QPointF(0, 0), window_size()), Qt::NoPen, QBrush(wash_color));
+
+  stage_item = new StageItem(ForestUI::BASE);
+  stage_item->setObjectName("Stage");
+  scene()->addItem(stage_item);
+  card = new TitleCard(stage_item);
+  connect(card->play_button(), &Button::pressed, this, &TitleScreen::play);
+  connect(card->runner_button(), &Button::pressed, this, &TitleScreen::start_runner);
+  resized(window_size());
+
+  // Entrance: the card fades in while it rises 18 units to its place.
+  const QPointF home = card->pos();
+  card->setOpacity(0.0);
+  card->setPos(home + QPointF(0, ENTRANCE_RISE));
+  app().loop().tween(card)
+      ->set_parallel()
+      .property(card, "opacity", 1.0, ENTRANCE_SECONDS, QEasingCurve::OutQuad)
+      .property(card, "pos", home, ENTRANCE_SECONDS, QEasingCurve::OutQuad);
+}
+
+void TitleScreen::resized(const QSizeF& window) {
+  if (backdrop) backdrop->set_rect(QRectF(QPointF(0, 0), window));
+  if (wash) wash->setRect(QRectF(QPointF(0, 0), window));
+  if (stage_item) app().layout().fit_stage(stage_item, ForestUI::BASE, window);
+}
+
+void TitleScreen::play() {
+  card->play_button()->set_disabled(true);
+  app().host().change_to("scenes/game_hub");
+}
+
+void TitleScreen::start_runner() {
+  card->play_button()->set_disabled(true);
+  card->runner_button()->set_disabled(true);
+  ProgressStore& progress = app().progress();
+  progress.discover_runner();
+  progress.remember_hub_page(0);
+  progress.start_level("runner", 1);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+
+#include "engine/screen.h"
+
+class Button;
+class QGraphicsRectItem;
+class Picture;
+class StageItem;
+class TitleCard;
+
+// The first screen: the logo card with the Play button that opens the hub and the runner
+// announcement that starts the 3D run at once.
+class TitleScreen : public Screen {
+  Q_OBJECT
+  Q_PROPERTY(QObject* start_button READ start_button)
+
+ public:
+  static constexpr double ENTRANCE_SECONDS = 0.45;
+  static constexpr double ENTRANCE_RISE = 18.0;
+  static constexpr double WASH_OPACITY = 0.46;
+  static constexpr double CAPTURE_WAIT = 0.65;
+  static constexpr QPointF HELP_POSITION{50, 830};
+  static inline const QString BACKGROUND = "assets/backgrounds/forest-clearing-base-v2.png";
+
+  explicit TitleScreen(App& app);
+
+  void ready() override;
+  void resized(const QSizeF& window) override;
+  QGraphicsObject* stage() const override;
+  QString _direct_game_scene() const override;
+  QObject* start_button() const;
+
+  // The direct-start switches of the title screen and where they lead.
+  static QString direct_scene_for(const QStringList& arguments);
+
+ private:
+  void build();
+  void play();
+  void start_runner();
+
+  QPointer<Picture> backdrop;
+  QGraphicsRectItem* wash = nullptr;
+  QPointer<StageItem> stage_item;
+  QPointer<TitleCard> card;
+};

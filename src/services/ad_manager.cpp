@@ -1,0 +1,1 @@
+#include "services/ad_manager.h"

@@ -1,0 +1,1 @@
+#include "services/forest_journey.h"

@@ -1,0 +1,1 @@
+#include "services/music_manager.h"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "engine/frame_loop.h"
+#include "engine/settings_dict.h"
+
+class App;
+
+// The game catalogue and everything the child has achieved: completed levels, the
+// navigation memory, the runner's best, coloured pages and placed puzzle pieces, kept in
+// one progress file in the user-data folder. It is also the hand-over point between the
+// level pickers and the game screens (start_level / take_requested_level).
+//
+// Failures are quiet: a missing or broken file gives the defaults; a failed write is
+// logged and the next save tries again. Its one outgoing call is ForestJourney::finished.
+class ProgressStore : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Game {
+    QString id, title, subtitle, data_path, scene_path, icon_path, card_path, accent;
+  };
+  struct RunnerBest {
+    int leaves = 0, seeds = 0, runs = 0;
+  };
+
+  static const QList<Game> GAMES;
+  static constexpr int COLORING_DATA_VERSION = 3;
+  static constexpr double COLORING_SAVE_DELAY = 0.65;
+  static inline const QString LEVEL_SELECT_SCENE = "scenes/level_select";
+  static inline const QString SAVE_PATH = "zelvory_progress.cfg";
+  static constexpr int RUNNER_MAX_LEAVES = 1000;
+  static constexpr int RUNNER_MAX_SEEDS = 3;
+  static constexpr int RUNNER_MAX_RUNS = 1000000;
+
+  explicit ProgressStore(App& app);
+  ~ProgressStore() override;
+
+  // Queries.
+  QVariantMap game_info(const QString& game_id) const;
+  const Game* game(const QString& game_id) const;
+  QStringList game_ids() const;
+  int total_levels(const QString& game_id);
+  int completed_count(const QString& game_id);
+  bool is_level_completed(const QString& game_id, int level) const;
+  bool is_level_unlocked(const QString& game_id, int level) const;
+  int next_level_for(const QString& game_id);
+  SettingsDict coloring_for_level(int level) const;
+  QVariantList puzzle_for_level(int level, int size_key = 0) const;
+  QVariantMap meadow_rewards();
+
+  // Commands.
+  void complete_level(const QString& game_id, int level);
+  void start_level(const QString& game_id, int level);
+  int take_requested_level(const QString& game_id);
+  void open_level_selector(const QString& game_id);
+  void remember_activity(const QString& game_id, int level);
+  void remember_hub_page(int page);
+  void resume_last();
+  void discover_runner();
+  void record_runner_result(int leaves, int seeds);
+  void save_coloring(int level, const SettingsDict& region_colors);
+  void flush_pending_save();
+  void save_puzzle(int level, const QVariantList& placed, int size_key = 0);
+
+  void save();
+  bool pending_coloring_save() const { return pending_coloring; }
+
+  // State, read by others by name.
+  QString save_path;
+  int hub_page = 0;
+  QString last_game = "search";
+  int last_level = 1;
+  QString selected_game_id = "search";
+  QHash<QString, int> requested_levels;
+  QHash<QString, QList<int>> completed_levels;
+  QHash<QString, int> total_cache;
+  QMap<int, SettingsDict> coloring_pages;
+  SettingsDict puzzle_pages;
+  RunnerBest runner_best;
+  bool runner_intro_seen = false;
+
+ private:
+  void load();
+  static SettingsDict::Key puzzle_key(int level, int size_key);
+
+  App& app;
+  bool no_save = false;
+  bool pending_coloring = false;
+  FrameLoop::TimerId coloring_timer = 0;
+};

@@ -1,0 +1,1 @@
+#include "services/voice_manager.h"

@@ -1,0 +1,67 @@
+#include "test_app.h"
+
+#include <QCoreApplication>
+#include <QPointingDevice>
+#include <QTest>
+
+#include "engine/qa_script.h"
+#include "engine/screen_host.h"
+#include "engine/stage_view.h"
+#include "fake_display.h"
+
+namespace {
+QPointingDevice* touch_device() {
+  static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+  return device;
+}
+}  // namespace
+
+TestApp::TestApp(const QStringList& arguments, Platform platform) {
+  qputenv("ZELVORY_USER_DIR", folder.path().toUtf8());
+  if (!platform.display) platform.display = std::make_unique<FakeDisplay>();
+  instance = std::make_unique<App>(arguments, std::move(platform));
+  instance->view()->show();
+}
+
+TestApp::~TestApp() { instance.reset(); }
+
+void TestApp::advance(double seconds) {
+  QCoreApplication::processEvents();
+  instance->loop().advance(seconds);
+  QCoreApplication::processEvents();
+}
+
+void TestApp::show(const QString& screen) {
+  instance->host().change_now(screen);
+  advance(0);
+}
+
+QGraphicsObject* TestApp::control(const QString& name) { return QaScript::find_control(*instance, name); }
+
+QPointF TestApp::to_window(const QPointF& stage_point) {
+  Screen* screen = instance->host().current();
+  QGraphicsObject* stage = screen ? screen->stage() : nullptr;
+  return stage ? stage->mapToScene(stage_point) : stage_point;
+}
+
+bool TestApp::press(const QString& name) {
+  QGraphicsObject* item = control(name);
+  if (!item) return false;
+  const QPoint p = instance->view()->mapFromScene(item->mapToScene(item->boundingRect().center()));
+  QWidget* viewport = instance->view()->viewport();
+  QTest::touchEvent(viewport, touch_device()).press(0, p, viewport);
+  QTest::touchEvent(viewport, touch_device()).release(0, p, viewport);
+  return true;
+}
+
+void TestApp::tap(const QPointF& stage_point) {
+  const QPoint p = instance->view()->mapFromScene(to_window(stage_point));
+  QWidget* viewport = instance->view()->viewport();
+  QTest::touchEvent(viewport, touch_device()).press(0, p, viewport);
+  QTest::touchEvent(viewport, touch_device()).release(0, p, viewport);
+}
+
+void TestApp::click(const QPointF& stage_point) {
+  const QPoint p = instance->view()->mapFromScene(to_window(stage_point));
+  QTest::mouseClick(instance->view()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}

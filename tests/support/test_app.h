@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/platform.h"
+
+class FakeDisplay;
+
+// A fresh app for one test: its own empty user-data folder, fake platform parts, the
+// window shown on the offscreen platform and the clock stepped by hand.
+class TestApp {
+ public:
+  explicit TestApp(const QStringList& arguments = {}, Platform platform = {});
+  ~TestApp();
+
+  App& app() { return *instance; }
+  App* operator->() { return instance.get(); }
+  QString user_dir() const { return folder.path(); }
+
+  // Steps the frame loop (and lets Qt deliver what it posted).
+  void advance(double seconds);
+  // Switches to a screen now, as the app would after the current frame.
+  void show(const QString& screen);
+  // The visible, enabled control of the current screen with this objectName.
+  QGraphicsObject* control(const QString& name);
+  // Taps a control's centre through the view with a finger; false when there is none.
+  bool press(const QString& name);
+  // Taps a point of the current screen's stage (or the window without a stage).
+  void tap(const QPointF& stage_point);
+  void click(const QPointF& stage_point);
+  QPointF to_window(const QPointF& stage_point);
+
+ private:
+  QTemporaryDir folder;
+  std::unique_ptr<App> instance;
+};
