@@ -41,8 +41,10 @@ QString drawing_path(const QString& name)
     return emoji_path(name);
 }
 
-// An SVG with some fill colours swapped ("none" hides a part), written to a temporary file.
-QString recoloured(const QString& path, const QJsonObject& recolor, QTemporaryDir& dir)
+// An SVG with some fill colours swapped ("none" hides a part) and some of its paths left out
+// (counted from 0 in file order), written to a temporary file.
+QString recoloured(const QString& path, const QJsonObject& recolor, const QJsonArray& drop,
+                   QTemporaryDir& dir)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -52,6 +54,17 @@ QString recoloured(const QString& path, const QJsonObject& recolor, QTemporaryDi
     QString text = QString::fromUtf8(file.readAll());
     for (auto it = recolor.begin(); it != recolor.end(); ++it)
         text.replace("\"" + it.key() + "\"", "\"" + it.value().toString() + "\"", Qt::CaseInsensitive);
+    if (!drop.isEmpty()) {
+        QStringList parts = text.split("<path");
+        for (const QJsonValue& index : drop) {
+            const int i = index.toInt() + 1;
+            if (i > 0 && i < parts.size())
+                parts[i] = parts[i].mid(parts[i].indexOf("/>") + 2);
+        }
+        text = parts.first();
+        for (int i = 1; i < parts.size(); ++i)
+            text += (parts[i].startsWith(' ') ? "<path" : "") + parts[i];
+    }
     const QString out = dir.path() + "/recoloured.svg";
     QFile target(out);
     target.open(QIODevice::WriteOnly);
@@ -65,8 +78,8 @@ void paint_svg(QPainter& p, const QJsonObject& layer, double scale)
     const QRectF crop = rect_of(layer.value("crop"), QRectF(0, 0, 1, 1));
     QString path = drawing_path(layer.value("svg").toString());
     QTemporaryDir dir;
-    if (layer.contains("recolor"))
-        path = recoloured(path, layer.value("recolor").toObject(), dir);
+    if (layer.contains("recolor") || layer.contains("drop_paths"))
+        path = recoloured(path, layer.value("recolor").toObject(), layer.value("drop_paths").toArray(), dir);
     const QSize pixels(std::max(1, int(std::lround(box.width() * scale))),
                        std::max(1, int(std::lround(box.height() * scale))));
     QImage image = render_svg(path, pixels, crop, layer.value("rsvg").toBool());
