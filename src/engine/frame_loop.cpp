@@ -93,6 +93,10 @@ void FrameLoop::run_deferred() {
 }
 
 void FrameLoop::advance(double seconds) {
+  if (seconds <= 0.0) {
+    tick(0.0);  // ends the current frame: its deferred calls run
+    return;
+  }
   double left = seconds;
   while (left > 1e-9) {
     const double dt = std::min(STEP, left);

@@ -1,0 +1,125 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/screen_host.h"
+#include "kit/button.h"
+#include "screens/title_screen.h"
+#include "services/progress_store.h"
+#include "test_app.h"
+
+class TestTitleScreen : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void direct_start_switches_pick_the_first_match_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("none") << QStringList{"--level=3"} << "";
+    QTest::newRow("disco") << QStringList{"--game=disco"} << "scenes/disco";
+    QTest::newRow("runner") << QStringList{"--game=runner"} << "scenes/forest_runner";
+    QTest::newRow("mother and baby") << QStringList{"--game=mother-baby"} << "scenes/mother_baby";
+    QTest::newRow("first match wins") << QStringList{"--game=puzzle", "--game=search"} << "scenes/forest_puzzle";
+    QTest::newRow("fishing is the hub's business") << QStringList{"--game=fishing"} << "";
+  }
+
+  void direct_start_switches_pick_the_first_match() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, scene);
+    QCOMPARE(TitleScreen::direct_scene_for(arguments), scene);
+  }
+
+  void a_direct_start_opens_that_screen_and_builds_no_card() {
+    TestApp app({"--game=disco"});
+    app->host().register_screen("scenes/disco", [](App& a) { return std::make_unique<Screen>(a, "scenes/disco"); });
+    app.show("scenes/title_screen");
+    QVERIFY(!app.control("PlayButton"));
+    app.advance(0.1);
+    QCOMPARE(app->host().current_name(), QString("scenes/disco"));
+  }
+
+  void the_card_rises_into_place_and_play_is_pressed_once() {
+    TestApp app;
+    app->host().register_screen("scenes/game_hub", [](App& a) { return std::make_unique<Screen>(a, "scenes/game_hub"); });
+    app.show("scenes/title_screen");
+    QGraphicsObject* card = app.control("TitleCard");
+    QVERIFY(card);
+    const QPointF start = card->pos();
+    app.advance(0.5);
+    QCOMPARE(card->opacity(), 1.0);
+    QCOMPARE(card->pos(), start - QPointF(0, TitleScreen::ENTRANCE_RISE));
+
+    QVERIFY(app.press("PlayButton"));
+    QCOMPARE(app->host().last_requested(), QString("scenes/game_hub"));
+    QVERIFY(!app.control("PlayButton"));  // disabled: a second tap does nothing
+    app.advance(0.1);
+    QCOMPARE(app->host().current_name(), QString("scenes/game_hub"));
+  }
+
+  void the_runner_announcement_starts_the_run_and_remembers_it() {
+    TestApp app;
+    app->host().register_screen("scenes/forest_runner", [](App& a) { return std::make_unique<Screen>(a, "scenes/forest_runner"); });
+    app.show("scenes/title_screen");
+    app->progress().hub_page = 3;
+    app.advance(0.5);
+    QVERIFY(app.press("RunnerAnnouncement"));
+    QVERIFY(app->progress().runner_intro_seen);
+    QCOMPARE(app->progress().hub_page, 0);
+    QCOMPARE(app->host().last_requested(), QString("scenes/forest_runner"));
+  }
+
+  void the_binary_runs_a_qa_script_that_presses_play_and_captures_the_title() {
+    QTemporaryDir dir;
+    const QString capture = dir.filePath("title.png");
+    const QString script = dir.filePath("script.txt");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString("# the title, then Play\nwait 0.6\nexpect-screen scenes/title_screen\n"
+                       "capture %1\ndump %2\npress PlayButton\nwait 0.2\n")
+                   .arg(capture, dir.filePath("dump.json"))
+                   .toUtf8());
+    file.close();
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    app.setProcessEnvironment(env);
+    app.start(ZELVORY_BINARY, {"--qa-script=" + script});
+    QVERIFY(app.waitForFinished(60000));
+    const QString out = QString::fromUtf8(app.readAllStandardOutput());
+    QVERIFY2(app.exitCode() == 0, qPrintable(out));
+    QVERIFY(out.contains("QA_SCRIPT_DONE"));
+    QVERIFY(out.contains("CAPTURE_RESULT=0 PATH=" + capture));
+    QImage image(capture);
+    QCOMPARE(image.size(), QSize(1280, 720));
+
+    QFile dump(dir.filePath("dump.json"));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QString json = QString::fromUtf8(dump.readAll());
+    QVERIFY(json.contains("\"screen\": \"scenes/title_screen\""));
+    QVERIFY(json.contains("\"name\": \"PlayButton\""));
+    QVERIFY(json.contains("Играть  ›"));
+  }
+
+  void a_failing_qa_command_names_its_line_and_exits_with_3() {
+    QTemporaryDir dir;
+    const QString script = dir.filePath("script.txt");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("wait 0.1\n\npress NoSuchButton\n");
+    file.close();
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    app.setProcessEnvironment(env);
+    app.start(ZELVORY_BINARY, {"--qa-script=" + script});
+    QVERIFY(app.waitForFinished(60000));
+    QCOMPARE(app.exitCode(), 3);
+    QVERIFY(QString::fromUtf8(app.readAllStandardOutput()).contains("QA_SCRIPT_FAILED line=3"));
+  }
+};
+
+QTEST_MAIN(TestTitleScreen)
+#include "test_title_screen.moc"
