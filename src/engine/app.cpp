@@ -45,6 +45,7 @@ QSize requested_window_size(const LaunchArgs& args) {
 App::App(const QStringList& arguments, Platform platform)
     : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
   if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
+  if (!parts.ad_plugin) parts.ad_plugin = AdPlugin::find_native();
 
   stage_view = std::make_unique<StageView>(*this);
   stage_view->resize(requested_window_size(launch_args));

@@ -1,27 +1,143 @@
 #pragma once
-
+#include <QColor>
+#include <QGraphicsObject>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 class App;
 class Screen;
 
-// Stories, play modes, the learning record and rewards. (Placeholder: records nothing yet.)
+// The small world that ties the games together: the play mode and the options chosen for
+// single games, the state of the current round (from which games learn when to help and when
+// to play easy), a learning record per game, three stories that send the child from game to
+// game, the rewards and residents of the meadow, and the keepsakes other parts leave here.
+//
+// Everything persistent lives in section "world" of the world file beside the progress file
+// (the same folder under a QA profile) and is written whole at every change, unless the run
+// has --qa-no-save. A missing or unreadable file gives the defaults, stored values out of
+// range are corrected on load, and a failed write is ignored: the state stays for the run.
+//
+// Screens and the meadow read and write the public fields directly and call save() after.
+// Per frame the service adds "Продолжить историю ›" over a visible completion card right
+// after a story step was done.
 class ForestJourney : public QObject {
   Q_OBJECT
-
  public:
-  explicit ForestJourney(App& app) : app(app) {}
+  struct Story {
+    QString title;
+    QStringList games;  // game ids in step order
+    QStringList tasks;  // one task per step
+  };
+  struct Decoration {
+    QPointF position;  // on the design stage
+    QColor color;
+    bool operator==(const Decoration&) const = default;
+  };
+  struct Sticker {
+    QString path;      // packaged picture
+    QPointF position;  // top-left corner in the coloring book's stage units
+    bool operator==(const Sticker&) const = default;
+  };
+  struct LearningRecord {
+    int streak = 0;  // flawless wins in a row
+    int wins = 0;
+    bool operator==(const LearningRecord&) const = default;
+  };
 
-  void finished(const QString& game_id, int level) {
-    Q_UNUSED(game_id);
-    Q_UNUSED(level);
-  }
-  void begin_round(Screen* screen) { Q_UNUSED(screen); }
-  void mistake(QObject* owner) { Q_UNUSED(owner); }
-  bool easy() const { return true; }
-  bool suggest_harder() const { return false; }
+  static const QList<Story> STORIES;
+  static const QStringList DECOR;
+  static constexpr const char* SECTION = "world";
+  static constexpr const char* EASY = "easy";
+  static constexpr const char* INDEPENDENT = "independent";
+  static constexpr const char* STORY_BUTTON_TEXT = "Продолжить историю ›";
+  static constexpr const char* STORY_BUTTON_NAME = "ContinueStory";
+  static constexpr const char* ADVENTURE_SCENE = "scenes/forest_adventure";
+  static constexpr const char* HELP_HINT = "Давай попробуем вместе. Посмотри на подсказку.";
+  static constexpr const char* NO_SAVE_ARGUMENT = "--qa-no-save";
+  static constexpr const char* REWARD_COLOR = "#c6a867";
+  static constexpr int MAX_REWARDS = 9;
+  static constexpr int LEVELS_PER_REWARD = 5;
+  static constexpr int REWARD_CHOICES = 3;
+  // Claimed decorations land in rows of four.
+  static constexpr int REWARDS_PER_ROW = 4;
+  static constexpr QPointF FIRST_REWARD_POSITION{430, 580};
+  static constexpr QPointF REWARD_SPACING{240, 85};
+  // Where a dragged decoration may stay on the meadow.
+  static constexpr double DECORATION_MIN_X = 160, DECORATION_MAX_X = 1490;
+  static constexpr double DECORATION_MIN_Y = 280, DECORATION_MAX_Y = 760;
+  static constexpr int FLAWLESS_WINS_FOR_HARDER = 3;
+  static constexpr int ERRORS_FOR_HELP = 2;
+  static constexpr int ERRORS_FOR_DEMONSTRATION = 4;
+  static constexpr int ERRORS_FOR_EASY = 3;
+
+  // Loads the world file; the progress store must exist already (the path follows it).
+  explicit ForestJourney(App& app, QObject* parent = nullptr);
+
+  // Rounds and help, called by every game screen.
+  void begin_round(const QString& game);
+  // The same for the game whose screen this is (by the catalogue's screen names).
+  void begin_round(const Screen* screen);
+  bool easy() const;
+  void mistake(QObject* owner);
+  // Called by the progress store for every completed level, also one completed before.
+  void finished(const QString& game, int level);
+
+  // Stories.
+  void start_story(int index);
+  void continue_story();
+  int story_step_count() const;
+
+  // Rewards for the meadow.
+  int reward_budget() const;
+  QStringList reward_choices() const;
+  bool claim_reward(const QString& kind);
+  void place_decoration(const QString& kind, QPointF point);
+  bool add_resident(int level);
+
+  void save();
+  // The world file for a progress file: its extension replaced by "-world.cfg".
+  static QString world_path_for(const QString& progress_path);
+
+  // Persistent fields, read and written directly by other parts (call save() after).
+  QString mode = EASY;
+  int memory_choice = 0;
+  bool cooperative = true;
+  int puzzle_choice = 0;
+  bool fishing_drag = false;
+  int story = 0;
+  int step = 0;
+  bool active = false;
+  QList<int> completed_stories;
+  QMap<QString, Decoration> decorations;
+  QList<int> residents;
+  QVariantMap accents;
+  QMap<int, QList<Sticker>> stickers;
+  QMap<int, QString> patterns;
+  QMap<QString, LearningRecord> learning;
+  bool suggest_harder = false;
+
+  // Not stored.
+  QString round_game;
+  int round_errors = 0;
+  bool round_success = false;
+  bool story_advanced = false;
+  QString save_path;
+
+  QGraphicsObject* story_button() const { return story_button_handle.data(); }
 
  private:
+  void load();
+  void correct_loaded_values();
+  void process_story_button();
+  bool no_save() const;
+  QString game_for_screen(const Screen* screen) const;
+
   App& app;
+  QPointer<QGraphicsObject> story_button_handle;
 };
