@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "runner/gl/camera.h"
+#include "runner/gl/environment.h"
+#include "runner/gl/gl_handle.h"
+#include "runner/gl/render_stats.h"
+#include "runner/gl/scene_node.h"
+#include "runner/gl/shader_program.h"
+
+// Draws a scene of nodes with one camera and one environment: a shadow pass for the sun, the
+// opaque surfaces sorted by program, material and mesh (copies of the same mesh and material
+// merge into one instanced draw), the sky behind them, then transparent surfaces back to
+// front. Everything a frame needs is kept between frames, so drawing allocates nothing once
+// the scene has been seen.
+//
+// Custom surface shaders are read from `shader_directory`/<name>.glsl when first used; a
+// shader that is missing or does not compile is logged once and its material drawn plain.
+class Renderer {
+public:
+  explicit Renderer(const QString& shader_directory);
+  ~Renderer();
+
+  // Needs a current GL context; false if there is none.
+  bool initialize();
+  bool ready() const { return bool(device); }
+  QString renderer_name() const { return device ? device->renderer_name() : QString(); }
+  const std::shared_ptr<GlDevice>& gl() const { return device; }
+
+  // Draws into the framebuffer bound now, over width x height pixels from its corner, and
+  // restores that framebuffer and viewport afterwards, leaving nothing of ours bound.
+  RenderStats render(SceneNode& root, const Camera& camera, const Environment& environment, int width,
+                     int height);
+
+  int shadow_map_size = 2048;
+
+private:
+  struct DrawEntry {
+    const ShaderProgram* program;
+    Material* material;
+    Mesh* mesh;
+    const glm::mat4* world;
+    const std::vector<glm::mat4>* batch;
+    Skeleton* skeleton;
+    float depth;
+  };
+  struct DrawCall {
+    const ShaderProgram* program;
+    Material* material;
+    Mesh* mesh;
+    Skeleton* skeleton;
+    int first_instance;
+    int instance_count;
+  };
+
+  void collect(SceneNode& node, const glm::mat4& parent, bool casts_shadow);
+  void build_calls(std::vector<DrawEntry>& list, std::vector<DrawCall>& out, bool shadow_pass);
+  void upload_instances();
+  void set_frame_uniforms(const ShaderProgram& program);
+  void set_material_uniforms(const ShaderProgram& program, Material& material);
+  void issue(const DrawCall& call);
+  void update_shadow_frame(const Camera& camera, const Environment& environment);
+  const ShaderProgram* surface_program(Material& material, bool skinned);
+  const ShaderProgram* program(const QString& shader, ShaderProgram::Variant variant);
+  QString shader_header() const;
+
+  std::shared_ptr<GlDevice> device;
+  QString shader_directory;
+  uint64_t serial;
+  uint64_t frame = 0;
+  std::map<QString, std::unique_ptr<ShaderProgram>> programs;
+  std::map<QString, bool> failed_shaders;
+
+  GlTexture shadow_texture;
+  GlFramebuffer shadow_framebuffer;
+  GlBuffer instance_buffer;
+  int64_t instance_capacity = 0;
+
+  std::vector<DrawEntry> entries;
+  std::vector<DrawEntry> transparent_entries;
+  std::vector<DrawEntry> shadow_entries;
+  std::vector<DrawCall> calls;
+  std::vector<DrawCall> transparent_calls;
+  std::vector<DrawCall> shadow_calls;
+  std::vector<glm::mat4> instance_data;
+
+  // Per-frame values.
+  glm::vec4 frustum[6];
+  glm::mat4 view_projection{1.0f};
+  glm::mat4 light_view{1.0f};
+  glm::mat4 light_projection{1.0f};
+  glm::mat4 shadow_matrix{1.0f};
+  glm::vec3 light_centre{0.0f};
+  float light_radius = 0.0f;
+  float light_depth_near = 0.0f, light_depth_far = 1.0f;
+  float shadow_texel = 0.0f;
+  bool shadows_on = false;
+  const Camera* frame_camera = nullptr;
+  const Environment* frame_environment = nullptr;
+  RenderStats stats;
+};
