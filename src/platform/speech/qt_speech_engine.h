@@ -1,0 +1,46 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QTextToSpeech>
+#include <memory>
+
+#include "platform/speech/speech_engine.h"
+
+// Qt TextToSpeech behind the SpeechEngine interface ("speechd" on Linux, the system engine
+// on Android). Opening an engine can take seconds (speech-dispatcher is spawned on first
+// use) and may never return when the speech daemon hangs, so the QTextToSpeech is built on
+// a helper thread and handed to the main thread when ready. Until then there are no voices
+// and nothing is spoken; an engine that never comes up simply stays silent.
+class QtSpeechEngine : public SpeechEngine {
+  Q_OBJECT
+
+ public:
+  // An empty engine name picks the platform's default engine.
+  explicit QtSpeechEngine(const QString& engine_name = default_engine(), QObject* parent = nullptr);
+  ~QtSpeechEngine() override;
+
+  static QString default_engine();
+
+  QList<Voice> voices(const QString& language) const override;
+  void speak(const QString& text, const Voice& voice, int volume, double pitch,
+             double rate) override;
+  void stop() override;
+  bool is_speaking() const override;
+
+  bool ready() const { return speech != nullptr; }
+
+  // Qt's scales: volume 0..1, pitch and rate -1..1 with 0 the voice's natural value.
+  static double qt_volume(int volume);
+  static double qt_pitch(double pitch);
+  static double qt_rate(double rate);
+
+ signals:
+  void became_ready();
+
+ private:
+  struct Handoff;
+  void adopt(QTextToSpeech* engine);
+
+  QTextToSpeech* speech = nullptr;  // owned (parented to this) once handed over
+  std::shared_ptr<Handoff> handoff;
+};
