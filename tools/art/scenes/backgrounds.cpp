@@ -4,6 +4,7 @@
 #include "scene_canvas.h"
 
 #include <QDir>
+#include <QHash>
 #include <QtMath>
 #include <functional>
 
@@ -715,14 +716,40 @@ QImage birch_woodland_edge(EmojiLibrary& lib)
 
 }
 
-void make_backgrounds(EmojiLibrary& library, const QString& root)
+namespace {
+const std::vector<std::pair<QString, std::function<QImage(EmojiLibrary&)>>>& scenes()
 {
-    const std::vector<std::pair<QString, std::function<QImage(EmojiLibrary&)>>> scenes = {
+    static const std::vector<std::pair<QString, std::function<QImage(EmojiLibrary&)>>> list = {
         {"forest-clearing-base-v2", forest_clearing}, {"spring-birch-glade", spring_birch_glade},
         {"autumn-clearing", autumn_clearing},         {"pine-meadow", pine_meadow},
         {"forest-stream", forest_stream},             {"forest-lake", forest_lake},
         {"forest-pond-small", forest_pond_small},     {"spring-flower-meadow", spring_flower_meadow},
         {"mossy-forest-trail", mossy_forest_trail},   {"birch-woodland-edge", birch_woodland_edge}};
-    for (const auto& [name, paint] : scenes)
-        save(paint(library), root, name);
+    return list;
+}
+}
+
+QStringList background_names()
+{
+    QStringList names;
+    for (const auto& scene : scenes())
+        names << scene.first;
+    return names;
+}
+
+QImage paint_background(EmojiLibrary& library, const QString& name)
+{
+    static QHash<QString, QImage> painted;
+    if (!painted.contains(name)) {
+        for (const auto& [scene, paint] : scenes())
+            if (scene == name)
+                painted.insert(name, paint(library));
+    }
+    return painted.value(name);
+}
+
+void make_backgrounds(EmojiLibrary& library, const QString& root)
+{
+    for (const QString& name : background_names())
+        save(paint_background(library, name), root, name);
 }

@@ -4,7 +4,5 @@
 
 class EmojiLibrary;
 
-// The wide hub cards, the puzzle pictures, the fishing card and the camera's sunset.
+// The wide hub cards of the games (1200 x 640).
 void make_cards(EmojiLibrary& library, const QString& root);
-void make_puzzles(EmojiLibrary& library, const QString& root);
-void make_spot_backgrounds(EmojiLibrary& library, const QString& root);

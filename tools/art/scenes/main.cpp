@@ -3,15 +3,36 @@
 #include "backgrounds.h"
 #include "cards.h"
 #include "emoji_library.h"
+#include "puzzles.h"
 #include "textures.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // A review grid of existing pictures: art_scenes --sheet out.png columns cell_width a.png b.png ...
+    if (argc > 4 && QString(argv[1]) == "--sheet") {
+        const int columns = QString(argv[3]).toInt(), cell = QString(argv[4]).toInt();
+        std::vector<QImage> images;
+        int cell_h = 0;
+        for (int i = 5; i < argc; ++i) {
+            images.push_back(QImage(argv[i]).scaledToWidth(cell, Qt::SmoothTransformation));
+            cell_h = std::max(cell_h, images.back().height());
+        }
+        const int rows = (int(images.size()) + columns - 1) / columns;
+        QImage sheet(columns * (cell + 8), rows * (cell_h + 8), QImage::Format_RGB32);
+        sheet.fill(QColor("#404040"));
+        QPainter p(&sheet);
+        for (size_t i = 0; i < images.size(); ++i)
+            p.drawImage(int(i % columns) * (cell + 8) + 4, int(i / columns) * (cell_h + 8) + 4, images[i]);
+        p.end();
+        return sheet.save(argv[2]) ? 0 : 1;
+    }
     QString emoji_folder, root;
     QStringList groups;
     const QStringList args = app.arguments().mid(1);
