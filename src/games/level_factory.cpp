@@ -1,0 +1,268 @@
+#include "games/level_factory.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QtGlobal>
+#include <nlohmann/json.hpp>
+
+#include "engine/resources.h"
+
+namespace {
+
+QJsonArray deep_copy_prefix(const QJsonArray& base, int count) {
+  // QJsonArray is copy-on-write: copying values gives an independent list.
+  QJsonArray result;
+  for (int i = 0; i < base.size() && i < count; ++i) result.append(base.at(i));
+  return result;
+}
+
+std::int64_t binomial(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  std::int64_t result = 1;
+  for (int j = 1; j <= k; ++j) result = result * (n - k + j) / j;
+  return result;
+}
+
+// Positions of combination number `rank` of `size` out of `count`, lexicographic order.
+QList<int> combination(int count, int size, std::int64_t rank) {
+  QList<int> picked;
+  int next = 0;
+  for (int slot = 0; slot < size; ++slot) {
+    for (int candidate = next; candidate < count; ++candidate) {
+      const std::int64_t with_candidate = binomial(count - candidate - 1, size - slot - 1);
+      if (rank < with_candidate) {
+        picked.append(candidate);
+        next = candidate + 1;
+        break;
+      }
+      rank -= with_candidate;
+    }
+  }
+  return picked;
+}
+
+QJsonArray string_array(const QStringList& values) {
+  QJsonArray result;
+  for (const QString& value : values) result.append(value);
+  return result;
+}
+
+}  // namespace
+
+const QStringList LevelFactory::BACKGROUNDS = {
+    "assets/backgrounds/forest-clearing-base-v2.png", "assets/backgrounds/spring-birch-glade.png",
+    "assets/backgrounds/autumn-clearing.png",         "assets/backgrounds/pine-meadow.png",
+    "assets/backgrounds/forest-stream.png",           "assets/backgrounds/forest-lake.png",
+    "assets/backgrounds/forest-pond-small.png",       "assets/backgrounds/spring-flower-meadow.png",
+    "assets/backgrounds/mossy-forest-trail.png",      "assets/backgrounds/birch-woodland-edge.png",
+};
+
+const QStringList LevelFactory::SEARCH_TITLES = {
+    "Тихая полянка",  "Берёзовые секреты", "Осенний хоровод",        "Хвойная тропа",
+    "Гости у ручья",  "Озёрные прятки",    "Тайна маленького пруда", "Цветочная поляна",
+    "Мшистая дорожка", "Лесная опушка",
+};
+
+const QStringList LevelFactory::FAMILY_TITLES = {
+    "Утро в лесу",       "Семьи на поляне",   "Прогулка у ручья", "Встреча под берёзами",
+    "Лесной детский сад", "Мамы спешат домой", "Семейная тропинка", "Большая прогулка",
+    "Праздник малышей",  "Все семьи вместе",
+};
+
+const QStringList LevelFactory::MEMORY_TITLES = {
+    "Зелёная поляна",   "Берёзовая роща", "Осенние пары",     "Тайна хвойного леса",
+    "Карточки у ручья", "Озёрные друзья", "Гости у пруда",    "Цветочные прятки",
+    "Мшистая тропа",    "Большой лесной сбор",
+};
+
+const std::array<QRect, 8> LevelFactory::SEARCH_POSITIONS = {
+    QRect(170, 350, 150, 150), QRect(1340, 365, 150, 150), QRect(615, 500, 185, 185),
+    QRect(1030, 520, 185, 185), QRect(340, 650, 185, 185),  QRect(790, 675, 190, 190),
+    QRect(1245, 665, 180, 180), QRect(65, 650, 170, 170),
+};
+
+QJsonArray LevelFactory::characters_from_catalog(const QByteArray& catalog_json,
+                                                 bool keep_aquatic) {
+  QJsonArray result;
+  const auto root = nlohmann::ordered_json::parse(catalog_json.constBegin(),
+                                                  catalog_json.constEnd(), nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return result;
+  const auto categories = root.find("categories");
+  if (categories == root.end() || !categories->is_object()) return result;
+  for (const auto& [name, members] : categories->items()) {
+    if (!keep_aquatic && name == "aquatic") continue;
+    if (!members.is_array()) continue;
+    for (const auto& member : members) {
+      if (!member.is_object()) continue;
+      const QByteArray text = QByteArray::fromStdString(member.dump());
+      result.append(QJsonDocument::fromJson(text).object());
+    }
+  }
+  return result;
+}
+
+QJsonArray LevelFactory::catalog_characters(bool keep_aquatic) {
+  QFile file(Resources::path(CATALOG_PATH));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return characters_from_catalog(file.readAll(), keep_aquatic);
+}
+
+QStringList LevelFactory::keys_in_file_order(const QByteArray& json, const QString& member) {
+  QStringList keys;
+  const auto root = nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return keys;
+  const auto found = root.find(member.toStdString());
+  if (found == root.end() || !found->is_object()) return keys;
+  for (const auto& item : found->items()) keys.append(QString::fromStdString(item.key()));
+  return keys;
+}
+
+int LevelFactory::target_count_of(const QJsonObject& level_file) {
+  const QJsonValue value = level_file.value("target_level_count");
+  return value.isDouble() ? value.toInt() : DEFAULT_TARGET_COUNT;
+}
+
+QString LevelFactory::generated_title(const QStringList& stems, int i) {
+  return QString("%1 · %2").arg(stems.at(i % stems.size())).arg(i + 1);
+}
+
+int LevelFactory::memory_columns(int pair_count) {
+  if (pair_count <= 2) return 2;
+  if (pair_count <= 8) return 4;
+  if (pair_count <= 10) return 5;
+  return 6;
+}
+
+QJsonObject LevelFactory::search_level(const QJsonArray& base_levels,
+                                       const QJsonArray& characters, int i) {
+  const int n = characters.size();
+  if (n == 0 || base_levels.isEmpty()) return {};
+  const int animal_count = qMin(8, 3 + i / 9);
+  const int target_count = qMin(5, 3 + i / 18);
+
+  QJsonObject level = base_levels.at(i % base_levels.size()).toObject();
+  QJsonArray animals;
+  QStringList target_names;
+  QStringList ids;
+  for (int s = 0; s < animal_count; ++s) {
+    const QJsonObject character = characters.at((7 * i + 11 * s) % n).toObject();
+    const QString id = character.value("id").toString();
+    // The screen tells animals apart by id; two with the same id make a level that
+    // cannot be finished or that looks wrong (one fox right, the other fox wrong).
+    if (ids.contains(id)) return {};
+    ids.append(id);
+    const QRect place = SEARCH_POSITIONS[(s + i) % SEARCH_POSITIONS.size()];
+    const bool target = s < target_count;
+    QJsonObject animal;
+    animal["id"] = id;
+    animal["name"] = character.value("name_ru").toString();
+    animal["color"] = character.value("color_ru").toString();
+    animal["texture"] = character.value("path").toString();
+    animal["rect"] = QJsonArray{place.left(), place.top(), place.width(), place.height()};
+    animal["target"] = target;
+    animal["flip_h"] = (i + s) % 2 == 0;
+    animal["rotation"] = ((3 * i + 5 * s) % 9) - 4;
+    animals.append(animal);
+    if (target) target_names.append(animal["name"].toString().toLower());
+  }
+
+  level["number"] = i + 1;
+  level["title"] = generated_title(SEARCH_TITLES, i);
+  level["intro_title"] = "Смотри внимательно!";
+  level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
+  level["background_tint"] = "#ffffff";
+  level["animals"] = animals;
+  level["task"] = QString("Найди лесных друзей: %1").arg(target_count);
+  level["spoken_task"] = QString("Найди: %1.").arg(target_names.join(", "));
+  return level;
+}
+
+QJsonObject LevelFactory::mother_baby_level(const QStringList& family_ids, int i) {
+  const int pairs = i < 20 ? 3 : (i < 35 ? 4 : 5);
+  const int m = family_ids.size();
+  if (m < pairs) return {};
+  const std::int64_t rank = (7 * std::int64_t(i) + pairs) % binomial(m, pairs);
+  QStringList families;
+  for (int position : combination(m, pairs, rank)) families.append(family_ids.at(position));
+  const int shift = 1 + i % (pairs - 1);
+  QStringList mothers;
+  for (int j = 0; j < pairs; ++j) mothers.append(families.at((j + shift) % pairs));
+
+  QJsonObject level;
+  level["number"] = i + 1;
+  level["title"] = generated_title(FAMILY_TITLES, i);
+  level["task"] = QString("Соедини %1 семей").arg(pairs);
+  level["spoken_task"] =
+      QString("Нажми на малыша, а потом найди его маму. Собери %1 семей.").arg(pairs);
+  level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
+  level["pairs"] = string_array(families);
+  level["parent_order"] = string_array(mothers);
+  return level;
+}
+
+QJsonObject LevelFactory::memory_level(const QJsonArray& characters, int i) {
+  const int n = characters.size();
+  if (n == 0) return {};
+  const int pairs = qMin(12, 6 + (i - 10) / 7);  // C++ division truncates toward zero
+  QJsonArray ids;
+  for (int s = 0; s < pairs; ++s)
+    ids.append(characters.at((9 * i + 7 * s) % n).toObject().value("id").toString());
+
+  QJsonObject level;
+  level["number"] = i + 1;
+  level["title"] = generated_title(MEMORY_TITLES, i);
+  level["spoken_task"] = QString("Посмотри и запомни %1 пар лесных друзей.").arg(pairs);
+  level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
+  level["columns"] = memory_columns(pairs);
+  level["pairs"] = ids;
+  return level;
+}
+
+namespace {
+
+template <typename MakeLevel>
+QJsonArray grow(const QJsonArray& base_levels, int target_count, const char* game,
+                MakeLevel make_level) {
+  QJsonArray result = deep_copy_prefix(base_levels, target_count);
+  for (int i = result.size(); i < target_count; ++i) {
+    const QJsonObject level = make_level(i);
+    if (level.isEmpty()) {
+      qWarning().noquote() << QString("Уровни игры %1 остановлены на %2 из %3: не хватает "
+                                      "зверей или семей в данных")
+                                  .arg(game)
+                                  .arg(result.size())
+                                  .arg(target_count);
+      break;
+    }
+    result.append(level);
+  }
+  return result;
+}
+
+}  // namespace
+
+QJsonArray LevelFactory::expand_search(const QJsonArray& base_levels, int target_count) {
+  return expand_search(base_levels, target_count, catalog_characters(false));
+}
+
+QJsonArray LevelFactory::expand_search(const QJsonArray& base_levels, int target_count,
+                                       const QJsonArray& characters) {
+  return grow(base_levels, target_count, "search",
+              [&](int i) { return search_level(base_levels, characters, i); });
+}
+
+QJsonArray LevelFactory::expand_mother_baby(const QJsonArray& base_levels,
+                                            const QStringList& family_ids, int target_count) {
+  return grow(base_levels, target_count, "mother_baby",
+              [&](int i) { return mother_baby_level(family_ids, i); });
+}
+
+QJsonArray LevelFactory::expand_memory(const QJsonArray& base_levels, int target_count) {
+  return expand_memory(base_levels, target_count, catalog_characters(true));
+}
+
+QJsonArray LevelFactory::expand_memory(const QJsonArray& base_levels, int target_count,
+                                       const QJsonArray& characters) {
+  return grow(base_levels, target_count, "memory",
+              [&](int i) { return memory_level(characters, i); });
+}

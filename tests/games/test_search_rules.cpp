@@ -1,0 +1,97 @@
+#include <QtTest>
+
+#include "games/search/search_rules.h"
+
+namespace {
+
+QJsonArray animals(const QList<std::pair<QString, bool>>& list) {
+  QJsonArray result;
+  for (const auto& [name, target] : list)
+    result.append(QJsonObject{{"id", name.toLower()}, {"name", name}, {"color", "серый"},
+                              {"target", target}});
+  return result;
+}
+
+}  // namespace
+
+class TestSearchRules : public QObject {
+  Q_OBJECT
+private slots:
+  void taps_before_play_on_found_animals_and_on_strangers_are_ignored() {
+    SearchRules rules;
+    rules.reset(animals({{"Зайчик", true}, {"Ёжик", false}}));
+    QCOMPARE(rules.tap("зайчик", false), SearchRules::Tap::IGNORED);
+    QCOMPARE(rules.tap("ёжик", false), SearchRules::Tap::IGNORED);
+    QCOMPARE(rules.found_count(), 0);
+    QCOMPARE(rules.tap("зайчик", true), SearchRules::Tap::FOUND);
+    QCOMPARE(rules.tap("зайчик", true), SearchRules::Tap::IGNORED);  // no second mistake
+    QCOMPARE(rules.tap("волк", true), SearchRules::Tap::IGNORED);
+    QCOMPARE(rules.tap("ёжик", true), SearchRules::Tap::WRONG);
+    QCOMPARE(rules.tap("ёжик", true), SearchRules::Tap::WRONG);  // never becomes found
+    QVERIFY(rules.all_found());
+  }
+
+  void a_missing_target_flag_means_a_target() {
+    SearchRules rules;
+    rules.reset(QJsonArray{QJsonObject{{"id", "owl"}, {"name", "Совушка"}}});
+    QCOMPARE(rules.target_total(), 1);
+    QCOMPARE(rules.tap("owl", true), SearchRules::Tap::FOUND);
+  }
+
+  void still_searching_line_names_who_is_left_data() {
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("nobody found") << QStringList{}
+                                  << QString("Ищем: Зайчик, Ёжик и Белка");
+    QTest::newRow("middle found") << QStringList{"ёжик"} << QString("Ищем: Зайчик и Белка");
+    QTest::newRow("two of three found") << QStringList{"зайчик", "белка"}
+                                        << QString("Ищем: Ёжик");
+    QTest::newRow("all found") << QStringList{"зайчик", "ёжик", "белка"}
+                               << QString("Найди трёх зверят");
+  }
+  void still_searching_line_names_who_is_left() {
+    QFETCH(QStringList, found);
+    QFETCH(QString, line);
+    SearchRules rules;
+    // The wolf is no target: he is never named as missing.
+    rules.reset(animals({{"Зайчик", true}, {"Волк", false}, {"Ёжик", true}, {"Белка", true}}));
+    for (const QString& id : found) QCOMPARE(rules.tap(id, true), SearchRules::Tap::FOUND);
+    QCOMPARE(rules.still_searching_line("Найди трёх зверят"), line);
+  }
+
+  void completion_line_for_one_and_for_several_targets() {
+    SearchRules rules;
+    rules.reset(animals({{"Совушка", true}, {"Волк", false}}));
+    QCOMPARE(rules.completion_line(), QString("Нашли: Совушка!"));
+    rules.reset(animals({{"Зайчик", true}, {"Ёжик", true}}));
+    QCOMPARE(rules.completion_line(), QString("Все нашлись: Зайчик и Ёжик!"));
+  }
+
+  void correction_names_colour_and_animal_then_the_task() {
+    SearchRules rules;
+    rules.reset(QJsonArray{QJsonObject{
+        {"id", "fox"}, {"name", "Лисичка"}, {"color", "рыжая"}, {"target", false}}});
+    QCOMPARE(SearchRules::correction(*rules.animal("fox"), "Найди ёжика."),
+             QString("Это рыжая лисичка. Найди ёжика."));
+  }
+
+  void text_sizes_shrink_with_length_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("intro");
+    const int rows[][3] = {{32, 34, 27}, {33, 25, 27}, {48, 25, 27}, {49, 20, 24}, {68, 20, 24},
+                           {69, 20, 22}, {70, 20, 22}, {71, 17, 22}, {96, 17, 22}, {97, 17, 20}};
+    for (const auto& row : rows) QTest::addRow("%d characters", row[0]) << row[0] << row[1] << row[2];
+  }
+  void text_sizes_shrink_with_length() {
+    QFETCH(int, length);
+    QFETCH(int, task);
+    QFETCH(int, intro);
+    const QString text(length, QChar(u'ж'));  // Cyrillic counts as one character each
+    QCOMPARE(SearchRules::task_font_size(text), task);
+    QCOMPARE(SearchRules::intro_body_font_size(text), intro);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSearchRules)
+#include "test_search_rules.moc"
