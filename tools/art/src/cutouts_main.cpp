@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 #include <cstdio>
 
@@ -135,12 +134,8 @@ int main(int argc, char** argv)
             text += "    \"" + name.toUtf8() + "\": [\n";
             const QJsonArray list = categories.value(name).toArray();
             for (int j = 0; j < list.size(); ++j) {
-                const QJsonObject e = list[j].toObject();
-                QJsonObject ordered;
-                text += "      {\"id\": \"" + e.value("id").toString().toUtf8() + "\", \"name_ru\": \"" +
-                        e.value("name_ru").toString().toUtf8() + "\", \"color_ru\": \"" +
-                        e.value("color_ru").toString().toUtf8() + "\", \"path\": \"" +
-                        e.value("path").toString().toUtf8() + "\"}" + (j + 1 < list.size() ? "," : "") + "\n";
+                text += "      " + QJsonDocument(list[j].toObject()).toJson(QJsonDocument::Compact) +
+                        (j + 1 < list.size() ? "," : "") + "\n";
             }
             text += QByteArray("    ]") + (i + 1 < category_order.size() ? "," : "") + "\n";
         }

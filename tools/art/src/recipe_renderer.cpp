@@ -4,7 +4,6 @@
 #include "body_painter.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QJsonArray>
 #include <QLinearGradient>
 #include <QPainter>

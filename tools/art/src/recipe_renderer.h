@@ -8,10 +8,6 @@
 
 namespace art {
 
-struct Recipe {
-    QJsonObject spec;
-};
-
 // The working canvas before trimming and shadow (used by tests of single layers too).
 QImage paint_layers(const QJsonObject& recipe, int work_long_side);
 
