@@ -27,6 +27,9 @@ public:
     // Random numbers that do not depend on the standard library's distributions.
     qreal random(qreal low, qreal high);
     int random_int(int low, int high_inclusive);
+    // Lets a drawing that uses random numbers be repeated exactly (for wrapping copies).
+    std::uint64_t random_state() const { return state; }
+    void set_random_state(std::uint64_t value) { state = value; }
 
     // Sky and light.
     void sky(const QColor& top, const QColor& bottom, qreal bottom_y);
