@@ -13,7 +13,7 @@ QFont GameFont::game(double pixel_size, bool bold) {
   // the first name and never reach the rounded one.
   static const QStringList families = [] {
     QStringList found;
-    for (const QString& f : {"Trebuchet MS", "Arial Rounded MT Bold", "Arial", "Comfortaa"})
+    for (const char* f : {"Trebuchet MS", "Arial Rounded MT Bold", "Arial", "Comfortaa"})
       if (QFontDatabase::hasFamily(f)) found << f;
     return found + GameFont::fallback_families();
   }();
