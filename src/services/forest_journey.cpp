@@ -37,7 +37,7 @@ const QStringList ForestJourney::DECOR = {"swing", "flowers", "lantern", "table"
 namespace {
 
 // Where the story button sits: on the shade under the 690 x 380 completion card.
-constexpr QRectF STORY_BUTTON_RECT(626, 792, 420, 86);
+constexpr QRectF STORY_BUTTON_RECT(626, 720, 420, 86);
 
 // Readers of stored values: a value of the wrong type leaves the default.
 std::optional<int> whole(const QVariant& value) {

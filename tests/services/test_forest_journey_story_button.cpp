@@ -1,7 +1,7 @@
 // The "Продолжить историю ›" button that the journey puts over a finished level.
 #include <QGraphicsObject>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -10,14 +10,26 @@
 #include "engine/screen_host.h"
 #include "kit/button.h"
 #include "services/forest_journey.h"
+#include "support/test_app.h"
 
 namespace {
 
+// An empty element that, like a modal card, takes every touch that reaches it.
 class Box : public QGraphicsObject {
  public:
-  explicit Box(QGraphicsItem* parent, const QRectF& rect) : QGraphicsObject(parent), area(rect) {}
+  explicit Box(QGraphicsItem* parent, const QRectF& rect) : QGraphicsObject(parent), area(rect) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+  }
   QRectF boundingRect() const override { return area; }
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+    ++presses;
+    event->accept();
+  }
 
  private:
   QRectF area;
@@ -34,12 +46,14 @@ class CardScreen : public Screen {
  public:
   CardScreen(App& app, const QString& name, bool with_stage) : Screen(app, name) {
     root = new Box(nullptr, QRectF(0, 0, 1672, 941));
+    root->setAcceptedMouseButtons(Qt::NoButton);
+    root->setScale(0.5);  // fitted into the test window of 836 x 471
     scene()->addItem(root);
     overlay = new Box(root, QRectF(0, 0, 1672, 941));
     overlay->setZValue(50);
     panel = new Box(root, QRectF(491, 280, 690, 380));
     puppet = new Box(root, QRectF(300, 100, 600, 600));
-    for (QGraphicsObject* item : {overlay, panel, puppet}) item->hide();
+    for (QGraphicsObject* item : {static_cast<QGraphicsObject*>(overlay), panel, puppet}) item->hide();
     if (!with_stage) root_is_stage = false;
   }
 
@@ -49,7 +63,7 @@ class CardScreen : public Screen {
   QGraphicsObject* puppet_view() const { return puppet; }
 
   QGraphicsObject* root = nullptr;
-  QGraphicsObject* overlay = nullptr;
+  Box* overlay = nullptr;
   QGraphicsObject* panel = nullptr;
   QGraphicsObject* puppet = nullptr;
   bool root_is_stage = true;
@@ -58,12 +72,12 @@ class CardScreen : public Screen {
 class TestForestJourneyStoryButton : public QObject {
   Q_OBJECT
 
-  QTemporaryDir user_dir;
-  std::unique_ptr<App> app;
+  std::unique_ptr<TestApp> test;
+  App* app = nullptr;
 
   ForestJourney& journey() { return app->journey(); }
   CardScreen* screen() { return qobject_cast<CardScreen*>(app->host().current()); }
-  void frames(int count = 3) { app->loop().advance(count * FrameLoop::STEP); }
+  void frames(int count = 3) { test->advance(count * FrameLoop::STEP); }
 
   QList<Button*> story_buttons() {
     QList<Button*> found;
@@ -83,9 +97,9 @@ class TestForestJourneyStoryButton : public QObject {
 
  private slots:
   void init() {
-    QVERIFY(user_dir.isValid());
-    qputenv("ZELVORY_USER_DIR", QFile::encodeName(user_dir.path()));
-    app = std::make_unique<App>(QStringList{});
+    // Small enough for the offscreen screen, so a tap finds its window.
+    test = std::make_unique<TestApp>(QStringList{"--window-size=836x471"});
+    app = &test->app();
     for (const QString& name : {QString("tests/card"), QString("tests/other_card")}) {
       app->host().register_screen(name, [name](App& a) { return std::make_unique<CardScreen>(a, name, true); });
     }
@@ -98,7 +112,10 @@ class TestForestJourneyStoryButton : public QObject {
     app->host().change_now("tests/card");
   }
 
-  void cleanup() { app.reset(); }
+  void cleanup() {
+    app = nullptr;
+    test.reset();
+  }
 
   void the_button_shows_over_any_visible_completion_element_data() {
     QTest::addColumn<QString>("element");
@@ -156,7 +173,9 @@ class TestForestJourneyStoryButton : public QObject {
     finish_a_story_step();
     screen()->overlay->show();
     frames();
-    story_buttons().first()->activate();
+    // A tap lands on the button, not on the card that takes every other touch.
+    QVERIFY(test->press("ContinueStory"));
+    QCOMPARE(screen()->overlay->presses, 0);
     frames();
     QCOMPARE(app->host().current_name(), QString(ForestJourney::ADVENTURE_SCENE));
   }
