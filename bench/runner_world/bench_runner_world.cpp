@@ -1,0 +1,111 @@
+// Measures the runner's forest: build time, and per frame the draw calls, triangles and the
+// main thread's CPU time at several places along the route. GPU time is not measured (software
+// GL here). With --captures=DIR it also writes a picture per place.
+#include <QDir>
+#include <QGuiApplication>
+#include <QSurfaceFormat>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/resources.h"
+#include "runner/gl/offscreen_view.h"
+#include "runner/tinkuli_runner_route.h"
+#include "runner/tinkuli_runner_world.h"
+
+namespace {
+
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// The running camera: behind and above the fox, looking down the path.
+void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
+  camera.fov_y_degrees = 58.0f;
+  camera.near_plane = 0.15f;
+  camera.far_plane = 220.0f;
+  camera.look_at(route.point(d - 7.8, 0.0, 4.6), route.point(d + 5.5, 0.0, 1.2));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QSurfaceFormat format;
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  format.setDepthBufferSize(24);
+  format.setStencilBufferSize(8);
+  format.setSamples(4);
+  QSurfaceFormat::setDefaultFormat(format);
+  QGuiApplication app(argc, argv);
+  QString captures;
+  for (const QString& argument : app.arguments())
+    if (argument.startsWith("--captures=")) captures = argument.mid(11);
+
+  const TinkuliRunnerRoute route;
+  constexpr int BUILDS = 5;
+  // The first build reads the models; later builds of the same world reuse them.
+  double first_build = 0.0, build_seconds = 1e9;
+  TinkuliRunnerWorld world;
+  for (int i = 0; i < BUILDS; ++i) {
+    const double start = thread_cpu_seconds();
+    world.build(route);
+    const double spent = thread_cpu_seconds() - start;
+    if (i == 0) first_build = spent;
+    build_seconds = std::min(build_seconds, spent);
+  }
+  std::printf("world build: %.3f s CPU first (models read), %.3f s best of %d; %zu pickups, %zu obstacles\n",
+              first_build, build_seconds, BUILDS, world.pickups.size(), world.obstacles.size());
+
+  OffscreenView view(QSize(1280, 720), Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
+  if (!view.valid()) {
+    std::printf("no GL: %s\n", qPrintable(view.error()));
+    return 1;
+  }
+  std::printf("renderer: %s\n", qPrintable(view.renderer().renderer_name()));
+  Camera camera;
+  constexpr int FRAMES = 40;
+  constexpr double DT = 1.0 / 60.0;
+
+  // Baseline: an empty scene with the same sky, to set the figures against.
+  SceneNode empty;
+  place_camera(camera, route, 0.0);
+  for (int i = 0; i < 5; ++i) view.draw(empty, camera, world.environment);
+  view.finish();
+  double baseline = 0.0;
+  for (int i = 0; i < FRAMES; ++i) {
+    const double start = thread_cpu_seconds();
+    view.draw(empty, camera, world.environment);
+    baseline += thread_cpu_seconds() - start;
+    view.finish();
+  }
+  baseline /= FRAMES;
+  std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
+  std::printf("%6s %10s %10s %10s %12s %14s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame", "x baseline");
+
+  for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
+    place_camera(camera, route, d);
+    RenderStats stats;
+    for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
+    view.finish();
+    double cpu = 0.0;
+    for (int i = 0; i < FRAMES; ++i) {
+      const double start = thread_cpu_seconds();
+      world.animate(DT, d);
+      world.environment.time = float(world.time);
+      stats = view.draw(*world.root(), camera, world.environment);
+      cpu += thread_cpu_seconds() - start;
+      view.finish();
+    }
+    cpu /= FRAMES;
+    std::printf("%6.0f %10d %10d %10lld %12.3f %14.2f\n", d, stats.draw_calls, stats.shadow_draw_calls, stats.triangles,
+                cpu * 1000.0, cpu / std::max(baseline, 1e-9));
+    if (!captures.isEmpty()) {
+      QDir().mkpath(captures);
+      const QString file = QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));
+      view.render(*world.root(), camera, world.environment).save(file);
+    }
+  }
+  return 0;
+}
