@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QGraphicsObject>
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
 
 const QList<ForestJourney::Story> ForestJourney::STORIES = {
     {"Лесной пикник",
@@ -184,11 +187,11 @@ void ForestJourney::finished(const QString& game, int level) {
     learning.insert(game, record);
     if (record.streak >= FLAWLESS_WINS_FOR_HARDER && mode == EASY) suggest_harder = true;
   }
-  const Story& current = STORIES[story];
-  if (active && step < current.games.size() && current.games[step] == game) {
+  const Story* current = current_story();
+  if (active && current && step >= 0 && step < current->games.size() && current->games[step] == game) {
     ++step;
     story_advanced = true;
-    if (step == current.games.size()) {
+    if (step == current->games.size()) {
       active = false;
       if (!completed_stories.contains(story)) completed_stories << story;
     }
@@ -206,12 +209,20 @@ void ForestJourney::start_story(int index) {
   save();
 }
 
-int ForestJourney::story_step_count() const { return int(STORIES[story].games.size()); }
+// Other parts write the fields directly, so an index is checked before it is used.
+const ForestJourney::Story* ForestJourney::current_story() const {
+  return story >= 0 && story < STORIES.size() ? &STORIES[story] : nullptr;
+}
+
+int ForestJourney::story_step_count() const {
+  const Story* current = current_story();
+  return current ? int(current->games.size()) : 0;
+}
 
 void ForestJourney::continue_story() {
-  if (!active || step >= story_step_count()) return;
+  if (!active || step < 0 || step >= story_step_count()) return;
   story_advanced = false;
-  const QString game = STORIES[story].games[step];
+  const QString game = current_story()->games[step];
   ProgressStore& progress = app.progress();
   progress.start_level(game, progress.next_level_for(game));
 }

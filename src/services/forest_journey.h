@@ -133,6 +133,7 @@ class ForestJourney : public QObject {
 
  private:
   void load();
+  const Story* current_story() const;
   void correct_loaded_values();
   void process_story_button();
   bool no_save() const;
