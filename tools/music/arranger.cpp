@@ -197,9 +197,9 @@ void Arranger::place_bass(MidiScore& score, const std::vector<ChordSlot>& chords
             int fifth = root + 7 > 52 ? root - 5 : root + 7;
             int third = Harmony::pitch(tune.tonic, chord.root + 2) % 12;
             third = root + ((third - root % 12) + 12) % 12;
-            const Chord& next = s + 1 < slots.size()                                 ? slots[s + 1].chord
-                                : b + 1 < bars                                       ? slots_in_bar(chords, b + 1, bar)[0].chord
-                                                                                     : following;
+            Chord next = following;
+            if (s + 1 < slots.size()) next = slots[s + 1].chord;
+            else if (b + 1 < bars) next = slots_in_bar(chords, b + 1, bar)[0].chord;
             int next_root = bass_pitch(next);
             auto note = [&](int eighth, int length, int pitch, int velocity) {
                 long start = swung(base + tick(b * bar + eighth), eighth);

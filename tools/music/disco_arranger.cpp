@@ -49,9 +49,9 @@ std::vector<int> DiscoArranger::voicing(const Chord& chord) {
 }
 
 int DiscoArranger::bass_root(const Chord& chord) const {
-    // A1 (55 Hz) .. G#2 (104 Hz): the fundamental sits in the band the dancers follow.
+    // G1 (49 Hz) .. F#2 (92 Hz), and its octave below 185 Hz: the band the dancers follow.
     int pc = Harmony::pitch_class(tune.tonic, chord.root);
-    return 33 + ((pc - 9) + 12) % 12 + 12 * song.bass.octave;
+    return 31 + ((pc - 7) + 12) % 12 + 12 * song.bass.octave;
 }
 
 void DiscoArranger::place_section(MidiScore& score, Part part, const std::vector<ChordSlot>& chords, int bars,

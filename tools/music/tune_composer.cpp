@@ -183,9 +183,18 @@ void TuneComposer::copy_bars(Phrase& phrase, int from_bar, int to_bar, int count
         low = std::min(low, n.degree);
         high = std::max(high, n.degree);
     }
+    // Of the octave placements that stay in range, take the one that joins the
+    // previous note most smoothly.
     int adjust = 0;
-    if (high > range.high + 1) adjust = -7;
-    if (low < range.low - 1) adjust = 7;
+    double best = 1e9;
+    for (int candidate : {0, -7, 7}) {
+        if (high + candidate > range.high + 1 || low + candidate < range.low - 1) continue;
+        double join = std::abs(copied.front().degree + candidate - prev_degree) + (candidate != 0 ? 0.5 : 0.0);
+        if (join < best) {
+            best = join;
+            adjust = candidate;
+        }
+    }
     for (Note& n : copied) n.degree += adjust;
     phrase.melody.insert(phrase.melody.end(), copied.begin(), copied.end());
     for (int b = to_bar; b < to_bar + count; ++b) repair_bar(phrase, b);
@@ -208,7 +217,7 @@ Phrase TuneComposer::compose_a() {
     std::string c3 = random.pick(third);
     p.chords = chords_from({"I", c2, c3, "V", "I", c2, random.pick(dominant), "I"});
 
-    Range range{-2, 9, 2.5, 2.2};
+    Range range{-3, 8, 2.0, 2.2};
     auto m = motifs(3);
     std::vector<int> start_tones = {0, 2, 4};
     prev_degree = random.pick(start_tones);
@@ -244,7 +253,7 @@ Phrase TuneComposer::compose_b() {
     if (spec.style == TuneStyle::Lullaby) plans = {{"IV", "I", "IV", "V", "IV", "I", "ii", "V7"}, {"vi", "IV", "I", "V", "vi", "IV", "ii", "V7"}};
     p.chords = chords_from(random.pick(plans));
 
-    Range range{0, 10, 4.5, 1.8};
+    Range range{-1, 9, 4.0, 1.6};
     auto m = motifs(3);
     prev_degree = Harmony::nearest_chord_tone(p.chords.front().chord, 5, 1);
     prev_interval = 0;
@@ -314,6 +323,48 @@ void TuneComposer::add_counter(Phrase& phrase) {
 }
 
 Tune TuneComposer::compose() {
+    Tune best;
+    double best_score = -1e9;
+    for (int variant = 0; variant < std::max(1, spec.candidates); ++variant) {
+        random = Random(Random::seed_from(spec.name) + 7919u * static_cast<std::uint32_t>(variant));
+        Tune tune = compose_once();
+        double score = singability(tune);
+        if (score > best_score) {
+            best_score = score;
+            best = tune;
+        }
+    }
+    return best;
+}
+
+double TuneComposer::singability(const Tune& tune) {
+    double score = 0;
+    for (const Phrase* phrase : {&tune.a, &tune.b}) {
+        const auto& m = phrase->melody;
+        int steps = 0, leaps = 0, repeats = 0, low = m.front().degree, high = low;
+        for (std::size_t i = 1; i < m.size(); ++i) {
+            int d = std::abs(m[i].degree - m[i - 1].degree);
+            steps += d == 1 || d == 2;
+            leaps += d >= 5;
+            repeats += d == 0;
+            low = std::min(low, m[i].degree);
+            high = std::max(high, m[i].degree);
+        }
+        double n = static_cast<double>(m.size() - 1);
+        score -= 6.0 * std::abs(steps / n - 0.7);
+        score -= 1.5 * leaps;
+        score -= 4.0 * std::max(0.0, repeats / n - 0.15);
+        score -= 0.5 * std::abs((high - low) - 8);
+        int peaks = 0;
+        for (const Note& note : m) peaks += note.degree == high;
+        score -= 0.8 * std::max(0, peaks - 2);
+    }
+    score -= 0.6 * std::max(0, std::abs(tune.b.melody.back().degree - tune.a.melody.front().degree) - 2);
+    score -= 0.6 * std::max(0, std::abs(tune.a.melody.back().degree - tune.b.melody.front().degree) - 3);
+    return score;
+}
+
+Tune TuneComposer::compose_once() {
     Tune tune;
     tune.name = spec.name;
     tune.tonic = spec.tonic;

@@ -13,6 +13,7 @@ struct TuneSpec {
     int tonic = 72;
     Meter meter = Meter::FourFour;
     TuneStyle style = TuneStyle::Gentle;
+    int candidates = 12; // tunes composed; the one that sings best is kept
 };
 
 // Composes a tune from rules: an eight-bar period A (question ending on the
@@ -23,9 +24,15 @@ struct TuneSpec {
 class TuneComposer {
 public:
     explicit TuneComposer(const TuneSpec& spec);
+    // Same spec, same tune.
     Tune compose();
 
+    // Higher is better: mostly stepwise, one clear high point, an octave of range,
+    // few repeated notes and leaps, and a B that leads smoothly back into A.
+    static double singability(const Tune& tune);
+
 private:
+    Tune compose_once();
     struct Range {
         int low;
         int high;
