@@ -340,7 +340,7 @@ QImage autumn_clearing(EmojiLibrary& lib)
     look.haze = hex("#f6e7cc");
     look.trees = {TreeKind::Autumn, TreeKind::Round, TreeKind::Autumn, TreeKind::Evergreen};
     look.leaves = {hex("#e8913a"), hex("#f2b844"), hex("#d96b3b"), hex("#e9a23b"), hex("#c9a23c")};
-    look.flowers = {"fallen-leaf", "maple-leaf", "mushroom", "brown-mushroom", "fallen-leaf"};
+    look.flowers = {"fallen-leaf", "maple-leaf", "mushroom", "brown-mushroom", "fallen-leaf:yellow"};
     look.flower_density = 0.9;
     BackgroundPainter b(lib, look, 3);
     b.sky();
@@ -354,8 +354,9 @@ QImage autumn_clearing(EmojiLibrary& lib)
     for (int i = 0; i < 70; ++i) {
         const QPointF at(b.c.random(0, WIDTH), b.c.random(680, HEIGHT));
         const qreal depth = (at.y() - 600) / 840.0;
-        b.c.sprite(i % 2 ? "maple-leaf" : "fallen-leaf", at, (18 + 30 * depth) * b.c.random(0.8, 1.2), i % 3 == 0,
-                   {}, 0.05, 0, look.haze, 0.25);
+        QString name;
+        const auto colours = SceneCanvas::flower_colours(i % 2 ? "maple-leaf" : (i % 3 ? "fallen-leaf" : "fallen-leaf:yellow"), name);
+        b.c.sprite(name, at, (18 + 30 * depth) * b.c.random(0.8, 1.2), i % 3 == 0, colours, 0.05, 0, look.haze, 0.25);
     }
     b.edge_flowers(70);
     b.bottom_bushes(hex("#d98b3c"));
@@ -485,9 +486,9 @@ QImage forest_lake(EmojiLibrary& lib)
     water(b.c, lake, hex("#4fa5c0"), hex("#a3d8e0"), 70);
     // Reflections of the far trees, very faint.
     lily_pad(b.c, stage(1415, 506), 104 * SX, 30 * SY, false);
-    lily_pad(b.c, stage(707, 676), 116 * SX, 33 * SY, true);
+    lily_pad(b.c, stage(707, 676), 116 * SX, 33 * SY, false);
     lily_pad(b.c, stage(1122, 698), 116 * SX, 33 * SY, false);
-    lily_pad(b.c, stage(1560, 640), 40 * SX, 13 * SY, false);
+    lily_pad(b.c, stage(1560, 640), 46 * SX, 15 * SY, true);
     lily_pad(b.c, stage(900, 560), 34 * SX, 11 * SY, false);
     reeds(b.c, stage(345, 560), 150);
     reeds(b.c, stage(1590, 805), 150);
@@ -592,7 +593,8 @@ QImage mossy_forest_trail(EmojiLibrary& lib)
     look.haze = hex("#d8e8cf");
     look.trees = {TreeKind::Evergreen, TreeKind::Leafy, TreeKind::Pine, TreeKind::Round};
     look.leaves = {hex("#4a8a45"), hex("#3f7f49"), hex("#5a9744"), hex("#35754a")};
-    look.flowers = {"mushroom", "brown-mushroom", "four-leaf-clover"};
+    look.flowers = {"brown-mushroom", "four-leaf-clover", "mushroom", "four-leaf-clover"};
+    look.flower_density = 0.6;
     look.sun = false;
     look.clouds = 1;
     look.meadow_top = 560;

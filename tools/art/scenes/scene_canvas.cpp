@@ -553,6 +553,12 @@ EmojiLibrary::Recolour SceneCanvas::flower_colours(const QString& spec, QString&
     } else if (name == "rose") {
         r.insert("#ca0b4a", "#d9546b");
         r.insert("#f8312f", "#f47a6e");
+    } else if (name == "maple-leaf" || name == "fallen-leaf") {
+        // Warm orange and rust rather than the set's pure red.
+        r.insert("#f8312f", variant == "yellow" ? "#f2b844" : "#e9773d");
+        r.insert("#ca0b4a", variant == "yellow" ? "#d99a2b" : "#c95a35");
+    } else if (name == "cherry-blossom") {
+        r.insert("#ff6dc6", "#ffa9c8");
     } else if (name == "mushroom") {
         r.insert("#f8312f", "#e8584a");
     }
