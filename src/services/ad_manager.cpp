@@ -54,7 +54,9 @@ void AdManager::continue_after_natural_pause(Action action) {
     return;
   }
   _last_ad_started_msec = now_msec();
-  if (!_showing_ad) return;  // the plug-in reported the end while it was still starting
+  // The plug-in may report the end while it is still starting (and the step may have asked
+  // for the next pause already): this advertisement is then over.
+  if (!_showing_ad || serial != ad_serial) return;
 
   if (!_native_plugin->offers_closed_notification()) {
     // Nothing will ever say that this advertisement is gone: the step goes on behind it.
