@@ -42,6 +42,57 @@ void pickup_leaf(Composer& c, QPointF at, qreal size, qreal angle)
     p.restore();
 }
 
+// A fox in full run, seen from the side: drawn body and legs, the set's fox face as its head.
+void running_fox(Composer& c, QPointF at, qreal s)
+{
+    QPainter& p = c.painter();
+    c.ground_shadow(at + QPointF(0, s * 0.62), s * 2.2, s * 0.22, 0.28);
+    p.save();
+    p.translate(at);
+    p.rotate(-6);
+    auto leg = [&](QPointF hip, qreal angle, qreal length, const QColor& colour) {
+        p.save();
+        p.translate(hip);
+        p.rotate(angle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(-s * 0.075, 0, s * 0.15, length), s * 0.075, s * 0.075);
+        p.setBrush(QColor("#6d4534"));
+        p.drawEllipse(QPointF(0, length - s * 0.02), s * 0.09, s * 0.075);
+        p.restore();
+    };
+    // Far legs first, a little darker.
+    leg(QPointF(-s * 0.55, s * 0.1), 62, s * 0.8, QColor("#e0602a"));
+    leg(QPointF(s * 0.45, s * 0.12), -62, s * 0.8, QColor("#e0602a"));
+    // The tail streams out behind.
+    QPainterPath tail;
+    tail.moveTo(-s * 0.6, -s * 0.12);
+    tail.cubicTo(-s * 1.0, -s * 0.5, -s * 1.55, -s * 0.45, -s * 1.75, -s * 0.2);
+    tail.cubicTo(-s * 1.55, s * 0.05, -s * 1.0, s * 0.2, -s * 0.55, s * 0.12);
+    tail.closeSubpath();
+    QLinearGradient tg(-s * 0.6, 0, -s * 1.75, 0);
+    tg.setColorAt(0, QColor("#ff822d"));
+    tg.setColorAt(0.72, QColor("#ff7a2a"));
+    tg.setColorAt(0.73, QColor("#fff3e0"));
+    tg.setColorAt(1, QColor("#fff3e0"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(tg);
+    p.drawPath(tail);
+    // Body with a cream chest and belly.
+    QLinearGradient bg(0, -s * 0.4, 0, s * 0.4);
+    bg.setColorAt(0, QColor("#ff9442"));
+    bg.setColorAt(1, QColor("#ff6f26"));
+    p.setBrush(bg);
+    p.drawEllipse(QPointF(0, 0), s * 0.78, s * 0.36);
+    p.setBrush(QColor("#ffdea7"));
+    p.drawEllipse(QPointF(s * 0.35, s * 0.14), s * 0.38, s * 0.2);
+    // Near legs.
+    leg(QPointF(-s * 0.45, s * 0.12), 50, s * 0.82, QColor("#ff7a2a"));
+    leg(QPointF(s * 0.55, s * 0.1), -74, s * 0.82, QColor("#ff7a2a"));
+    p.restore();
+    c.thing("fox", at + QPointF(s * 0.92, -s * 0.02), s * 0.9, false, 8, 0.12);
+}
+
 void runner_card(Composer& c)
 {
     c.backdrop("mossy-forest-trail", QRectF(520, 330, 1800, 960));
@@ -53,8 +104,11 @@ void runner_card(Composer& c)
     QPainter& p = c.painter();
     p.setPen(QPen(QColor(255, 250, 225, 170), 10, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(380 - i * 30, 430 + i * 40), QPointF(470 - i * 20, 430 + i * 40));
-    c.animal("mammals/fox", QPointF(600, 585), 350, false, 7);
+        p.drawLine(QPointF(150 - i * 30, 420 + i * 40), QPointF(250 - i * 20, 420 + i * 40));
+    // Dust puffs where the paws pushed off.
+    for (int i = 0; i < 3; ++i)
+        c.cloud(QPointF(360 - i * 70, 560 - i * 8), 110 - i * 22, 0.75, QColor("#f6ecd2"));
+    running_fox(c, QPointF(580, 430), 150);
     c.thing("maple-leaf", QPointF(1010, 560), 70, false, 15);
     c.thing("mushroom", QPointF(180, 600), 80);
 }
