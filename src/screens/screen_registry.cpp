@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/screen_host.h"
+#include "screens/game_hub_screen.h"
+#include "screens/level_select_screen.h"
 #include "screens/title_screen.h"
 
 // One line per screen: the name other parts switch to, and the class that builds it.
@@ -13,4 +15,6 @@ static void add(ScreenHost& host, const char* name) {
 
 void register_screens(ScreenHost& host) {
   add<TitleScreen>(host, "scenes/title_screen");
+  add<GameHubScreen>(host, "scenes/game_hub");
+  add<LevelSelectScreen>(host, "scenes/level_select");
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QPixmap>
+#include <QString>
+
+// One picture card of the game hub (named GameCard_<game id>): the picture cropped to fill
+// its frame, the title, the subtitle and the progress line. The Play and Levels buttons are
+// the hub's own controls placed on the card as children; the card only draws.
+class HubCard : public QGraphicsObject {
+  Q_OBJECT
+
+ public:
+  static constexpr qreal WIDTH = 460.0;
+  static constexpr qreal HEIGHT = 640.0;
+  static constexpr qreal PICTURE_INSET = 14.0;
+  static constexpr qreal PICTURE_HEIGHT = 300.0;
+  static constexpr qreal BUTTON_TOP = 526.0;
+  static constexpr qreal BUTTON_HEIGHT = 88.0;
+  static constexpr int LONG_TITLE = 22;  // longer titles use the smaller size
+
+  struct Content {
+    QString game_id;
+    QString title;  // shown in capitals
+    QString subtitle;
+    QString progress;
+    QColor accent;
+    QString picture_path;  // cropped to fill the picture frame; missing shows a soft tint
+    QString icon_path;     // drawn over the middle of the picture when set
+    QString badge;         // a small ribbon on the picture's corner when set
+  };
+
+  explicit HubCard(Content content, QGraphicsItem* parent = nullptr);
+
+  const QString& game_id() const { return content.game_id; }
+  QString title_text() const;
+  const QString& progress_text() const { return content.progress; }
+  const QString& subtitle_text() const { return content.subtitle; }
+  const QString& badge_text() const { return content.badge; }
+  bool has_icon() const { return !content.icon_path.isEmpty(); }
+  int title_font_size() const;
+  QRectF picture_rect() const;
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  // The progress line's colour: the accent darkened by 18 %.
+  static QColor progress_color(const QColor& accent);
+
+ private:
+  void paint_picture(QPainter* painter, const QRectF& frame) const;
+  void paint_badge(QPainter* painter, const QRectF& frame) const;
+  void paint_icon(QPainter* painter, const QRectF& frame) const;
+
+  Content content;
+  QPixmap picture;
+  QPixmap icon;
+};

@@ -1,0 +1,277 @@
+#include "screens/level_select_screen.h"
+
+#include <QGraphicsRectItem>
+#include <QKeyEvent>
+
+#include "engine/app.h"
+#include "engine/pointer_router.h"
+#include "engine/screen_host.h"
+#include "engine/stage_view.h"
+#include "engine/window_capture.h"
+#include "kit/button.h"
+#include "kit/forest_ui.h"
+#include "kit/game_font.h"
+#include "kit/label.h"
+#include "kit/panel.h"
+#include "kit/picture.h"
+#include "kit/stage_item.h"
+#include "screens/hub_paging.h"
+#include "screens/level_tile.h"
+#include "services/language_manager.h"
+#include "services/progress_store.h"
+#include "services/ui_layout.h"
+#include "services/voice_manager.h"
+
+namespace {
+
+const QColor BACKDROP("#174b3e");
+const QColor WASH("#fbf4dc");
+constexpr double WASH_OPACITY = 0.72;
+const QString BACKGROUND = "assets/backgrounds/forest-clearing-base-v2.png";
+const QColor HOME_COLOR("#dceac6");
+const QColor FRAME_COLOR("#fffaea");
+const QColor BACK_ARROW_COLOR("#fff3cf");
+const QColor SOFT_INK("#4f6f61");
+const QString HUB_SCENE = "scenes/game_hub";
+constexpr double PAGER_TOP = 676.0;  // under the second row of tiles
+
+QString dots_for(int page, int count) {
+  QStringList dots;
+  for (int i = 0; i < count; ++i) dots << (i == page ? QStringLiteral("●") : QStringLiteral("○"));
+  return dots.join(QStringLiteral("   "));
+}
+
+}  // namespace
+
+LevelSelectScreen::LevelSelectScreen(App& app) : Screen(app, "scenes/level_select") {}
+
+LevelSelectScreen::~LevelSelectScreen() = default;
+
+QGraphicsObject* LevelSelectScreen::stage() const { return stage_item; }
+
+QString LevelSelectScreen::t(const QString& russian, const QString& english) const {
+  return app().language()._t(russian, english);
+}
+
+QList<LevelTile*> LevelSelectScreen::tiles() const {
+  QList<LevelTile*> result;
+  for (const QPointer<LevelTile>& tile : shown_tiles)
+    if (tile) result.append(tile);
+  return result;
+}
+
+void LevelSelectScreen::choose_game() {
+  ProgressStore& progress = app().progress();
+  game_id = progress.selected_game_id;
+  if (const auto asked = app().args().first_value("--game-select=")) {
+    if (progress.game(*asked)) game_id = *asked;
+  }
+  if (const auto n = app().args().first_value("--qa-completed="))
+    qa_completed = std::max(0, HubPaging::leading_number(n->toStdString()));
+
+  level_total = progress.total_levels(game_id);
+  if (const ProgressStore::Game* game = progress.game(game_id)) level_accent = QColor(game->accent);
+  if (!level_accent.isValid()) level_accent = ForestUI::GREEN;
+
+  if (qa_completed >= 0) {
+    level_plan = LevelSelectPlan::preview(level_total, qa_completed);
+  } else {
+    std::vector<LevelTileState> states;
+    states.reserve(std::size_t(std::max(0, level_total)));
+    for (int level = 1; level <= level_total; ++level) {
+      if (progress.is_level_completed(game_id, level)) states.push_back(LevelTileState::completed);
+      else if (progress.is_level_unlocked(game_id, level)) states.push_back(LevelTileState::open);
+      else states.push_back(LevelTileState::locked);
+    }
+    level_plan = LevelSelectPlan::from_progress(std::move(states), progress.completed_count(game_id));
+  }
+  level_completed = level_plan->completed_count();
+  featured_level = level_plan->featured_level();
+}
+
+void LevelSelectScreen::ready() {
+  App& a = app();
+  choose_game();
+  build_backdrop();
+  build_header();
+  if (level_total > 0) build_pager();
+  resized(window_size());
+  if (level_total > 0) _show_page(level_plan->opening_page());
+
+  a.pointer().add_watcher(this, [this](const PointerEvent& event) { return on_pointer(event); });
+  a.loop().defer(this, [this] { app().voice().install_help(this, HELP_POSITION); });
+  // The screenshot waits two frames, so that the tiles have been laid out and drawn once.
+  a.loop().defer(this, [this] { app().loop().defer(this, [this] { start_capture(); }); });
+}
+
+void LevelSelectScreen::resized(const QSizeF& window) {
+  if (backdrop) backdrop->setRect(QRectF(QPointF(0, 0), window));
+  if (stage_item) app().layout().fit_stage(stage_item, ForestUI::BASE, window);
+}
+
+void LevelSelectScreen::build_backdrop() {
+  backdrop = scene()->addRect(QRectF(QPointF(0, 0), window_size()), Qt::NoPen, BACKDROP);
+  stage_item = new StageItem(ForestUI::BASE);
+  stage_item->setObjectName("Stage");
+  stage_item->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+  scene()->addItem(stage_item);
+  auto* background = new Picture(stage_item, BACKGROUND, QRectF(QPointF(0, 0), ForestUI::BASE),
+                                 Picture::Mode::Stretch);
+  background->setObjectName("StageBackground");
+  auto* wash = new QGraphicsRectItem(QRectF(QPointF(0, 0), ForestUI::BASE), stage_item);
+  wash->setPen(Qt::NoPen);
+  wash->setBrush(WASH);
+  wash->setOpacity(WASH_OPACITY);
+}
+
+Button* LevelSelectScreen::select_button(const QString& name, const QString& text, const QRectF& rect,
+                                         const QColor& color, std::function<void()> action,
+                                         double font_size) {
+  auto guarded = [this, action = std::move(action)] {
+    if (!swipe_just_ended) action();
+  };
+  Button* button = ForestUI::button(stage_item, text, rect, std::move(guarded), color, font_size);
+  button->setObjectName(name);
+  button->set_font(GameFont::game(font_size, true));
+  return button;
+}
+
+void LevelSelectScreen::build_header() {
+  ProgressStore& progress = app().progress();
+  const ProgressStore::Game* game = progress.game(game_id);
+
+  select_button("HomeButton", QStringLiteral("⌂"), QRectF(28, 24, 92, 80), HOME_COLOR,
+                [this] {
+                  if (app().host().has_screen(HUB_SCENE)) app().host().change_to(HUB_SCENE);
+                },
+                40);
+
+  auto* frame = ForestUI::panel(stage_item, QRectF(150, 30, 132, 132), FRAME_COLOR);
+  frame->setObjectName("GameIconFrame");
+  auto* icon = ForestUI::picture(stage_item, game ? game->icon_path : QString(), QRectF(162, 42, 108, 108));
+  icon->setObjectName("GameIcon");
+
+  auto* title = ForestUI::label(stage_item, game ? game->title : QString(), QRectF(310, 36, 860, 68), 48);
+  title->setObjectName("GameTitle");
+  title->set_font(GameFont::game(48, true));
+  title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
+  auto* hint = ForestUI::label(stage_item, t("Выбери открытую страничку", "Choose an open page"),
+                               QRectF(312, 106, 860, 44), 27, SOFT_INK);
+  hint->setObjectName("ChooseLine");
+  hint->set_font(GameFont::game(27, false));
+  hint->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  auto* box = ForestUI::panel(stage_item, QRectF(1236, 40, 408, 104), FRAME_COLOR);
+  box->setObjectName("ProgressBox");
+  auto* count = ForestUI::label(stage_item,
+                                t("★  Пройдено %1 из %2", "★  Completed %1 of %2")
+                                    .arg(level_completed)
+                                    .arg(level_total),
+                                QRectF(1236, 40, 408, 104), 32);
+  count->setObjectName("ProgressLine");
+  count->set_font(GameFont::game(32, true));
+
+  auto* legend = ForestUI::label(stage_item,
+                                 t("★ пройдено       ☆ можно играть       — пока закрыто",
+                                   "★ completed       ☆ ready to play       — locked"),
+                                 QRectF(216, 196, 1240, 56), 26, SOFT_INK);
+  legend->setObjectName("Legend");
+  legend->set_font(GameFont::game(26, true));
+
+  grid = new StageItem(ForestUI::BASE, stage_item);
+  grid->setObjectName("LevelGrid");
+}
+
+void LevelSelectScreen::build_pager() {
+  previous_button = select_button("PreviousLevelsButton", QStringLiteral("←"),
+                                  QRectF(520, PAGER_TOP, 104, 80), BACK_ARROW_COLOR,
+                                  [this] { _show_page(level_page - 1); }, 40);
+  next_button = select_button("NextLevelsButton", QStringLiteral("→"), QRectF(1048, PAGER_TOP, 104, 80),
+                              level_accent, [this] { _show_page(level_page + 1); }, 40);
+  range_label = ForestUI::label(stage_item, QString(), QRectF(636, PAGER_TOP - 4, 400, 44), 27);
+  range_label->setObjectName("RangeLine");
+  range_label->set_font(GameFont::game(27, true));
+  dots_label = ForestUI::label(stage_item, QString(), QRectF(636, PAGER_TOP + 40, 400, 44), 26);
+  dots_label->setObjectName("PageDots");
+  dots_label->set_font(GameFont::game(26, true));
+}
+
+void LevelSelectScreen::_show_page(int new_page) {
+  if (!level_plan || level_total <= 0) return;
+  const int shown = level_plan->clamp_page(new_page);
+  if (shown == level_page && !shown_tiles.isEmpty()) return;  // past the first or last page
+  level_page = shown;
+  for (const QPointer<LevelTile>& tile : shown_tiles) {
+    if (!tile) continue;
+    scene()->removeItem(tile);
+    tile->deleteLater();
+  }
+  shown_tiles.clear();
+
+  for (const LevelSelectPlan::Slot& slot : level_plan->tiles_of_page(level_page)) {
+    const LevelTileState state = level_plan->state(slot.level);
+    const QString status = state == LevelTileState::completed ? t("ГОТОВО", "DONE")
+                           : state == LevelTileState::open    ? t("ИГРАТЬ", "PLAY")
+                                                              : t("ЗАКРЫТО", "LOCKED");
+    auto* tile = new LevelTile(slot.level, state, level_plan->is_featured(slot.level), level_accent, status, grid);
+    tile->setPos(slot.x, slot.y);
+    connect(tile, &LevelTile::chosen, this, &LevelSelectScreen::start_from_tile);
+    shown_tiles.append(tile);
+  }
+
+  const int pages = level_plan->page_count();
+  if (previous_button) previous_button->set_disabled(level_page <= 0);
+  if (next_button) next_button->set_disabled(level_page >= pages - 1);
+  if (range_label)
+    range_label->set_text(t("УРОВНИ %1–%2", "LEVELS %1–%2")
+                              .arg(level_plan->first_level(level_page))
+                              .arg(level_plan->last_level(level_page)));
+  if (dots_label) dots_label->set_text(dots_for(level_page, pages));
+}
+
+void LevelSelectScreen::start_from_tile(int level) {
+  // The preview only shows; a touch that just turned the page does not start a level either.
+  if (qa_completed >= 0 || swipe_just_ended) return;
+  app().progress().start_level(game_id, level);
+}
+
+bool LevelSelectScreen::key_pressed(QKeyEvent* event) {
+  if (level_total <= 0) return false;
+  if (event->key() == Qt::Key_Left) {
+    _show_page(level_page - 1);
+    return true;
+  }
+  if (event->key() == Qt::Key_Right) {
+    _show_page(level_page + 1);
+    return true;
+  }
+  return false;
+}
+
+bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
+  switch (event.kind) {
+    case PointerEvent::Kind::Press:
+      swipe.press(event.id, event.pos.x(), event.pos.y());
+      return false;
+    case PointerEvent::Kind::Release: {
+      const int step = swipe.release(event.id, event.pos.x(), event.pos.y());
+      if (step == 0) return false;
+      swipe_just_ended = true;
+      app().loop().defer(this, [this] { swipe_just_ended = false; });
+      _show_page(level_page + step);
+      return true;
+    }
+    case PointerEvent::Kind::Cancel:
+      swipe.cancel(event.id);
+      return false;
+    case PointerEvent::Kind::Move:
+      return false;
+  }
+  return false;
+}
+
+void LevelSelectScreen::start_capture() {
+  const auto path = app().args().first_value("--capture=");
+  if (!path) return;
+  WindowCapture::schedule(app(), this, 0.0, *path);
+}

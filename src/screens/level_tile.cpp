@@ -1,0 +1,173 @@
+#include "screens/level_tile.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include "kit/game_font.h"
+
+namespace {
+
+const QColor GOLD("#edae49");
+const QColor GOLD_FACE("#fff1bd");
+const QColor CREAM("#fff8dd");
+const QColor GREY_MARK("#9ca8a0");
+const QColor GREY_FACE("#e2e5df");
+const QColor GREY_BORDER("#bcc5bf");
+const QColor DARK_NUMBER("#26483c");
+const QColor GREY_NUMBER("#87968e");
+constexpr qreal CORNER = 26.0;
+constexpr qreal FEATURED_BORDER = 7.0;
+constexpr qreal HOVER_BORDER = 5.0;
+constexpr qreal FEATURED_SHADOW = 13.0;
+constexpr qreal OPEN_SHADOW = 8.0;
+constexpr qreal LOCKED_SHADOW = 3.0;
+constexpr qreal LIGHTEN = 0.07;
+constexpr qreal MAX_SHADOW = FEATURED_SHADOW;
+
+QColor toward_white(const QColor& color, qreal amount) {
+  return QColor::fromRgbF(float(color.redF() + (1 - color.redF()) * amount),
+                          float(color.greenF() + (1 - color.greenF()) * amount),
+                          float(color.blueF() + (1 - color.blueF()) * amount));
+}
+
+QColor darker_by(const QColor& color, qreal amount) {
+  return QColor::fromRgbF(float(color.redF() * (1 - amount)), float(color.greenF() * (1 - amount)),
+                          float(color.blueF() * (1 - amount)));
+}
+
+}  // namespace
+
+LevelTile::LevelTile(int level, LevelTileState state, bool featured, QColor accent_color,
+                     QString status_text, QGraphicsItem* parent)
+    : QGraphicsObject(parent),
+      level_number(level),
+      tile_state(state),
+      is_featured(featured && state == LevelTileState::open),
+      accent(std::move(accent_color)),
+      status(std::move(status_text)) {
+  setObjectName(name_for(level));
+  setAcceptHoverEvents(true);
+  const bool locked = state == LevelTileState::locked;
+  setAcceptedMouseButtons(locked ? Qt::NoButton : Qt::LeftButton);
+  setCursor(locked ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
+}
+
+QString LevelTile::name_for(int level) {
+  return QStringLiteral("Level_%1").arg(level, 2, 10, QLatin1Char('0'));
+}
+
+QString LevelTile::mark_text() const {
+  switch (tile_state) {
+    case LevelTileState::completed: return QStringLiteral("★");
+    case LevelTileState::open: return QStringLiteral("☆");
+    case LevelTileState::locked: break;
+  }
+  return QStringLiteral("—");
+}
+
+LevelTile::Look LevelTile::look() const {
+  Look result;
+  switch (tile_state) {
+    case LevelTileState::completed:
+      result = {GOLD_FACE, GOLD, 5.0, OPEN_SHADOW, GOLD, DARK_NUMBER};
+      break;
+    case LevelTileState::open:
+      result = {CREAM, accent, lit() ? HOVER_BORDER : 3.0, OPEN_SHADOW, accent, DARK_NUMBER};
+      if (lit()) result.face = toward_white(CREAM, LIGHTEN);
+      break;
+    case LevelTileState::locked:
+      result = {GREY_FACE, GREY_BORDER, 3.0, LOCKED_SHADOW, GREY_MARK, GREY_NUMBER};
+      break;
+  }
+  if (is_featured) {
+    result.border_width = FEATURED_BORDER;
+    result.shadow = FEATURED_SHADOW;
+  }
+  return result;
+}
+
+void LevelTile::set_held(bool on) {
+  if (held == on) return;
+  held = on;
+  update();
+}
+
+QRectF LevelTile::boundingRect() const {
+  return QRectF(0, 0, WIDTH, HEIGHT).adjusted(-MAX_SHADOW, -MAX_SHADOW, MAX_SHADOW, MAX_SHADOW * 1.6);
+}
+
+QPainterPath LevelTile::shape() const {
+  QPainterPath path;
+  path.addRoundedRect(QRectF(0, 0, WIDTH, HEIGHT), CORNER, CORNER);
+  return path;
+}
+
+void LevelTile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  painter->setRenderHint(QPainter::Antialiasing);
+  const Look tile = look();
+  const QRectF box(0, 0, WIDTH, HEIGHT);
+
+  // The shadow grows with the tile's weight: featured, then open and completed, then locked.
+  painter->setPen(Qt::NoPen);
+  const int rings = 6;
+  for (int i = rings; i >= 1; --i) {
+    const qreal grow = tile.shadow * i / rings;
+    painter->setBrush(QColor::fromRgbF(0.12f, 0.25f, 0.18f, float(0.055 * (1.0 - qreal(i - 1) / rings))));
+    painter->drawRoundedRect(box.adjusted(-grow * 0.5, grow * 0.1, grow * 0.5, grow * 0.8),
+                             CORNER + grow * 0.4, CORNER + grow * 0.4);
+  }
+
+  const qreal half = tile.border_width / 2;
+  painter->setPen(QPen(tile.border, tile.border_width));
+  painter->setBrush(tile.face);
+  painter->drawRoundedRect(box.adjusted(half, half, -half, -half), CORNER, CORNER);
+
+  painter->setPen(tile.mark_color);
+  painter->setFont(GameFont::game(34, true));
+  painter->drawText(QRectF(0, 12, WIDTH, 40), Qt::AlignCenter, mark_text());
+
+  painter->setPen(tile.number_color);
+  painter->setFont(GameFont::game(60, true));
+  painter->drawText(QRectF(0, 48, WIDTH, 70), Qt::AlignCenter, QString::number(level_number));
+
+  const QColor status_color = tile_state == LevelTileState::locked    ? GREY_NUMBER
+                              : tile_state == LevelTileState::completed ? darker_by(GOLD, 0.3)
+                                                                        : darker_by(accent, 0.18);
+  painter->setPen(status_color);
+  painter->setFont(GameFont::game(21, true));
+  painter->drawText(QRectF(0, 118, WIDTH, 36), Qt::AlignCenter, status);
+}
+
+void LevelTile::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (is_disabled() || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  set_held(true);
+}
+
+void LevelTile::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  set_held(QRectF(0, 0, WIDTH, HEIGHT).contains(event->pos()));
+}
+
+void LevelTile::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  const bool on_tile = held && QRectF(0, 0, WIDTH, HEIGHT).contains(event->pos());
+  set_held(false);
+  if (on_tile && !is_disabled()) emit chosen(level_number);
+}
+
+void LevelTile::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
+  hovered = true;
+  update();
+  QGraphicsObject::hoverEnterEvent(event);
+}
+
+void LevelTile::hoverLeaveEvent(QGraphicsSceneHoverEvent* event) {
+  hovered = false;
+  update();
+  QGraphicsObject::hoverLeaveEvent(event);
+}
