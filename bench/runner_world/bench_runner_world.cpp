@@ -1,6 +1,8 @@
 // Measures the runner's forest: build time, and per frame the draw calls, triangles and the
 // main thread's CPU time at several places along the route. GPU time is not measured (software
-// GL here). With --captures=DIR it also writes a picture per place.
+// GL here, whose vertex work also lands on the main thread: "scene ms" is our own share, the
+// walk, culling, sorting and packing of the scene). With --captures=DIR it also writes a
+// picture per place.
 #include <QDir>
 #include <QGuiApplication>
 #include <QSurfaceFormat>
@@ -82,25 +84,28 @@ int main(int argc, char** argv) {
   }
   baseline /= FRAMES;
   std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
-  std::printf("%6s %10s %10s %10s %12s %14s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame", "x baseline");
+  std::printf("%6s %8s %8s %10s %14s %12s %16s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame", "x baseline",
+              "scene ms/frame");
 
   for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
     place_camera(camera, route, d);
     RenderStats stats;
     for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
     view.finish();
-    double cpu = 0.0;
+    double cpu = 0.0, scene = 0.0;
     for (int i = 0; i < FRAMES; ++i) {
       const double start = thread_cpu_seconds();
       world.animate(DT, d);
       world.environment.time = float(world.time);
       stats = view.draw(*world.root(), camera, world.environment);
       cpu += thread_cpu_seconds() - start;
+      scene += stats.scene_cpu_ms;
       view.finish();
     }
     cpu /= FRAMES;
-    std::printf("%6.0f %10d %10d %10lld %12.3f %14.2f\n", d, stats.draw_calls, stats.shadow_draw_calls, stats.triangles,
-                cpu * 1000.0, cpu / std::max(baseline, 1e-9));
+    scene /= FRAMES;
+    std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f\n", d, stats.draw_calls, stats.shadow_draw_calls,
+                stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene);
     if (!captures.isEmpty()) {
       QDir().mkpath(captures);
       const QString file = QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));

@@ -193,6 +193,8 @@ void TinkuliRunnerWorld::build_terrain() {
   for (int i = 0; i < 3; ++i) {
     SceneNode* node = shape(std::make_shared<Mesh>(std::move(surfaces[i])), materials[keys[i]], scenery, glm::vec3(0.0f));
     node->name = names[i];
+    // Flat ground only receives shadows; drawing it into the shadow map would cost the most.
+    node->cast_shadow = false;
   }
 }
 
@@ -262,6 +264,7 @@ void TinkuliRunnerWorld::build_shores() {
   }
   SceneNode* node = shape(std::make_shared<Mesh>(std::move(band)), materials["edge"], scenery, glm::vec3(0.0f));
   node->name = "Shores";
+  node->cast_shadow = false;
 }
 
 void TinkuliRunnerWorld::build_bridge() {

@@ -1,6 +1,7 @@
 #include "runner/gl/renderer.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -308,6 +309,8 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   stats = RenderStats();
   if (!device || width <= 0 || height <= 0) return stats;
   ++frame;
+  QElapsedTimer clock;
+  clock.start();
   frame_camera = &camera;
   frame_environment = &environment;
 
@@ -353,6 +356,7 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   build_calls(transparent_entries, transparent_calls, false);
   build_calls(shadow_entries, shadow_calls, true);
   for (DrawCall& c : shadow_calls) c.material = nullptr;
+  stats.scene_cpu_ms = clock.nsecsElapsed() / 1e6;
   upload_instances();
 
   const uint32_t target = device->current_framebuffer();

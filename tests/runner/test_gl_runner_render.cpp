@@ -1,0 +1,143 @@
+#include <QtTest>
+
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QSurfaceFormat>
+#include <cmath>
+
+#include "engine/resources.h"
+#include "runner/gl/gltf_model.h"
+#include "runner/gl/offscreen_view.h"
+#include "runner/tinkuli_runner_route.h"
+#include "runner/tinkuli_runner_world.h"
+
+namespace {
+
+const QSize SIZE(480, 270);
+
+void running_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
+  camera.look_at(route.point(d - 7.8, 0.0, 4.6), route.point(d + 5.5, 0.0, 1.2));
+}
+
+int distinct_colours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return colours.size();
+}
+
+double mean_difference(const QImage& a, const QImage& b) {
+  double total = 0.0;
+  int count = 0;
+  for (int y = 0; y < a.height(); y += 2)
+    for (int x = 0; x < a.width(); x += 2) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+      ++count;
+    }
+  return total / (3.0 * count);
+}
+
+}  // namespace
+
+class TestGlRunnerRender : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<OffscreenView> view;
+
+private slots:
+  void initTestCase() {
+    view = std::make_unique<OffscreenView>(SIZE, Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
+    if (!view->valid())
+      QSKIP(qPrintable("No OpenGL context can be made here (" + view->error() +
+                       "); the rendering checks need a display, such as xvfb-run."));
+  }
+
+  void the_forest_draws_differently_at_the_start_the_stream_and_the_lake() {
+    const TinkuliRunnerRoute route;
+    TinkuliRunnerWorld world;
+    world.build(route);
+    Camera camera;
+    QList<QImage> pictures;
+    for (double d : {0.0, 45.0, 124.0}) {
+      running_camera(camera, route, d);
+      world.animate(1.0 / 60.0, d);
+      RenderStats stats;
+      const QImage picture = view->render(*world.root(), camera, world.environment, &stats);
+      QCOMPARE(picture.size(), SIZE);
+      QVERIFY2(distinct_colours(picture) > 200,
+               qPrintable(QString("d = %1 looks blank: %2 colours").arg(d).arg(distinct_colours(picture))));
+      QVERIFY(stats.draw_calls > 10);
+      QVERIFY(stats.shadow_draw_calls > 0);
+      pictures << picture;
+    }
+    QVERIFY2(mean_difference(pictures[0], pictures[1]) > 8.0, "the start and the stream look the same");
+    QVERIFY2(mean_difference(pictures[1], pictures[2]) > 8.0, "the stream and the lake look the same");
+    QVERIFY2(mean_difference(pictures[0], pictures[2]) > 8.0, "the start and the lake look the same");
+  }
+
+  void a_bent_bone_moves_the_drawn_skin() {
+    auto bar = GltfModel::load(ZELVORY_FIXTURES_DIR "/runner/skinned_bar.glb");
+    QVERIFY(bar);
+    SceneNode root;
+    SceneNode* copy = root.add_child(bar->instantiate());
+    Camera camera;
+    camera.look_at(glm::vec3(0, 1, 4), glm::vec3(0, 1, 0));
+    Environment light;
+    light.sun_direction = glm::vec3(0, -0.5f, -1);
+    light.ambient_energy = 0.5f;
+    const QImage straight = view->render(root, camera, light);
+    bar->clip("Test_Bend")->apply(*copy->find_skeleton(), 1.0f);
+    const QImage bent = view->render(root, camera, light);
+    QVERIFY(mean_difference(straight, bent) > 1.0);
+    // Seen from 4 m, the upright top half (0, 1.8) moves to the right, to about (0.6, 1.0).
+    const double half_height = 4.0 * std::tan(glm::radians(29.0)), half_width = half_height * SIZE.width() / SIZE.height();
+    auto pixel_at = [&](double x, double y) {
+      return QPoint(int(SIZE.width() * (0.5 + 0.5 * x / half_width)), int(SIZE.height() * (0.5 - 0.5 * (y - 1.0) / half_height)));
+    };
+    const QRgb empty = straight.pixel(2, 2);
+    QVERIFY2(straight.pixel(pixel_at(0.0, 1.8)) != empty, "the upright bar is not drawn");
+    QVERIFY2(straight.pixel(pixel_at(0.6, 1.0)) == empty, "something stands right of the upright bar");
+    QVERIFY2(bent.pixel(pixel_at(0.0, 1.8)) == empty, "the bar's top did not move away");
+    QVERIFY2(bent.pixel(pixel_at(0.6, 1.0)) != empty, "the bent half is not drawn where the bone put it");
+  }
+
+  void drawing_leaves_the_callers_framebuffer_and_viewport_as_they_were() {
+    QVERIFY(view->make_current());
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    QOpenGLFramebufferObject target(QSize(200, 100), QOpenGLFramebufferObject::CombinedDepthStencil);
+    target.bind();
+    gl->glViewport(10, 20, 150, 60);
+    SceneNode root;
+    Camera camera;
+    Environment environment;
+    view->renderer().render(root, camera, environment, 200, 100);
+    GLint bound = 0, viewport[4] = {};
+    gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    gl->glGetIntegerv(GL_VIEWPORT, viewport);
+    QCOMPARE(GLuint(bound), target.handle());
+    QCOMPARE(viewport[0], 10);
+    QCOMPARE(viewport[1], 20);
+    QCOMPARE(viewport[2], 150);
+    QCOMPARE(viewport[3], 60);
+    GLint program = -1;
+    gl->glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    QCOMPARE(program, 0);
+    target.release();
+  }
+};
+
+int main(int argc, char** argv) {
+  QSurfaceFormat format;
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  format.setDepthBufferSize(24);
+  format.setStencilBufferSize(8);
+  format.setSamples(4);
+  QSurfaceFormat::setDefaultFormat(format);
+  QGuiApplication application(argc, argv);
+  TestGlRunnerRender test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_gl_runner_render.moc"

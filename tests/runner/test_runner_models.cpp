@@ -1,0 +1,137 @@
+#include <QtTest>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "runner/gl/gltf_model.h"
+
+namespace {
+
+const QString FOREST = QStringLiteral(ZELVORY_SOURCE_DIR "/minigames/forest_runner/assets/forest/");
+const QString BAR = QStringLiteral(ZELVORY_FIXTURES_DIR "/runner/skinned_bar.glb");
+const QStringList PALETTE_KEYS = {"Bark",    "BarkLight", "Birch",   "BirchMark", "LeafDeep",
+                                  "LeafMid", "LeafLight", "LeafLime", "PineDeep",  "PineMid"};
+
+long long triangles(SceneNode& root) {
+  long long count = 0;
+  root.visit([&](SceneNode& node) {
+    for (const MeshSurface& s : node.surfaces) count += s.mesh->data().triangle_count();
+  });
+  return count;
+}
+
+}  // namespace
+
+class TestRunnerModels : public QObject {
+  Q_OBJECT
+
+private slots:
+  void woodland_models_carry_palette_materials_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D", "Bush_Hazel_C",
+                             "Bush_Fern_C"})
+      QTest::newRow(name) << QString(name);
+  }
+
+  void woodland_models_carry_palette_materials() {
+    QFETCH(QString, name);
+    auto model = GltfModel::load(FOREST + name + ".glb");
+    QVERIFY2(model, "the model file cannot be read");
+    QVERIFY(!model->materials().empty());
+    for (const auto& m : model->materials()) {
+      QVERIFY2(m->name.startsWith("MAT_Woodland_"), qPrintable(m->name));
+      QVERIFY2(PALETTE_KEYS.contains(m->name.mid(13)), qPrintable(m->name));
+    }
+    auto copy = model->instantiate();
+    QVERIFY(triangles(*copy) > 100);
+  }
+
+  void copies_share_meshes_and_materials_so_a_recolour_reaches_all() {
+    auto model = GltfModel::load(FOREST + "Tree_Birch_C.glb");
+    QVERIFY(model);
+    auto first = model->instantiate();
+    auto second = model->instantiate();
+    std::vector<const Material*> a, b;
+    first->visit([&](SceneNode& n) { for (auto& s : n.surfaces) a.push_back(s.material.get()); });
+    second->visit([&](SceneNode& n) { for (auto& s : n.surfaces) b.push_back(s.material.get()); });
+    QVERIFY(!a.empty());
+    QVERIFY(a == b);
+    model->material("MAT_Woodland_Birch")->base_colour = glm::vec3(1, 0, 0);
+    bool seen = false;
+    second->visit([&](SceneNode& n) {
+      for (auto& s : n.surfaces) seen |= s.material->name == "MAT_Woodland_Birch" && s.material->base_colour.r == 1.0f;
+    });
+    QVERIFY(seen);
+  }
+
+  void the_seven_models_are_clearly_different() {
+    QSet<long long> counts;
+    for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D", "Bush_Hazel_C",
+                             "Bush_Fern_C"})
+      counts.insert(triangles(*GltfModel::load(FOREST + name + ".glb")->instantiate()));
+    QCOMPARE(counts.size(), 7);
+  }
+
+  void a_missing_or_broken_model_gives_nothing_quietly() {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load model: .*nowhere.glb"));
+    QVERIFY(!GltfModel::load(FOREST + "nowhere.glb"));
+    QTemporaryFile broken;
+    QVERIFY(broken.open());
+    broken.write("glTF not really");
+    broken.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load model: .*"));
+    QVERIFY(!GltfModel::load(broken.fileName()));
+  }
+
+  void bones_are_found_by_name_and_clips_pose_them() {
+    auto bar = GltfModel::load(BAR);
+    QVERIFY(bar);
+    auto copy = bar->instantiate();
+    Skeleton* skeleton = copy->find_skeleton();
+    QVERIFY(skeleton);
+    QCOMPARE(skeleton->bone_count(), 2);
+    const int tip = skeleton->find_bone("Tip");
+    QCOMPARE(skeleton->find_bone("Root"), 0);
+    QCOMPARE(tip, 1);
+    QCOMPARE(skeleton->find_bone("Tail2"), -1);
+    QCOMPARE(skeleton->bone(tip).parent, 0);
+
+    // At rest the skin leaves every vertex where it was modelled.
+    const MeshData* mesh = nullptr;
+    copy->visit([&](SceneNode& n) { for (auto& s : n.surfaces) if (s.mesh->skinned()) mesh = &s.mesh->data(); });
+    QVERIFY(mesh);
+    skeleton->update();
+    int top = -1;
+    for (int i = 0; i < mesh->vertex_count(); ++i) {
+      QVERIFY(glm::length(skeleton->skin_point(mesh->positions[i], mesh->joints[i], mesh->weights[i]) - mesh->positions[i]) < 1e-5f);
+      if (mesh->positions[i] == glm::vec3(0.15f, 2.0f, 0.15f)) top = i;
+    }
+    QVERIFY(top >= 0);
+
+    // The clip bends the tip a quarter turn: the top corner swings out to the right.
+    const AnimationClip* bend = bar->clip("Test_Bend");
+    QVERIFY(bend);
+    QCOMPARE(bend->length, 1.0f);
+    bend->apply(*skeleton, 1.0f);
+    skeleton->update();
+    glm::vec3 p = skeleton->skin_point(mesh->positions[top], mesh->joints[top], mesh->weights[top]);
+    QVERIFY2(glm::length(p - glm::vec3(1.0f, 0.85f, 0.15f)) < 1e-4f, qPrintable(QString("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z)));
+    // Halfway through the clip the bend is half as far.
+    bend->apply(*skeleton, 0.5f);
+    skeleton->update();
+    const glm::quat half = skeleton->bone(tip).rotation;
+    QVERIFY(std::abs(glm::angle(half) - glm::radians(45.0f)) < 1e-3f);
+
+    // Code can pose a bone by hand each frame, and the copy's pose is its own.
+    skeleton->reset_to_rest();
+    skeleton->set_bone_rotation(tip, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    skeleton->update();
+    p = skeleton->skin_point(mesh->positions[top], mesh->joints[top], mesh->weights[top]);
+    QVERIFY(glm::length(p - glm::vec3(-1.0f, 1.15f, 0.15f)) < 1e-4f);
+    QVERIFY(glm::length(glm::vec3(skeleton->bone_global(tip)[3]) - glm::vec3(0, 1, 0)) < 1e-5f);
+    auto other = bar->instantiate();
+    QVERIFY(other->find_skeleton()->bone(tip).rotation == glm::quat(1, 0, 0, 0));
+  }
+};
+
+QTEST_MAIN(TestRunnerModels)
+#include "test_runner_models.moc"
