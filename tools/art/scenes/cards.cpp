@@ -130,13 +130,15 @@ void search_card(Composer& c)
 void mother_baby_card(Composer& c)
 {
     c.backdrop("spring-birch-glade", NEAR_CROP);
-    c.animal("birds/duck", QPointF(300, 560), 260);
-    c.animal("birds/duck", QPointF(440, 575), 130);
-    c.animal("birds/duck", QPointF(520, 585), 115, true);
-    c.animal("mammals/hedgehog", QPointF(780, 560), 210, true);
-    c.animal("mammals/hedgehog", QPointF(935, 580), 115, true);
-    c.thing("red-heart", QPointF(610, 330), 70, false, -8, 0.15);
-    c.thing("sparkling-heart", QPointF(860, 300), 56, false, 10, 0.15);
+    c.figure("families/duck-mother", QPointF(200, 570), 200);
+    c.figure("families/duck-baby", QPointF(320, 585), 95, true);
+    c.figure("families/duck-baby", QPointF(395, 592), 88, true);
+    c.figure("families/fox-mother", QPointF(565, 565), 300);
+    c.figure("families/fox-baby", QPointF(700, 582), 170, true);
+    c.figure("families/deer-mother", QPointF(905, 565), 245, true);
+    c.figure("families/deer-baby", QPointF(1045, 588), 150, true);
+    c.thing("red-heart", QPointF(300, 330), 70, false, -8, 0.15);
+    c.thing("sparkling-heart", QPointF(800, 300), 56, false, 10, 0.15);
     c.thing("blossom:pink", QPointF(130, 610), 70);
     c.thing("blossom", QPointF(1080, 610), 70);
 }
@@ -185,12 +187,12 @@ void treat_card(Composer& c)
     c.picnic_cloth(QPointF(600, 540), 360, 96);
     c.animal("mammals/bear", QPointF(250, 560), 330);
     c.animal("mammals/squirrel", QPointF(960, 560), 250, true);
-    c.thing("honey-pot", QPointF(420, 560), 110);
-    c.thing("red-apple", QPointF(560, 575), 90);
-    c.thing("carrot", QPointF(670, 560), 100, false, 20);
-    c.thing("chestnut", QPointF(780, 575), 70);
-    c.thing("strawberry", QPointF(520, 525), 60);
-    c.thing("mushroom", QPointF(730, 520), 62);
+    c.figure("food/honey", QPointF(430, 565), 120);
+    c.figure("food/apples", QPointF(570, 580), 100);
+    c.figure("food/carrots", QPointF(690, 565), 110);
+    c.figure("food/nuts", QPointF(800, 580), 80);
+    c.figure("food/strawberries", QPointF(520, 525), 70);
+    c.figure("food/mushrooms", QPointF(740, 520), 70);
 }
 
 void spot_card(Composer& c, const QImage& scene)
@@ -271,7 +273,7 @@ void coloring_card(Composer& c)
     p.setBrush(hex("#fffdf6"));
     p.drawRoundedRect(sheet, 30, 30);
     // The squirrel is coloured on the left; on the right it is still a line drawing.
-    const QImage full = c.cutout("mammals/squirrel");
+    const QImage full = c.cutout("animal_library/mammals/squirrel");
     const QImage lines = line_drawing(full);
     const qreal h = 420, w = h * full.width() / qreal(full.height());
     const QRectF target(600 - w / 2, 545 - h, w, h);

@@ -26,7 +26,7 @@ QImage Composer::cutout(const QString& path)
     auto found = cutouts.find(path);
     if (found != cutouts.end())
         return *found;
-    QImage image(root + "/assets/animal_library/" + path + ".png");
+    QImage image(root + "/assets/" + path + ".png");
     if (image.isNull()) {
         // Not drawn yet: the set's own drawing of that animal keeps the picture whole.
         const QString name = QFileInfo(path).fileName();
@@ -64,6 +64,11 @@ void Composer::picture(const QImage& source, QPointF base, qreal h, bool flip, q
 }
 
 void Composer::animal(const QString& path, QPointF base, qreal h, bool flip, qreal rotation, qreal shadow)
+{
+    picture(cutout("animal_library/" + path), base, h, flip, rotation, shadow);
+}
+
+void Composer::figure(const QString& path, QPointF base, qreal h, bool flip, qreal rotation, qreal shadow)
 {
     picture(cutout(path), base, h, flip, rotation, shadow);
 }

@@ -18,6 +18,9 @@ public:
     // An animal of the catalogue ("mammals/fox") standing on `base`, `height` tall.
     void animal(const QString& path, QPointF base, qreal height, bool flip = false, qreal rotation = 0,
                 qreal shadow = 0.24);
+    // Any packaged cut-out by its path under assets/ ("families/fox-baby").
+    void figure(const QString& path, QPointF base, qreal height, bool flip = false, qreal rotation = 0,
+                qreal shadow = 0.24);
     // A drawing of the set with a soft drop shadow, standing on `base`.
     void thing(const QString& spec, QPointF base, qreal height, bool flip = false, qreal rotation = 0,
                qreal shadow = 0.22);

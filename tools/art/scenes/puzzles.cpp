@@ -135,10 +135,10 @@ void bear_honey(Composer& c)
 void duck_family(Composer& c)
 {
     c.backdrop("forest-pond-small", QRectF(400, 300, 1900, 1140));
-    c.animal("birds/duck", QPointF(560, 800), 330);
-    c.animal("birds/duck", QPointF(780, 820), 150);
-    c.animal("birds/duck", QPointF(910, 830), 140);
-    c.animal("birds/duck", QPointF(1040, 840), 130);
+    c.figure("families/duck-mother", QPointF(560, 800), 300);
+    c.figure("families/duck-baby", QPointF(780, 820), 130, true);
+    c.figure("families/duck-baby", QPointF(900, 830), 120, true);
+    c.figure("families/duck-baby", QPointF(1010, 840), 110, true);
     c.thing("tulip:yellow", QPointF(300, 850), 90);
 }
 
@@ -154,8 +154,8 @@ void frog_lily_pad(Composer& c)
 void deer_meadow(Composer& c)
 {
     c.backdrop("birch-woodland-edge", PUZZLE_CROP);
-    c.animal("mammals/deer", QPointF(640, 820), 520);
-    c.animal("mammals/deer", QPointF(960, 840), 300, true);
+    c.figure("families/deer-mother", QPointF(640, 820), 440);
+    c.figure("families/deer-baby", QPointF(980, 840), 280, true);
     c.thing("blossom:lilac", QPointF(1180, 850), 80);
     c.thing("blossom", QPointF(330, 860), 80);
 }
@@ -240,8 +240,8 @@ void fishing_card(EmojiLibrary& library, const QString& root)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(830, 470), 130, 30);
     p.drawEllipse(QPointF(830, 470), 70, 16);
-    c.animal("aquatic/orange-fish", QPointF(830, 450), 190, false, -25, 0);
-    c.animal("aquatic/blue-fish", QPointF(1010, 580), 110, true, 10, 0);
+    c.figure("library/water/orange-fish", QPointF(830, 450), 150, false, -25, 0);
+    c.figure("library/water/blue-fish", QPointF(1010, 580), 90, true, 10, 0);
     c.thing("droplet", QPointF(720, 380), 40, false, -20, 0);
     c.thing("droplet", QPointF(950, 360), 34, false, 20, 0);
     c.save("assets/fishing/fishing-wide.png");
