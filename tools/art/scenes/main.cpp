@@ -1,5 +1,6 @@
 // Draws the composed scenes of the app from the flat emoji set:
 //   art_scenes --emoji <folder of flat svgs> --out <repository root> [backgrounds|cards|puzzles|textures|spot|all]...
+// Small review copies (the backgrounds with the search game's hiding places marked) go to /tmp/art-scenes.
 #include "backgrounds.h"
 #include "cards.h"
 #include "emoji_library.h"
