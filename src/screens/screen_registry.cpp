@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/screen_host.h"
+#include "runner/forest_runner_screen.h"
 #include "screens/game_hub_screen.h"
 #include "screens/level_select_screen.h"
 #include "screens/title_screen.h"
@@ -17,4 +18,5 @@ void register_screens(ScreenHost& host) {
   add<TitleScreen>(host, "scenes/title_screen");
   add<GameHubScreen>(host, "scenes/game_hub");
   add<LevelSelectScreen>(host, "scenes/level_select");
+  add<ForestRunnerScreen>(host, "scenes/forest_runner");
 }
