@@ -15,6 +15,7 @@
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
+#include "kit/panel.h"
 #include "kit/picture.h"
 #include "kit/stage_item.h"
 #include "screens/hub_card.h"
@@ -47,6 +48,7 @@ const QColor SWITCH_COLOR("#d6e8c0");
 const QColor OPTIONS_COLOR("#ece3c4");
 const QColor ARROW_COLOR("#fff3cf");
 const QColor PAGE_INK("#2f5a4b");
+const QColor PAGE_PILL("#fffaea");
 
 // Games whose card picture is a landscape: their animal stands over its middle.
 const QStringList ICON_OVER_PICTURE = {"trails", "workshop", "orchestra", "garden"};
@@ -180,12 +182,16 @@ void GameHubScreen::build_footer() {
   hub_button("OptionsButton", options, QRectF(420, top, 230, height), OPTIONS_COLOR,
              [this] { open_screen("scenes/forest_options"); }, 24);
 
-  page_label = ForestUI::label(stage_item, QString(), QRectF(640, 800, 392, 44), 24, PAGE_INK);
+  // A soft pill keeps the page marks readable over the meadow's flowers.
+  auto* pill = ForestUI::panel(stage_item, QRectF(676, 806, 320, 112), PAGE_PILL);
+  pill->setObjectName("PagePill");
+  pill->setOpacity(0.86);
+  page_label = ForestUI::label(stage_item, QString(), QRectF(676, 814, 320, 40), 24, PAGE_INK);
   page_label->setObjectName("PageLabel");
   page_label->set_font(GameFont::game(24, true));
-  page_dots = ForestUI::label(stage_item, QString(), QRectF(640, 846, 392, 60), 30, PAGE_INK);
+  page_dots = ForestUI::label(stage_item, QString(), QRectF(676, 854, 320, 54), 26, PAGE_INK);
   page_dots->setObjectName("PageDots");
-  page_dots->set_font(GameFont::game(30, true));
+  page_dots->set_font(GameFont::game(26, true));
 
   // The arrows stand beside the card row, where a small hand finds them.
   const double arrow_top = CARD_TOP + HubCard::HEIGHT / 2 - 75;

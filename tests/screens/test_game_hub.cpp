@@ -14,8 +14,10 @@
 #include "kit/label.h"
 #include "screens/game_hub_screen.h"
 #include "screens/hub_card.h"
+#include "services/forest_journey.h"
 #include "services/music_manager.h"
 #include "services/progress_store.h"
+#include "services/voice_manager.h"
 #include "support/test_app.h"
 
 namespace {
@@ -473,6 +475,49 @@ class TestGameHub : public QObject {
     QVERIFY(test.press("MusicButton"));
     QVERIFY(music.is_music_enabled());
     QCOMPARE(test.control("MusicButton")->property("dimmed").toBool(), false);
+  }
+
+  void the_hints_switch_turns_spoken_help_off_and_on() {
+    TestApp test(with_window({}));
+    test.show(HUB);
+    VoiceManager& voice = test->voice();
+    QCOMPARE(text_of(test, "HintsButton"), QString("Подсказки: вкл"));
+    QVERIFY(test.press("HintsButton"));
+    QVERIFY(!voice.enabled);
+    QCOMPARE(text_of(test, "HintsButton"), QString("Подсказки: выкл"));
+    QVERIFY(test.press("HintsButton"));
+    QVERIFY(voice.enabled);
+    QCOMPARE(text_of(test, "HintsButton"), QString("Подсказки: вкл"));
+  }
+
+  void the_options_button_offers_harder_play_when_the_journey_suggests_it() {
+    TestApp test(with_window({}));
+    test->journey().suggest_harder = true;
+    test.show(HUB);
+    QCOMPARE(text_of(test, "OptionsButton"), QString("Умею сам?"));
+  }
+
+  void the_camera_card_opens_the_magic_camera_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("play button") << "Play_camera";
+    QTest::newRow("picture") << "";
+  }
+  void the_camera_card_opens_the_magic_camera() {
+    QFETCH(QString, how);
+    TestApp test(with_window({"--hub-page=3"}));
+    test->host().register_screen("scenes/magic_camera", [](App& app) {
+      return std::make_unique<PlaceholderScreen>(app, "scenes/magic_camera");
+    });
+    test.show(HUB);
+    QVERIFY(!test.control("Levels_camera"));
+    if (how.isEmpty()) {
+      const QPoint at = on_card(test, "camera", picture_middle());
+      finger_drag(test, at, at);
+    } else {
+      QVERIFY(test.press(how));
+    }
+    test.advance(0.05);
+    QCOMPARE(test->host().current_name(), QString("scenes/magic_camera"));
   }
 
   void english_texts_follow_the_language_switch() {
