@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,16 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr double MUSIC_RMS_DB = -20.0;
 constexpr double DISCO_RMS_DB = -15.0;
+
+struct Stem {
+    const char* name;
+    std::vector<int> channels;
+};
+
+// Channels of Arranger: 0 tune, 1 doubling, 2 counter line, 3 accompaniment, 4 pad, 5 bass, 9 drums.
+const std::vector<Stem> MUSIC_STEMS = {
+    {"tune", {0}}, {"harmony", {1, 2}}, {"chords", {3, 4}}, {"bass", {5}}, {"drums", {9}},
+};
 
 long samples_for(double seconds) { return std::lround(seconds * SAMPLE_RATE); }
 
@@ -42,6 +53,10 @@ int main(int argc, char** argv) {
         name << work << "/song_" << std::setw(2) << std::setfill('0') << n << ".mid";
         return name.str();
     };
+    auto stem_name = [&](int n, const char* stem) {
+        std::string name = midi_name(n);
+        return name.substr(0, name.size() - 4) + "_" + stem + ".mid";
+    };
 
     for (const TitleEntry& title : SongCatalog::titles()) {
         TuneComposer composer(title.tune);
@@ -51,8 +66,15 @@ int main(int argc, char** argv) {
             MidiScore score = arranger.arrange();
             ++id;
             if (!score.write(midi_name(id))) return 1;
+            // Stems, so the renderer can balance tune, harmony, accompaniment, bass and percussion.
+            std::string stems;
+            for (const Stem& stem : MUSIC_STEMS) {
+                if (!score.has_notes(stem.channels)) continue;
+                if (!score.write(stem_name(id, stem.name), stem.channels)) return 1;
+                stems += (stems.empty() ? "" : ",") + std::string(stem.name);
+            }
             manifest << id << '\t' << "music" << '\t' << "assets/music/" << arrangement.file << '\t'
-                     << samples_for(arranger.seconds()) << '\t' << MUSIC_RMS_DB << '\n';
+                     << samples_for(arranger.seconds()) << '\t' << MUSIC_RMS_DB << '\t' << stems << '\n';
             std::fprintf(stderr, "%-28s form %-7s %6.2f s\n", arrangement.file.c_str(), arranger.form().c_str(),
                          arranger.seconds());
         }
@@ -68,7 +90,7 @@ int main(int argc, char** argv) {
         if (!score.write(midi_name(id))) return 1;
         long samples = samples_for(arranger.seconds());
         std::string path = "assets/disco/" + entry.song.file;
-        manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << DISCO_RMS_DB << '\n';
+        manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << DISCO_RMS_DB << '\t' << "" << '\n';
         std::fprintf(stderr, "%-28s %d bars at %d bpm %6.2f s, first downbeat %.4f s\n", entry.song.file.c_str(),
                      arranger.bars(), entry.song.bpm, arranger.seconds(), arranger.beat_offset());
         tracks.push_back({{"title", entry.song.title},

@@ -56,8 +56,23 @@ double MidiScore::seconds_at(long tick) const {
     return tick * 60.0 / (quarter_bpm * TICKS_PER_QUARTER);
 }
 
-bool MidiScore::write(const std::string& path) const {
-    std::vector<Event> sorted = events;
+bool MidiScore::has_notes(const std::vector<int>& channels) const {
+    for (const Event& e : events) {
+        if ((e.bytes[0] & 0xf0) != 0x90) continue;
+        for (int c : channels) {
+            if ((e.bytes[0] & 0x0f) == c) return true;
+        }
+    }
+    return false;
+}
+
+bool MidiScore::write(const std::string& path, const std::vector<int>& channels) const {
+    std::vector<Event> sorted;
+    for (const Event& e : events) {
+        bool note = (e.bytes[0] & 0xf0) == 0x80 || (e.bytes[0] & 0xf0) == 0x90;
+        bool wanted = channels.empty() || std::find(channels.begin(), channels.end(), e.bytes[0] & 0x0f) != channels.end();
+        if (!note || wanted) sorted.push_back(e);
+    }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Event& a, const Event& b) {
         return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
     });

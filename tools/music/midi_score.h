@@ -17,7 +17,9 @@ public:
 
     double seconds_at(long tick) const;
     long end() const { return end_tick; }
-    bool write(const std::string& path) const;
+    // The whole score, or only the notes of the given channels (a stem for mixing).
+    bool write(const std::string& path, const std::vector<int>& channels = {}) const;
+    bool has_notes(const std::vector<int>& channels) const;
 
 private:
     struct Event {
