@@ -10,6 +10,8 @@
 #include "engine/qa_script.h"
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
+#include "platform/audio/silent_audio_output.h"
+#include "platform/speech/qt_speech_engine.h"
 #include "platform/system_display.h"
 #include "screens/screen_registry.h"
 #include "services/ad_manager.h"
@@ -46,6 +48,11 @@ App::App(const QStringList& arguments, Platform platform)
     : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
   if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
   if (!parts.ad_plugin) parts.ad_plugin = AdPlugin::find_native();
+  if (!parts.audio)
+    parts.audio = std::make_unique<AudioServer>(
+        is_headless() ? std::make_unique<SilentAudioOutput>() : AudioServer::default_output());
+  if (!parts.speech && !is_headless() && !launch_args.has("--qa-no-system-voice"))
+    parts.speech = std::make_unique<QtSpeechEngine>();
 
   stage_view = std::make_unique<StageView>(*this);
   stage_view->resize(requested_window_size(launch_args));
@@ -73,6 +80,8 @@ App::App(const QStringList& arguments, Platform platform)
   frame_loop.on_process(this, [this](double dt) {
     if (Screen* s = screens->current()) s->process(dt);
   });
+  // Mixing comes last in the frame, after everything that starts or stops sounds.
+  frame_loop.on_process(this, [this](double dt) { parts.audio->process(dt); });
 }
 
 App::~App() {

@@ -1,1 +1,164 @@
 #include "services/music_manager.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include "engine/app.h"
+#include "engine/resources.h"
+#include "engine/settings_file.h"
+#include "platform/audio/audio_server.h"
+#include "platform/audio/audio_stream_player.h"
+#include "platform/audio/ogg_stream.h"
+
+const QStringList MusicManager::MUSIC_PATHS = {
+    "assets/music/forest-morning.ogg",     "assets/music/forest-morning (1).ogg",
+    "assets/music/hedgehog-walk.ogg",      "assets/music/hedgehog-walk (1).ogg",
+    "assets/music/brook-song.ogg",         "assets/music/brook-song (1).ogg",
+    "assets/music/squirrel-dance.ogg",     "assets/music/squirrel-dance (1).ogg",
+    "assets/music/meadow-theme.ogg",       "assets/music/owl-lullaby.ogg",
+    "assets/music/owl-lullaby (1).ogg",    "assets/music/berry-picking.ogg",
+    "assets/music/berry-picking (1).ogg",  "assets/music/rainy-leaves.ogg",
+    "assets/music/rainy-leaves (1).ogg",   "assets/music/sunny-glade.ogg",
+    "assets/music/sunny-glade (1).ogg",    "assets/music/little-fox.ogg",
+    "assets/music/little-fox (1).ogg",     "assets/music/mushroom-march.ogg",
+    "assets/music/mushroom-march (1).ogg", "assets/music/butterfly-waltz.ogg",
+    "assets/music/dragonfly-hop.ogg",
+};
+
+const QString MusicManager::MAIN_THEME_PATH = MusicManager::MUSIC_PATHS[MusicManager::MAIN_THEME_INDEX];
+
+namespace {
+const QString SECTION = QStringLiteral("audio");
+
+std::shared_ptr<OggStream> load_music(const QString& packaged) {
+  if (!Resources::exists(packaged)) return nullptr;
+  return OggStream::load(Resources::path(packaged));
+}
+}  // namespace
+
+MusicManager::MusicManager(App& app)
+    : app(app), _random(quint32(QDateTime::currentMSecsSinceEpoch())), is_headless(app.is_headless()) {
+  load_settings();
+  music_player = new AudioStreamPlayer(app.platform().audio.get(), this);
+  music_player->setObjectName("BackgroundMusic");
+  apply_volume();
+  connect(music_player, &AudioStreamPlayer::finished, this, &MusicManager::on_stream_finished);
+  if (is_headless) return;
+  play_main_theme();
+}
+
+MusicManager::~MusicManager() {
+  if (music_player) music_player->set_stream(nullptr);
+}
+
+QString MusicManager::settings_path() const { return QDir(app.user_dir()).filePath(SETTINGS_NAME); }
+
+void MusicManager::load_settings() {
+  SettingsFile file;
+  if (!file.load(settings_path())) return;
+  _music_enabled = file.value(SECTION, "music", true).toBool();
+  _sound_enabled = file.value(SECTION, "sounds", true).toBool();
+}
+
+void MusicManager::save_settings() const {
+  SettingsFile file;
+  file.set_value(SECTION, "music", _music_enabled);
+  file.set_value(SECTION, "sounds", _sound_enabled);
+  file.save(settings_path());  // a failed write keeps the switches for this run only
+}
+
+void MusicManager::apply_volume() {
+  if (music_player) music_player->set_volume_db(MUSIC_VOLUME_DB - (ducked ? SPEECH_DUCK_DB : 0.0f));
+}
+
+void MusicManager::play_main_theme() {
+  if (is_headless) return;
+  _main_theme_mode = true;
+  const auto current = music_player->stream();
+  if (music_player->playing() && current && current->path() == Resources::path(MAIN_THEME_PATH))
+    return;
+  const auto theme = load_music(MAIN_THEME_PATH);
+  if (!theme) {
+    qWarning("Could not load main theme: %s", qPrintable(MAIN_THEME_PATH));
+    _main_theme_mode = false;
+    _play_next_track();
+    return;
+  }
+  music_player->stop();
+  music_player->set_stream(theme);
+  music_player->play();
+  // A switched-off theme waits at its beginning.
+  music_player->set_stream_paused(!_music_enabled);
+}
+
+void MusicManager::play_game_playlist() {
+  if (is_headless) return;
+  if (!_main_theme_mode && music_player->playing()) return;
+  _main_theme_mode = false;
+  music_player->stop();
+  failed_in_a_row = 0;
+  _play_next_track();
+}
+
+void MusicManager::on_stream_finished() {
+  if (_main_theme_mode) play_main_theme();
+  else _play_next_track();
+}
+
+void MusicManager::refill() {
+  const int count = int(MUSIC_PATHS.size());
+  _remaining_tracks.resize(size_t(count));
+  for (int i = 0; i < count; ++i) _remaining_tracks[size_t(i)] = i;
+  for (int i = count - 1; i >= 1; --i) {
+    std::uniform_int_distribution<int> pick(0, i);
+    std::swap(_remaining_tracks[size_t(i)], _remaining_tracks[size_t(pick(_random))]);
+  }
+  // The first track of a cycle is never the one that ended the cycle before.
+  if (count > 1 && _remaining_tracks.back() == _last_track_index)
+    std::swap(_remaining_tracks.front(), _remaining_tracks.back());
+}
+
+void MusicManager::_play_next_track() {
+  if (MUSIC_PATHS.isEmpty()) return;
+  if (_remaining_tracks.empty()) refill();
+  const int index = _remaining_tracks.back();
+  _remaining_tracks.pop_back();
+  const QString& path = MUSIC_PATHS[index];
+  const auto track = load_music(path);
+  if (!track) {
+    qWarning("Could not load music track: %s", qPrintable(path));
+    // Next frame, the next track; but a playlist where nothing loads is not retried for ever.
+    if (++failed_in_a_row >= MUSIC_PATHS.size()) return;
+    app.loop().after(0.0, this, [this] {
+      if (!_main_theme_mode && !music_player->playing()) _play_next_track();
+    });
+    return;
+  }
+  failed_in_a_row = 0;
+  _last_track_index = index;
+  music_player->stop();
+  music_player->set_stream(track);
+  music_player->play();
+  music_player->set_stream_paused(!_music_enabled);
+}
+
+void MusicManager::suspend_background_music() {
+  music_player->stop();
+  music_player->set_stream(nullptr);
+}
+
+void MusicManager::set_music_enabled(bool enabled) {
+  _music_enabled = enabled;
+  if (music_player->stream()) music_player->set_stream_paused(!enabled);
+  save_settings();
+}
+
+void MusicManager::set_sound_enabled(bool enabled) {
+  _sound_enabled = enabled;
+  save_settings();
+}
+
+void MusicManager::set_speech_duck(bool active) {
+  ducked = active;
+  apply_volume();
+}

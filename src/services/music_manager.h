@@ -1,27 +1,84 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <random>
+#include <vector>
+
+#include "platform/audio/audio_stream_player.h"
 
 class App;
 
-// Background music and the music and sound switches. (Placeholder: plays nothing yet.)
+// Background music for the whole run and the two audio switches (music, sounds).
+//
+// The service owns the one music player `BackgroundMusic`, so music goes on across screen
+// changes: menus want the looping main theme, game screens a shuffled playlist that plays
+// every track once per cycle. Speech lowers the music while it lasts (`set_speech_duck`).
+// The switches live in `tinkuli_settings.cfg` (section "audio", "music" and "sounds"), the
+// same file for every launch profile; an unreadable file gives both on, a file that cannot
+// be written is ignored. In a headless run no stream is ever started, but the switches work
+// and are stored. A file that will not load is logged and skipped, never fatal.
 class MusicManager : public QObject {
   Q_OBJECT
 
  public:
-  explicit MusicManager(App& app) : app(app) {}
+  static constexpr float MUSIC_VOLUME_DB = -18.0f;
+  static constexpr float SPEECH_DUCK_DB = 12.0f;  // music at -30 dB while speech plays
+  static inline const QString SETTINGS_NAME = QStringLiteral("tinkuli_settings.cfg");
+  static const QStringList MUSIC_PATHS;
+  static constexpr int MAIN_THEME_INDEX = 8;  // the ninth playlist entry
+  static const QString MAIN_THEME_PATH;
 
-  void play_main_theme() {}
-  void play_game_playlist() {}
-  void suspend_background_music() {}
-  void set_music_enabled(bool enabled) { music_enabled = enabled; }
-  bool is_music_enabled() const { return music_enabled; }
-  void set_sound_enabled(bool enabled) { sound_enabled = enabled; }
-  bool is_sound_enabled() const { return sound_enabled; }
-  void set_speech_duck(bool active) { Q_UNUSED(active); }
+  explicit MusicManager(App& app);
+  ~MusicManager() override;
+
+  // Menus (title, hub, meadow) when they open: the theme, going on if it already plays.
+  void play_main_theme();
+  // Game screens when they open: a playlist track that already plays goes on.
+  void play_game_playlist();
+  // Stops the music and forgets the stream (the disco plays its own songs).
+  void suspend_background_music();
+
+  void set_music_enabled(bool enabled);
+  bool is_music_enabled() const { return _music_enabled; }
+  void set_sound_enabled(bool enabled);
+  bool is_sound_enabled() const { return _sound_enabled; }
+  // A state, not a count: true lowers the music by 12 dB, false restores it.
+  void set_speech_duck(bool active);
+  bool speech_duck() const { return ducked; }
+
+  AudioStreamPlayer* player() const { return music_player; }
+  QString settings_path() const;
+  bool headless() const { return is_headless; }
+  // Tests of the music rules run on the offscreen platform and switch the headless rule off.
+  void set_headless(bool headless) { is_headless = headless; }
+  void seed(quint32 value) { _random.seed(value); }
+
+  // Internal, readable for tests.
+  void _play_next_track();
+  const std::vector<int>& remaining_tracks() const { return _remaining_tracks; }
+  int last_track_index() const { return _last_track_index; }
+  bool main_theme_mode() const { return _main_theme_mode; }
 
  private:
+  void refill();
+  void on_stream_finished();
+  void apply_volume();
+  void load_settings();
+  void save_settings() const;
+
   App& app;
-  bool music_enabled = true;
-  bool sound_enabled = true;
+  QPointer<AudioStreamPlayer> music_player;
+  std::mt19937 _random;
+  std::vector<int> _remaining_tracks;
+  int _last_track_index = -1;
+  bool _main_theme_mode = true;
+  bool _music_enabled = true;
+  bool _sound_enabled = true;
+  bool ducked = false;
+  bool is_headless = false;
+  // Tracks that failed to load one after another; a whole playlist of them stops the retries.
+  int failed_in_a_row = 0;
 };
