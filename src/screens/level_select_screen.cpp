@@ -7,6 +7,7 @@
 #include "engine/pointer_router.h"
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
+#include "engine/tween.h"
 #include "engine/window_capture.h"
 #include "kit/button.h"
 #include "kit/forest_ui.h"
@@ -34,6 +35,8 @@ const QColor BACK_ARROW_COLOR("#fff3cf");
 const QColor SOFT_INK("#4f6f61");
 const QString HUB_SCENE = "scenes/game_hub";
 constexpr double PAGER_TOP = 676.0;  // under the second row of tiles
+constexpr double BREATH_SCALE = 1.045;  // the featured tile swells gently, to catch the eye
+constexpr double BREATH_SECONDS = 0.9;  // each way
 
 QString dots_for(int page, int count) {
   QStringList dots;
@@ -216,6 +219,7 @@ void LevelSelectScreen::_show_page(int new_page) {
     auto* tile = new LevelTile(slot.level, state, level_plan->is_featured(slot.level), level_accent, status, grid);
     tile->setPos(slot.x, slot.y);
     connect(tile, &LevelTile::chosen, this, &LevelSelectScreen::start_from_tile);
+    if (tile->featured()) breathe(tile);
     shown_tiles.append(tile);
   }
 
@@ -227,6 +231,14 @@ void LevelSelectScreen::_show_page(int new_page) {
                               .arg(level_plan->first_level(level_page))
                               .arg(level_plan->last_level(level_page)));
   if (dots_label) dots_label->set_text(dots_for(level_page, pages));
+}
+
+void LevelSelectScreen::breathe(LevelTile* tile) {
+  tile->setTransformOriginPoint(LevelTile::WIDTH / 2, LevelTile::HEIGHT / 2);
+  app().loop().tween(tile)
+      ->set_loops(0)
+      .property(tile, "scale", BREATH_SCALE, BREATH_SECONDS, QEasingCurve::InOutSine)
+      .property(tile, "scale", 1.0, BREATH_SECONDS, QEasingCurve::InOutSine);
 }
 
 void LevelSelectScreen::start_from_tile(int level) {

@@ -155,6 +155,16 @@ class TestLevelSelect : public QObject {
     QCOMPARE(tile(test, 4)->mark_text(), QString("—"));
   }
 
+  void only_the_featured_tile_breathes() {
+    TestApp test(with_window({}));
+    open_select(test, "memory", {1, 2, 5});
+    test.advance(0.9);
+    QVERIFY(tile(test, 3)->scale() > 1.02);
+    QCOMPARE(tile(test, 6)->scale(), 1.0);
+    test.advance(0.9);
+    QVERIFY(tile(test, 3)->scale() < 1.02);
+  }
+
   void tile_looks_code_their_state_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("face");
