@@ -88,6 +88,15 @@ int MiniGameScreen::initial_index(const LaunchArgs& args, int count, int request
   return std::clamp(requested_level - 1, 0, count - 1);
 }
 
+void MiniGameScreen::clear_children(QGraphicsItem* parent) {
+  if (!parent) return;
+  const QList<QGraphicsItem*> children = parent->childItems();
+  // An item leaves its parent and its scene when it is destroyed.
+  for (QGraphicsItem* child : children) std::unique_ptr<QGraphicsItem> gone(child);
+}
+
+void MiniGameScreen::remove_item(QGraphicsItem* item) { std::unique_ptr<QGraphicsItem> gone(item); }
+
 void MiniGameScreen::ready() { create(); }
 
 void MiniGameScreen::create() {

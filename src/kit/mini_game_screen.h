@@ -102,6 +102,11 @@ public:
   StageItem* stage_item() const;
   Button* complete_button() const;
 
+  // Removes every child item of `parent` at once (a level's pictures, badges, leaves).
+  static void clear_children(QGraphicsItem* parent);
+  // Removes one item at once; nothing for none.
+  static void remove_item(QGraphicsItem* item);
+
   // The first level to open: --level=N clamped into the list, else the requested level.
   static int initial_index(const LaunchArgs& args, int count, int requested_level);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/screen_host.h"
+#include "games/search/search_screen.h"
 #include "runner/forest_runner_screen.h"
 #include "screens/game_hub_screen.h"
 #include "screens/level_select_screen.h"
@@ -18,5 +19,6 @@ void register_screens(ScreenHost& host) {
   add<TitleScreen>(host, "scenes/title_screen");
   add<GameHubScreen>(host, "scenes/game_hub");
   add<LevelSelectScreen>(host, "scenes/level_select");
+  add<SearchScreen>(host, "scenes/main");
   add<ForestRunnerScreen>(host, "scenes/forest_runner");
 }
