@@ -6,13 +6,30 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSurfaceFormat>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <new>
 
 #include "engine/resources.h"
 #include "runner/gl/offscreen_view.h"
 #include "runner/tinkuli_runner_route.h"
 #include "runner/tinkuli_runner_world.h"
+
+// Allocations of the main thread are counted, to show that a frame of ours makes none. The
+// software GL allocates too when it compiles a new variant of its own inside a draw call (at
+// the pond it does so every frame); those show here as well and are not ours.
+static std::atomic<long long> allocations{0};
+static thread_local bool main_thread = false;
+
+void* operator new(std::size_t size) {
+  if (main_thread) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -33,6 +50,7 @@ void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  main_thread = true;
   QSurfaceFormat format;
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
@@ -84,8 +102,8 @@ int main(int argc, char** argv) {
   }
   baseline /= FRAMES;
   std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
-  std::printf("%6s %8s %8s %10s %14s %12s %16s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame", "x baseline",
-              "scene ms/frame");
+  std::printf("%6s %8s %8s %10s %14s %12s %16s %12s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame",
+              "x baseline", "scene ms/frame", "news/frame");
 
   for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
     place_camera(camera, route, d);
@@ -93,6 +111,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
     view.finish();
     double cpu = 0.0, scene = 0.0;
+    const long long allocations_before = allocations.load();
     for (int i = 0; i < FRAMES; ++i) {
       const double start = thread_cpu_seconds();
       world.animate(DT, d);
@@ -104,8 +123,9 @@ int main(int argc, char** argv) {
     }
     cpu /= FRAMES;
     scene /= FRAMES;
-    std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f\n", d, stats.draw_calls, stats.shadow_draw_calls,
-                stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene);
+    const double news = double(allocations.load() - allocations_before) / FRAMES;
+    std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d, stats.draw_calls, stats.shadow_draw_calls,
+                stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene, news);
     if (!captures.isEmpty()) {
       QDir().mkpath(captures);
       const QString file = QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));

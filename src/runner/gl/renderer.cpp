@@ -205,8 +205,7 @@ void Renderer::collect(SceneNode& node, const glm::mat4& parent, bool casts_shad
         if (std::abs(c.x - light_centre.x) < light_radius + radius &&
             std::abs(c.y - light_centre.y) < light_radius + radius && -c.z > light_depth_near - radius &&
             -c.z < light_depth_far + radius) {
-          const auto variant = skinned ? ShaderProgram::Variant::ShadowSkinned : ShaderProgram::Variant::Shadow;
-          if (const ShaderProgram* shadow = program(QString(), variant))
+          if (const ShaderProgram* shadow = shadow_programs[skinned ? 1 : 0])
             shadow_entries.push_back(DrawEntry{shadow, nullptr, mesh, world, batch, skeleton, 0.0f});
         }
       }
@@ -324,6 +323,11 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   frustum[5] = t[3] - t[2];
   for (glm::vec4& plane : frustum) plane /= glm::length(glm::vec3(plane));
   update_shadow_frame(camera, environment);
+  if (!shadow_programs_looked_up) {
+    shadow_programs_looked_up = true;
+    shadow_programs[0] = program(QString(), ShaderProgram::Variant::Shadow);
+    shadow_programs[1] = program(QString(), ShaderProgram::Variant::ShadowSkinned);
+  }
 
   entries.clear();
   transparent_entries.clear();
@@ -421,7 +425,11 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   draw_list(calls);
 
   if (environment.sky && environment.sky->kind == Material::Kind::Custom) {
-    if (const ShaderProgram* sky = program(environment.sky->shader, ShaderProgram::Variant::Sky)) {
+    if (sky_program_material != environment.sky->serial()) {
+      sky_program_material = environment.sky->serial();
+      sky_program = program(environment.sky->shader, ShaderProgram::Variant::Sky);
+    }
+    if (const ShaderProgram* sky = sky_program) {
       device->set_depth(true, false);
       device->set_cull(GlCull::None);
       device->use_program(sky->id());

@@ -70,6 +70,11 @@ private:
 
   std::shared_ptr<GlDevice> device;
   QString shader_directory;
+  // Looked up once, so that a frame never builds a key text.
+  const ShaderProgram* shadow_programs[2] = {nullptr, nullptr};
+  bool shadow_programs_looked_up = false;
+  const ShaderProgram* sky_program = nullptr;
+  uint32_t sky_program_material = 0;
   uint64_t serial;
   uint64_t frame = 0;
   std::map<QString, std::unique_ptr<ShaderProgram>> programs;

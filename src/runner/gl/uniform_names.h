@@ -29,7 +29,8 @@ constexpr int ATTRIBUTE_JOINTS = 3;
 constexpr int ATTRIBUTE_WEIGHTS = 4;
 constexpr int ATTRIBUTE_MODEL = 5;  // 5, 6, 7, 8
 
-constexpr int MAX_JOINTS = 64;
+// 48 bones keep the skinned program within GL ES 3.0's smallest uniform budget.
+constexpr int MAX_JOINTS = 48;
 constexpr int SHADOW_MAP_UNIT = 0;
 constexpr int FIRST_MATERIAL_TEXTURE_UNIT = 1;
 
