@@ -131,6 +131,27 @@ private slots:
     auto other = bar->instantiate();
     QVERIFY(other->find_skeleton()->bone(tip).rotation == glm::quat(1, 0, 0, 0));
   }
+
+  void bones_turn_and_move_in_skeleton_space_with_their_children_following() {
+    auto bar = GltfModel::load(BAR);
+    QVERIFY(bar);
+    auto copy = bar->instantiate();
+    Skeleton& skeleton = *copy->find_skeleton();
+    // Lean the root a quarter turn to the right; then turn the tip back upright in
+    // skeleton space: the tip must point straight up again while standing 1 m to the right.
+    skeleton.set_bone_rotation(0, glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+    const glm::vec3 tip_at = glm::vec3(skeleton.bone_global(1)[3]);
+    QVERIFY(glm::length(tip_at - glm::vec3(1, 0, 0)) < 1e-5f);
+    skeleton.rotate_bone_in_skeleton_space(1, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    const glm::mat4 tip = skeleton.bone_global(1);
+    QVERIFY(glm::length(glm::vec3(tip[3]) - tip_at) < 1e-5f);
+    QVERIFY(glm::length(glm::vec3(tip * glm::vec4(0, 1, 0, 0)) - glm::vec3(0, 1, 0)) < 1e-5f);
+    // Moving keeps the orientation and puts the origin where it was asked.
+    skeleton.move_bone_to(1, glm::vec3(0.5f, 2.0f, 0.0f));
+    const glm::mat4 moved = skeleton.bone_global(1);
+    QVERIFY(glm::length(glm::vec3(moved[3]) - glm::vec3(0.5f, 2.0f, 0.0f)) < 1e-5f);
+    QVERIFY(glm::length(glm::vec3(moved * glm::vec4(0, 1, 0, 0)) - glm::vec3(0, 1, 0)) < 1e-5f);
+  }
 };
 
 QTEST_MAIN(TestRunnerModels)

@@ -49,6 +49,23 @@ void Skeleton::set_bone_position(int index, const glm::vec3& position) {
   if (index >= 0 && index < int(bones.size())) bones[index].position = position;
 }
 
+void Skeleton::rotate_bone_in_skeleton_space(int index, const glm::quat& turn) {
+  if (index < 0 || index >= int(bones.size())) return;
+  const int p = bones[index].parent;
+  const glm::mat4 parent = p >= 0 ? bone_global(p) : base;
+  const glm::quat parent_rotation = glm::normalize(glm::quat_cast(glm::mat3(parent)));
+  // local' = parent^-1 * turn * parent * local: the turn seen from inside the parent's frame.
+  bones[index].rotation =
+      glm::normalize(glm::inverse(parent_rotation) * turn * parent_rotation * bones[index].rotation);
+}
+
+void Skeleton::move_bone_to(int index, const glm::vec3& skeleton_point) {
+  if (index < 0 || index >= int(bones.size())) return;
+  const int p = bones[index].parent;
+  const glm::mat4 parent = p >= 0 ? bone_global(p) : base;
+  bones[index].position = glm::vec3(glm::inverse(parent) * glm::vec4(skeleton_point, 1.0f));
+}
+
 glm::mat4 Skeleton::bone_local(int index) const {
   const Bone& b = bones[index];
   return compose(b.position, b.rotation, b.scale);

@@ -39,6 +39,12 @@ public:
   void set_bone_rotation(int index, const glm::quat& rotation);
   void set_bone_position(int index, const glm::vec3& position);
 
+  // Turns a bone by a rotation given in skeleton space, about its own origin; its children
+  // follow (the leg solver turns joints this way).
+  void rotate_bone_in_skeleton_space(int index, const glm::quat& rotation);
+  // Moves a bone so that its origin lands on a skeleton-space point, keeping its rotation.
+  void move_bone_to(int index, const glm::vec3& skeleton_point);
+
   glm::mat4 bone_local(int index) const;
   glm::mat4 bone_rest_local(int index) const;
   // Skeleton-space transform of a bone from the current poses.
