@@ -14,7 +14,7 @@ packages=(
 )
 # node and npm come with the machine (the regenerating tools check for them).
 if [[ "${1:-}" == "--tools" ]]; then
-  packages+=(librsvg2-bin fluidsynth fluid-soundfont-gm vorbis-tools sox)
+  packages+=(librsvg2-bin fluidsynth fluid-soundfont-gm vorbis-tools sox jq)
 fi
 
 missing=()
