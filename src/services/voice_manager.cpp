@@ -274,6 +274,18 @@ void VoiceManager::speak_next() {
     stop();
     return;
   }
+  // The system voice may still be starting (speech-dispatcher takes seconds on first use):
+  // the texts wait for it instead of being skipped.
+  if (engine && !no_system_voice && engine->is_starting() && russian_voices().isEmpty()) {
+    if (!waiting_for_engine) {
+      waiting_for_engine = true;
+      app.loop().after(ENGINE_RETRY_SECONDS, this, [this] {
+        waiting_for_engine = false;
+        speak_next();
+      });
+    }
+    return;
+  }
   const QString text = queue.takeFirst();
 
   const QString line = recorded_lines.value(text);

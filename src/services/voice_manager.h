@@ -43,6 +43,7 @@ class VoiceManager : public QObject {
   static constexpr double TTS_PITCH = 1.0;
   static constexpr double TTS_RATE = 0.88;
   static constexpr float DISCO_DUCK_DB = 15.0f;
+  static constexpr double ENGINE_RETRY_SECONDS = 0.2;
   static constexpr QSizeF HELP_BUTTON_SIZE{96, 78};
   static inline const QString GUIDES_PATH = QStringLiteral("data/voice_guides.json");
   static inline const QString MANIFEST_PATH = QStringLiteral("data/voice_manifest.json");
@@ -133,6 +134,7 @@ class VoiceManager : public QObject {
   bool qa_run = false;
   bool no_system_voice = false;
   bool closing = false;
+  bool waiting_for_engine = false;
 
   QStringList queue;
   QPointer<QObject> speaker;

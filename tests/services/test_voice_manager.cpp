@@ -393,6 +393,20 @@ class TestVoiceManager : public QObject {
     QVERIFY(!rig.voice().speech_active());
   }
 
+  void texts_wait_for_a_system_voice_that_is_still_starting() {
+    VoiceRig rig;
+    rig.speech->starting = true;
+    auto* screen = rig.show("scenes/sandbox");
+    rig.voice().say(screen, "Раз");
+    rig.voice().say(screen, "Два");
+    rig.advance(3.0);
+    QVERIFY(rig.speech->spoken.isEmpty());
+    QCOMPARE(rig.voice().pending(), (QStringList{"Раз", "Два"}));
+    rig.speech->starting = false;
+    rig.advance(0.3);
+    QCOMPARE(rig.speech->texts(), QStringList{"Раз"});
+  }
+
   void repeat_help_says_the_guide_and_the_current_task_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("intro_visible");

@@ -6,6 +6,7 @@ FakeSpeechEngine::FakeSpeechEngine(QObject* parent) : SpeechEngine(parent) {
 
 QList<SpeechEngine::Voice> FakeSpeechEngine::voices(const QString& language) const {
   QList<Voice> found;
+  if (starting) return found;
   for (const Voice& voice : offered)
     if (voice.language == language) found << voice;
   return found;

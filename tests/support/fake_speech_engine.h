@@ -24,6 +24,7 @@ class FakeSpeechEngine : public SpeechEngine {
              double rate) override;
   void stop() override;
   bool is_speaking() const override { return speaking; }
+  bool is_starting() const override { return starting; }
 
   // The speech in progress ends, as a real engine reports it.
   void finish() { speaking = false; }
@@ -31,6 +32,7 @@ class FakeSpeechEngine : public SpeechEngine {
 
   QList<Voice> offered;  // two Russian voices and one English voice by default
   bool starts_speaking = true;  // false: an engine that never starts
+  bool starting = false;        // true: still coming up, no voices yet
   bool speaking = false;
   QList<Spoken> spoken;
   int stops = 0;

@@ -18,6 +18,7 @@ struct QtSpeechEngine::Handoff {
 QtSpeechEngine::QtSpeechEngine(const QString& engine_name, QObject* parent)
     : SpeechEngine(parent), handoff(std::make_shared<Handoff>()) {
   handoff->receiver = this;
+  since_start.start();
   QThread* main_thread = thread();
   // Detached: a speech daemon that never answers must not hold up the app's exit either.
   std::thread([engine_name, main_thread, shared = handoff]() {
@@ -48,6 +49,7 @@ void QtSpeechEngine::adopt(QTextToSpeech* engine) {
   engine->setParent(this);
   if (engine->state() == QTextToSpeech::Error) {
     qWarning("Speech engine unavailable: %s", qPrintable(engine->errorString()));
+    failed = true;
     return;
   }
   speech = engine;
@@ -102,6 +104,10 @@ void QtSpeechEngine::speak(const QString& text, const Voice& voice, int volume, 
 
 void QtSpeechEngine::stop() {
   if (speech) speech->stop();
+}
+
+bool QtSpeechEngine::is_starting() const {
+  return !speech && !failed && since_start.elapsed() < STARTUP_LIMIT_MSEC;
 }
 
 bool QtSpeechEngine::is_speaking() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTextToSpeech>
@@ -26,8 +27,11 @@ class QtSpeechEngine : public SpeechEngine {
              double rate) override;
   void stop() override;
   bool is_speaking() const override;
+  bool is_starting() const override;
 
   bool ready() const { return speech != nullptr; }
+  // An engine that has not come up by then is taken as absent.
+  static constexpr qint64 STARTUP_LIMIT_MSEC = 15000;
 
   // Qt's scales: volume 0..1, pitch and rate -1..1 with 0 the voice's natural value.
   static double qt_volume(int volume);
@@ -42,5 +46,7 @@ class QtSpeechEngine : public SpeechEngine {
   void adopt(QTextToSpeech* engine);
 
   QTextToSpeech* speech = nullptr;  // owned (parented to this) once handed over
+  bool failed = false;
+  QElapsedTimer since_start;
   std::shared_ptr<Handoff> handoff;
 };

@@ -24,4 +24,7 @@ class SpeechEngine : public QObject {
                      double rate) = 0;
   virtual void stop() = 0;
   virtual bool is_speaking() const = 0;
+  // True while the engine is still coming up and may offer voices soon; texts wait for it
+  // rather than being skipped.
+  virtual bool is_starting() const { return false; }
 };
