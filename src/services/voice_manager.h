@@ -29,6 +29,13 @@ class Screen;
 // does not exist goes to the system voice, no Russian voice means the text is skipped, and
 // a system voice that hangs or never starts is cut off by the watchdog. The switch lives in
 // `voice_settings.cfg`, which QA runs (`--qa-profile=`, `--qa-no-save`) neither read nor write.
+//
+// Besides Screen's virtual members it reads these Qt properties (or dynamic properties) of a
+// screen by name: `start_button`, `actor`, `enable_camera_button`, `message` (a label) and
+// `player` (the disco's AudioStreamPlayer) as QObject*; `instruction` as text;
+// `palette_buttons` and `pieces` as QVariantList or QObjectList (a piece's `locked` and
+// `_hit_bounds`, a property or Q_INVOKABLE); and memory's Q_INVOKABLE `_turn_instruction()`.
+// A view that speaks for itself names its key in a `voice_key` property.
 class VoiceManager : public QObject {
   Q_OBJECT
 

@@ -18,6 +18,7 @@
 #include "platform/audio/generated_sound.h"
 #include "services/ad_manager.h"
 #include "services/music_manager.h"
+#include "services/voice_glow.h"
 #include "services/voice_manager.h"
 #include "support/fake_ad_plugin.h"
 #include "support/fake_speech_engine.h"
@@ -61,8 +62,16 @@ class VoiceTestScreen : public Screen {
 };
 
 namespace {
-const QStringList FAKE_SCREENS = {"scenes/main", "scenes/sandbox", "scenes/other", "scenes/game_hub",
-                                  "scenes/disco"};
+const QStringList FAKE_SCREENS = {"scenes/main",          "scenes/sandbox",       "scenes/other",
+                                  "scenes/game_hub",      "scenes/disco",         "scenes/coloring_book",
+                                  "scenes/forest_puzzle", "scenes/forest_trails", "scenes/magic_camera"};
+
+QGraphicsObject* glow_on(QGraphicsObject* item) {
+  for (QGraphicsItem* child : item->childItems())
+    if (child->toGraphicsObject() && child->toGraphicsObject()->objectName() == "VoiceGlow")
+      return child->toGraphicsObject();
+  return nullptr;
+}
 
 // A test app with the fake speech engine and the fake screens above.
 struct VoiceRig {
@@ -490,6 +499,45 @@ class TestVoiceManager : public QObject {
     rig.voice().install_help(title, QPointF(50, 830));
     QVERIFY(!rig.test->control("VoiceHelp"));
     QVERIFY(rig.speech->spoken.isEmpty());
+  }
+
+  void the_glow_finds_the_next_control_of_each_screen_data() {
+    QTest::addColumn<QString>("screen_name");
+    QTest::newRow("coloring book: the first colour") << "scenes/coloring_book";
+    QTest::newRow("puzzle: the first loose piece, by its touch area") << "scenes/forest_puzzle";
+    QTest::newRow("trails: the rabbit") << "scenes/forest_trails";
+    QTest::newRow("camera: its switch-on button") << "scenes/magic_camera";
+  }
+  void the_glow_finds_the_next_control_of_each_screen() {
+    QFETCH(QString, screen_name);
+    VoiceRig rig;
+    auto* screen = rig.show(screen_name);
+    QList<Button*> controls;
+    for (int i = 0; i < 3; ++i)
+      controls << ForestUI::button(screen->stage(), QString::number(i), QRectF(100 + 150 * i, 100, 120, 90), [] {});
+    QRectF expected = controls[0]->rect();
+    Button* target = controls[0];
+    if (screen_name.endsWith("coloring_book")) {
+      QVariantList palette;
+      for (Button* b : controls) palette << QVariant::fromValue<QObject*>(b);
+      screen->setProperty("palette_buttons", palette);
+    } else if (screen_name.endsWith("forest_puzzle")) {
+      controls[0]->setProperty("locked", true);
+      controls[1]->setProperty("locked", false);
+      controls[1]->setProperty("_hit_bounds", QRectF(-10, -10, 160, 130));
+      screen->setProperty("pieces", QVariant::fromValue(QObjectList{controls[0], controls[1], controls[2]}));
+      target = controls[1];
+      expected = QRectF(-10, -10, 160, 130);
+    } else {
+      const char* field = screen_name.endsWith("forest_trails") ? "actor" : "enable_camera_button";
+      screen->setProperty(field, QVariant::fromValue<QObject*>(controls[0]));
+    }
+    rig.voice()._highlight(screen);
+    auto* glow = qobject_cast<VoiceGlow*>(glow_on(target));
+    QVERIFY(glow);
+    QCOMPARE(glow->frame(), expected.adjusted(-6, -6, 6, 6));
+    for (Button* other : controls)
+      if (other != target) QVERIFY(!glow_on(other));
   }
 
   void the_glow_pulses_and_goes_away() {
