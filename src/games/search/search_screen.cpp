@@ -221,12 +221,11 @@ bool SearchScreen::show_learning_help(bool demonstrate) {
   button->set_tint(HELP_TINT);
   if (demonstrate) {
     remove_item(arrow);
+    // Over the animal's box, its tip a few units above the animal's top.
     const QRectF box = button->box();
-    const double height = std::max(60.0, box.width() * 0.6);
-    arrow = ForestUI::label(stage_item(), "↓", QRectF(box.left(), box.top() - ARROW_RISE - height / 2,
-                                                      box.width(), height + ARROW_RISE / 2),
-                            std::min(110.0, box.width() * 0.7), ARROW_COLOR);
-    arrow->set_font(GameFont::standard(std::min(110.0, box.width() * 0.7), true));
+    const QRectF area(box.left(), box.top() - ARROW_RISE - 30, box.width(), ARROW_RISE + 26);
+    arrow = ForestUI::label(stage_item(), "↓", area, ARROW_FONT_SIZE, ARROW_COLOR);
+    arrow->set_font(GameFont::standard(ARROW_FONT_SIZE, true));
     arrow->set_outline(QColor("#8a6a1c"), 1.5);
     arrow->setObjectName("HelpArrow");
     arrow->setZValue(ARROW_Z);

@@ -1,0 +1,192 @@
+#include <QtTest>
+
+#include "engine/resources.h"
+#include "engine/screen_host.h"
+#include "games/search/search_animal_button.h"
+#include "games/search/search_screen.h"
+#include "kit/button.h"
+#include "kit/label.h"
+#include "services/forest_journey.h"
+#include "services/progress_store.h"
+#include "test_app.h"
+
+namespace {
+
+// Two levels: rabbit, hedgehog and squirrel, all to be found; then fox and owl with a wolf
+// who is not. The pictures are missing on purpose: the buttons keep their boxes.
+struct Fixture {
+  TestApp app;
+  SearchScreen* screen = nullptr;
+
+  // The offscreen platform's screen is 800 x 600: a larger window would drop touches on its
+  // right and lower parts.
+  explicit Fixture(const QStringList& arguments) : app(QStringList{"--window-size=800x450"} + arguments) {
+    app.show("scenes/main");
+    screen = qobject_cast<SearchScreen*>(app->host().current());
+  }
+  // Taps where the animal is, through the window, as a child would.
+  void tap_animal(const QString& id) { app.tap(screen->animal_button(id)->home()); }
+  int mistakes() { return app->journey().round_errors; }
+  bool completion_visible() const { return screen->complete_overlay()->isVisible(); }
+};
+
+}  // namespace
+
+class TestSearchScreen : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/search"); }
+
+  void the_level_shows_its_portraits_leaves_and_picnic() {
+    Fixture f({});
+    QVERIFY(f.screen);
+    QCOMPARE(f.screen->voice_key(), QString("main"));
+    QCOMPARE(qobject_cast<QGraphicsObject*>(f.screen->target_portraits())->childItems().size(), 3);
+    QVERIFY(f.app.control("Portrait_hedgehog"));
+    QCOMPARE(f.screen->progress_text(), QString("0/3"));
+    QVERIFY(f.app.control("Picnic"));
+    QVERIFY(f.app.control("Apples"));
+    QVERIFY(f.app.control("Intro"));
+    QVERIFY(!f.screen->started());
+
+    f.screen->_load_level(1, true);
+    QVERIFY(!f.app.control("Picnic"));  // the picnic belongs to the first level
+    QCOMPARE(qobject_cast<QGraphicsObject*>(f.screen->target_portraits())->childItems().size(), 2);
+    QCOMPARE(f.screen->progress_text(), QString("0/2"));
+    QCOMPARE(qobject_cast<QGraphicsObject*>(f.screen->animals_layer())->childItems().size(), 3);
+  }
+
+  void taps_during_the_intro_do_nothing() {
+    Fixture f({});
+    f.tap_animal("rabbit");
+    QVERIFY(f.screen->found().isEmpty());
+    QCOMPARE(f.mistakes(), 0);
+    QVERIFY(f.app.press("IntroStart"));
+    QVERIFY(f.screen->started());
+    QCOMPARE(f.screen->task_text(), QString("Найди трёх зверят"));
+    f.tap_animal("rabbit");
+    QCOMPARE(f.screen->found().keys(), QStringList{"rabbit"});
+  }
+
+  void a_found_animal_tapped_again_does_nothing_and_is_no_mistake() {
+    Fixture f({"--skip-intro"});
+    f.tap_animal("rabbit");
+    QCOMPARE(f.screen->task_text(), QString("Нашли: Зайчик!"));
+    QCOMPARE(f.screen->progress_text(), QString("1/3"));
+    QVERIFY(!f.app.control("Animal_rabbit"));  // disabled
+    f.tap_animal("rabbit");
+    QCOMPARE(f.mistakes(), 0);
+    QCOMPARE(f.screen->progress_text(), QString("1/3"));
+  }
+
+  void a_found_animal_pops_flashes_and_settles_bigger() {
+    Fixture f({"--skip-intro"});
+    SearchAnimalButton* rabbit = f.screen->animal_button("rabbit");
+    f.tap_animal("rabbit");
+    f.app.advance(0.34);
+    QVERIFY(rabbit->scale() > 1.12);
+    f.app.advance(0.18);
+    QVERIFY(rabbit->flash() > 0.9);
+    f.app.advance(0.4);
+    QCOMPARE(rabbit->scale(), SearchScreen::SETTLE_SCALE);
+    QCOMPARE(rabbit->flash(), 0.0);
+    QCOMPARE(rabbit->rotation(), rabbit->base_rotation());  // a found animal stops swaying
+  }
+
+  void still_searching_line_after_a_find_and_after_a_wrong_tap() {
+    Fixture f({"--skip-intro"});
+    f.tap_animal("hedgehog");
+    f.app.advance(0.95);
+    QCOMPARE(f.screen->task_text(), QString("Ищем: Зайчик и Белка"));
+    f.tap_animal("rabbit");
+    f.app.advance(0.95);
+    QCOMPARE(f.screen->task_text(), QString("Ищем: Белка"));
+
+    f.screen->_load_level(1, false);
+    f.tap_animal("wolf");
+    QCOMPARE(f.mistakes(), 1);
+    QCOMPARE(f.screen->task_text(), QString("Ищем: Лиса и Сова"));
+    // The wolf shakes 10 units each way and comes back.
+    SearchAnimalButton* wolf = f.screen->animal_button("wolf");
+    f.app.advance(0.1);
+    QVERIFY(wolf->pos() != wolf->home());
+    f.app.advance(0.2);
+    QCOMPARE(wolf->pos(), wolf->home());
+  }
+
+  void two_wrong_taps_mark_the_first_missing_target_and_the_fourth_shows_the_arrow() {
+    Fixture f({"--level=2", "--skip-intro"});
+    f.tap_animal("fox");
+    f.tap_animal("wolf");
+    QVERIFY(!f.screen->animal_button("owl")->tint().isValid());
+    f.tap_animal("wolf");
+    QCOMPARE(f.screen->animal_button("owl")->tint(), SearchScreen::HELP_TINT);
+    QVERIFY(!f.screen->animal_button("fox")->tint().isValid());
+    QVERIFY(!f.app.control("HelpArrow"));
+    f.tap_animal("wolf");
+    f.tap_animal("wolf");
+    QGraphicsObject* arrow = f.app.control("HelpArrow");
+    QVERIFY(arrow);
+    const QRectF owl = f.screen->animal_button("owl")->box();
+    const QRectF area = qobject_cast<Label*>(arrow)->rect();
+    QVERIFY(area.bottom() < owl.top());
+    QVERIFY(area.top() <= owl.top() - SearchScreen::ARROW_RISE);
+    QCOMPARE(area.width(), owl.width());
+    f.app.advance(3.1);
+    QVERIFY(!f.app.control("HelpArrow"));
+  }
+
+  void completion_comes_nine_tenths_of_a_second_after_the_last_target() {
+    Fixture f({"--skip-intro"});
+    for (const char* id : {"rabbit", "hedgehog", "squirrel"}) f.tap_animal(id);
+    f.app.advance(0.85);
+    QVERIFY(!f.completion_visible());
+    QVERIFY(!f.app->progress().is_level_completed("search", 1));
+    f.app.advance(0.1);
+    QVERIFY(f.completion_visible());
+    QVERIFY(!f.screen->started());
+    QCOMPARE(f.screen->task_text(), QString("Все нашлись: Зайчик, Ёжик и Белка!"));
+    QVERIFY(f.app->progress().is_level_completed("search", 1));
+    QCOMPARE(f.screen->complete_button()->text(), MiniGameScreen::NEXT_LEVEL_TEXT);
+  }
+
+  void opening_another_level_within_the_pause_cancels_the_completion() {
+    Fixture f({"--skip-intro"});
+    for (const char* id : {"rabbit", "hedgehog", "squirrel"}) f.tap_animal(id);
+    f.app.advance(0.5);
+    f.screen->_load_level(1, true);
+    f.app.advance(1.0);
+    QVERIFY(!f.completion_visible());
+    QVERIFY(!f.app->progress().is_level_completed("search", 1));
+    QVERIFY(f.screen->intro_overlay()->isVisible());
+  }
+
+  void the_last_level_offers_play_again_which_opens_level_one_with_its_intro() {
+    Fixture f({"--level=2", "--skip-intro"});
+    f.tap_animal("fox");
+    f.tap_animal("owl");
+    f.app.advance(1.0);
+    QCOMPARE(f.screen->task_text(), QString("Все нашлись: Лиса и Сова!"));
+    QCOMPARE(f.screen->complete_button()->text(), MiniGameScreen::PLAY_AGAIN_TEXT);
+    QVERIFY(f.app.press("CompleteNext"));
+    QCOMPARE(f.screen->level_index(), 0);
+    QVERIFY(f.screen->intro_overlay()->isVisible());
+    QVERIFY(!f.screen->started());
+    QCOMPARE(f.screen->progress_text(), QString("0/3"));
+  }
+
+  void unfound_animals_sway_gently_about_their_tilt() {
+    Fixture f({"--skip-intro"});
+    SearchAnimalButton* squirrel = f.screen->animal_button("squirrel");
+    double widest = 0;
+    for (int k = 0; k < 60; ++k) {
+      f.app.advance(0.05);
+      widest = std::max(widest, std::abs(squirrel->rotation() - squirrel->base_rotation()));
+    }
+    QVERIFY(widest > 0.3);
+    QVERIFY(widest <= qRadiansToDegrees(SearchScreen::SWAY_RADIANS) + 1e-9);
+  }
+};
+
+QTEST_MAIN(TestSearchScreen)
+#include "test_search_screen.moc"
