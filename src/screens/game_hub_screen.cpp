@@ -137,14 +137,15 @@ void GameHubScreen::build() {
   build_footer();
 }
 
-Button* GameHubScreen::hub_button(const QString& name, const QString& text, const QRectF& rect,
-                                  const QColor& color, std::function<void()> action, double font_size) {
-  // A touch that ended a page swipe still reaches the control under the finger; it must not
-  // also press it.
-  auto guarded = [this, action = std::move(action)] {
+std::function<void()> GameHubScreen::guarded(std::function<void()> action) {
+  return [this, action = std::move(action)] {
     if (!swipe_just_ended) action();
   };
-  Button* button = ForestUI::button(stage_item, text, rect, std::move(guarded), color, font_size);
+}
+
+Button* GameHubScreen::hub_button(const QString& name, const QString& text, const QRectF& rect,
+                                  const QColor& color, std::function<void()> action, double font_size) {
+  Button* button = ForestUI::button(stage_item, text, rect, guarded(std::move(action)), color, font_size);
   button->setObjectName(name);
   button->set_font(GameFont::game(font_size, true));
   return button;
@@ -280,39 +281,23 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
 
   auto* card = new HubCard(content, card_row);
   card->setPos(position);
-
-  CardControls controls;
-  controls.card = card;
-  const bool alone = game_id == "camera" || game_id == "runner";
-  const double left = 26, width = HubCard::WIDTH - 2 * left;
-  const QRectF play_rect = alone ? QRectF(left, HubCard::BUTTON_TOP, width, HubCard::BUTTON_HEIGHT)
-                                 : QRectF(left, HubCard::BUTTON_TOP, 226, HubCard::BUTTON_HEIGHT);
-  auto guard = [this](std::function<void()> fn) {
-    return [this, fn = std::move(fn)] {
-      if (!swipe_just_ended) fn();
-    };
-  };
-  controls.play = ForestUI::button(card, t("ИГРАТЬ", "PLAY"), play_rect,
-                                   guard([this, game_id] { _continue_game(game_id); }), content.accent, 28);
-  controls.play->setObjectName("Play_" + game_id);
-  controls.play->set_font(GameFont::game(28, true));
-  if (!alone) {
-    const QRectF levels_rect(left + 226 + 12, HubCard::BUTTON_TOP, width - 226 - 12, HubCard::BUTTON_HEIGHT);
-    controls.levels = ForestUI::button(card, t("УРОВНИ", "LEVELS"), levels_rect,
-                                       guard([this, game_id] { _open_game(game_id); }),
-                                       BoxStyle::mixed(content.accent, Qt::white, 0.6), 25);
-    controls.levels->setObjectName("Levels_" + game_id);
-    controls.levels->set_font(GameFont::game(25, true));
+  auto play = guarded([this, game_id] { _continue_game(game_id); });
+  // The camera has no levels and the runner one route: their Play stands alone.
+  if (game_id == "camera" || game_id == "runner") {
+    card->add_buttons(t("ИГРАТЬ", "PLAY"), std::move(play));
+  } else {
+    card->add_buttons(t("ИГРАТЬ", "PLAY"), std::move(play), t("УРОВНИ", "LEVELS"),
+                      guarded([this, game_id] { _open_game(game_id); }));
   }
-  shown_cards.append(controls);
+  shown_cards.append(card);
   return card;
 }
 
 void GameHubScreen::build_cards() {
-  for (const CardControls& controls : shown_cards) {
-    if (!controls.card) continue;
-    scene()->removeItem(controls.card);
-    controls.card->deleteLater();
+  for (const QPointer<HubCard>& card : shown_cards) {
+    if (!card) continue;
+    scene()->removeItem(card);
+    card->deleteLater();
   }
   shown_cards.clear();
   const std::vector<std::string> ids = HubPaging::cards_on_page(page);
@@ -326,8 +311,8 @@ void GameHubScreen::build_cards() {
 
 QList<HubCard*> GameHubScreen::cards() const {
   QList<HubCard*> result;
-  for (const CardControls& controls : shown_cards)
-    if (controls.card) result.append(controls.card);
+  for (const QPointer<HubCard>& card : shown_cards)
+    if (card) result.append(card);
   return result;
 }
 
@@ -386,15 +371,12 @@ bool GameHubScreen::key_pressed(QKeyEvent* event) {
 
 QString GameHubScreen::card_under(const QPointF& window_pos, bool outside_buttons) const {
   // Scene units are window units.
-  for (const CardControls& controls : shown_cards) {
-    if (!controls.card) continue;
-    const QPointF local = controls.card->mapFromScene(window_pos);
+  for (const QPointer<HubCard>& card : shown_cards) {
+    if (!card) continue;
+    const QPointF local = card->mapFromScene(window_pos);
     if (!QRectF(0, 0, HubCard::WIDTH, HubCard::HEIGHT).contains(local)) continue;
-    if (outside_buttons) {
-      if (controls.play && controls.play->rect().contains(local)) return {};
-      if (controls.levels && controls.levels->rect().contains(local)) return {};
-    }
-    return controls.card->game_id();
+    if (outside_buttons && card->on_button(local)) return {};
+    return card->game_id();
   }
   return {};
 }

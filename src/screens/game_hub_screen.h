@@ -58,17 +58,14 @@ class GameHubScreen : public Screen {
   void _open_game(const QString& game_id);
 
  private:
-  struct CardControls {
-    QPointer<HubCard> card;
-    QPointer<Button> play;
-    QPointer<Button> levels;
-  };
-
   void build();
   void build_header();
   void build_footer();
   void build_cards();
   HubCard* build_card(const QString& game_id, const QPointF& position);
+  // A touch that ended a page swipe still reaches the control under the finger; actions
+  // wrapped here ignore it.
+  std::function<void()> guarded(std::function<void()> action);
   Button* hub_button(const QString& name, const QString& text, const QRectF& rect,
                      const QColor& color, std::function<void()> action, double font_size = 25);
   void open_screen(const QString& scene);
@@ -89,7 +86,7 @@ class GameHubScreen : public Screen {
   QPointer<Picture> cover;
   QGraphicsRectItem* wash = nullptr;
   QPointer<StageItem> card_row;
-  QList<CardControls> shown_cards;
+  QList<QPointer<HubCard>> shown_cards;
   QPointer<Label> page_label;
   QPointer<Label> page_dots;
   QPointer<Button> music_button;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "kit/button.h"
+#include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/pixmap_cache.h"
 
@@ -20,6 +22,10 @@ const QColor INK("#26483c");
 const QColor SOFT_INK("#557264");
 const QColor BADGE("#e46f4f");
 constexpr qreal ICON_SIZE = 150.0;
+constexpr qreal BUTTON_SIDE = 26.0;
+constexpr qreal PLAY_WIDTH = 226.0;  // beside a Levels button
+constexpr qreal BUTTON_GAP = 12.0;
+constexpr qreal LEVELS_TINT = 0.6;  // the Levels button is the accent washed toward white
 
 
 // A soft shadow under a rounded box: rings of fading colour, cheap to draw every frame.
@@ -41,10 +47,30 @@ void paint_soft_shadow(QPainter* painter, const QRectF& box, qreal corner, qreal
 HubCard::HubCard(Content card_content, QGraphicsItem* parent)
     : QGraphicsObject(parent), content(std::move(card_content)) {
   setObjectName("GameCard_" + content.game_id);
-  // Taps on the picture are told from swipes by the hub, which watches every pointer.
   setAcceptedMouseButtons(Qt::NoButton);
   if (!content.picture_path.isEmpty()) picture = PixmapCache::get(content.picture_path);
   if (!content.icon_path.isEmpty()) icon = PixmapCache::get(content.icon_path);
+}
+
+void HubCard::add_buttons(const QString& play_text, std::function<void()> play_action,
+                          const QString& levels_text, std::function<void()> levels_action) {
+  const qreal width = WIDTH - 2 * BUTTON_SIDE;
+  const bool alone = levels_text.isEmpty();
+  const QRectF play_rect(BUTTON_SIDE, BUTTON_TOP, alone ? width : PLAY_WIDTH, BUTTON_HEIGHT);
+  play = ForestUI::button(this, play_text, play_rect, std::move(play_action), content.accent, 28);
+  play->setObjectName("Play_" + content.game_id);
+  play->set_font(GameFont::game(28, true));
+  if (alone) return;
+  const QRectF levels_rect(BUTTON_SIDE + PLAY_WIDTH + BUTTON_GAP, BUTTON_TOP, width - PLAY_WIDTH - BUTTON_GAP,
+                           BUTTON_HEIGHT);
+  levels = ForestUI::button(this, levels_text, levels_rect, std::move(levels_action),
+                            BoxStyle::mixed(content.accent, Qt::white, LEVELS_TINT), 25);
+  levels->setObjectName("Levels_" + content.game_id);
+  levels->set_font(GameFont::game(25, true));
+}
+
+bool HubCard::on_button(const QPointF& point) const {
+  return (play && play->rect().contains(point)) || (levels && levels->rect().contains(point));
 }
 
 QString HubCard::title_text() const { return content.title.toUpper(); }

@@ -3,11 +3,16 @@
 #include <QColor>
 #include <QGraphicsObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <functional>
+
+class Button;
 
 // One picture card of the game hub (named GameCard_<game id>): the picture cropped to fill
-// its frame, the title, the subtitle and the progress line. The Play and Levels buttons are
-// the hub's own controls placed on the card as children; the card only draws.
+// its frame, the title, the subtitle, the progress line and the Play button (Play_<id>),
+// with a Levels button (Levels_<id>) beside it for games with levels. Taps on the rest of
+// the card are told from swipes by the hub, which watches every pointer.
 class HubCard : public QGraphicsObject {
   Q_OBJECT
 
@@ -33,6 +38,14 @@ class HubCard : public QGraphicsObject {
 
   explicit HubCard(Content content, QGraphicsItem* parent = nullptr);
 
+  // Play alone is wide; with a Levels text the two share the row.
+  void add_buttons(const QString& play_text, std::function<void()> play, const QString& levels_text = {},
+                   std::function<void()> levels = {});
+  Button* play_button() const { return play; }
+  Button* levels_button() const { return levels; }
+  // A point (card units) on one of the buttons, where a press is the button's, not the card's.
+  bool on_button(const QPointF& point) const;
+
   const QString& game_id() const { return content.game_id; }
   QString title_text() const;
   const QString& progress_text() const { return content.progress; }
@@ -56,4 +69,6 @@ class HubCard : public QGraphicsObject {
   Content content;
   QPixmap picture;
   QPixmap icon;
+  QPointer<Button> play;
+  QPointer<Button> levels;
 };
