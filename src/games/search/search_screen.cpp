@@ -223,7 +223,7 @@ bool SearchScreen::show_learning_help(bool demonstrate) {
     remove_item(arrow);
     // Over the animal's box, its tip a few units above the animal's top.
     const QRectF box = button->box();
-    const QRectF area(box.left(), box.top() - ARROW_RISE - 30, box.width(), ARROW_RISE + 26);
+    const QRectF area(box.left(), box.top() - ARROW_RISE - 80, box.width(), ARROW_RISE + 76);
     arrow = ForestUI::label(stage_item(), "↓", area, ARROW_FONT_SIZE, ARROW_COLOR);
     arrow->set_font(GameFont::standard(ARROW_FONT_SIZE, true));
     arrow->set_outline(QColor("#8a6a1c"), 1.5);

@@ -42,7 +42,7 @@ public:
   static constexpr double SWAY_RADIANS = 0.012;
   static constexpr double ARROW_SECONDS = 3.0;
   static constexpr double ARROW_RISE = 60;
-  static constexpr double ARROW_FONT_SIZE = 76;
+  static constexpr double ARROW_FONT_SIZE = 120;
   static constexpr double PICNIC_SCALE = 0.65;
   static constexpr QPointF PICNIC_POSITION{720, 740};
   static constexpr QRectF APPLES_RECT{800, 720, 90, 90};
