@@ -122,15 +122,6 @@ QVariant whole_list(const QList<int>& list) {
   return result;
 }
 
-// TEMPORARY until the voice service has its hint and highlight.
-template <class Voice>
-void ask_voice_for_hint(Voice& voice, QObject* owner, const QString& text) {
-  if constexpr (requires { voice.hint(owner, text); voice._highlight(owner); }) {
-    voice.hint(owner, text);
-    voice._highlight(owner);
-  }
-}
-
 }  // namespace
 
 ForestJourney::ForestJourney(App& app, QObject* parent) : QObject(parent), app(app) {
@@ -174,7 +165,9 @@ void ForestJourney::mistake(QObject* owner) {
   if (round_errors < ERRORS_FOR_HELP || !owner) return;
   auto* screen = qobject_cast<Screen*>(owner);
   if (screen && screen->show_learning_help(round_errors >= ERRORS_FOR_DEMONSTRATION)) return;
-  ask_voice_for_hint(app.voice(), owner, QString::fromUtf8(HELP_HINT));
+  // A screen without a help of its own gets the spoken hint and the glow on its target.
+  app.voice().hint(owner, QString::fromUtf8(HELP_HINT));
+  app.voice()._highlight(owner);
 }
 
 void ForestJourney::finished(const QString& game, int level) {

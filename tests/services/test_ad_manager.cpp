@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "engine/app.h"
+#include "engine/screen.h"
+#include "engine/screen_host.h"
 #include "services/ad_manager.h"
+#include "services/voice_manager.h"
 #include "support/fake_ad_plugin.h"
+#include "support/fake_speech_engine.h"
 
 class TestAdManager : public QObject {
   Q_OBJECT
@@ -16,10 +20,12 @@ class TestAdManager : public QObject {
 
   AdManager& ads() { return app->ads(); }
 
-  void start(const QStringList& arguments = {}, bool with_plugin = true) {
+  void start(const QStringList& arguments = {}, bool with_plugin = true,
+             std::unique_ptr<SpeechEngine> speech = nullptr) {
     app.reset();
     plugin = nullptr;
     Platform platform;
+    platform.speech = std::move(speech);
     if (with_plugin) {
       auto fake = std::make_unique<FakeAdPlugin>();
       plugin = fake.get();
@@ -62,7 +68,7 @@ class TestAdManager : public QObject {
     QVERIFY(!ads().has_plugin());
     int runs = 0;
     for (int i = 0; i < 5; ++i) {
-      minutes(16);
+      minutes(4);
       QVERIFY(pause(&runs));
       QVERIFY(!ads().showing_ad());
     }
@@ -79,11 +85,11 @@ class TestAdManager : public QObject {
     QTest::addColumn<double>("elapsed_minutes");
     QTest::addColumn<int>("pauses");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("first pause after an hour") << 60.0 << 1 << false;
-    QTest::newRow("second pause after an hour") << 60.0 << 2 << false;
+    QTest::newRow("first pause after twenty minutes") << 20.0 << 1 << false;
+    QTest::newRow("second pause after twenty minutes") << 20.0 << 2 << false;
     QTest::newRow("third pause at nine minutes fifty-nine") << 9.0 + 59.0 / 60 << 3 << false;
     QTest::newRow("third pause at ten minutes") << 10.0 << 3 << true;
-    QTest::newRow("third pause after an hour") << 60.0 << 3 << true;
+    QTest::newRow("third pause after twenty minutes") << 20.0 << 3 << true;
   }
   void nothing_is_shown_before_the_third_pause_and_ten_minutes() {
     QFETCH(double, elapsed_minutes);
@@ -214,7 +220,7 @@ class TestAdManager : public QObject {
     start();
     plugin->ready = false;
     plugin->preload_makes_ready = false;
-    minutes(30);
+    minutes(11);
     int runs = 0;
     for (int i = 0; i < 4; ++i) QVERIFY(pause(&runs));
     QCOMPARE(plugin->shows, 0);
@@ -268,6 +274,22 @@ class TestAdManager : public QObject {
     int runs = 0;
     QVERIFY(!pause(&runs));
     QCOMPARE(plugin->shows, 1);
+  }
+
+  void the_voice_is_stopped_just_before_the_advertisement() {
+    auto speech = std::make_unique<FakeSpeechEngine>();
+    FakeSpeechEngine* engine = speech.get();
+    start({"--ads-demo-immediate"}, true, std::move(speech));
+    app->host().register_screen("tests/plain", [](App& a) { return std::make_unique<Screen>(a, "tests/plain"); });
+    app->host().change_now("tests/plain");
+    app->voice().say(app->host().current(), "Проверим, что реклама не перебивает");
+    QVERIFY(app->voice().speech_active());
+
+    bool quiet_when_shown = false;
+    plugin->on_show = [&] { quiet_when_shown = !app->voice().speech_active() && engine->stops > 0; };
+    int runs = 0;
+    QVERIFY(!pause(&runs));
+    QVERIFY(quiet_when_shown);
   }
 
   void an_empty_step_is_counted_and_shows_nothing() {

@@ -9,6 +9,7 @@
 #include "engine/screen_host.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
+#include "services/voice_manager.h"
 
 namespace {
 
@@ -83,6 +84,27 @@ class TestForestJourney : public QObject {
     journey().begin_round("search");
     journey().mistake(&screen);
     QCOMPARE(screen.requests, (QList<bool>{false, false}));
+  }
+
+  void a_screen_without_its_own_help_gets_the_spoken_hint() {
+    app->host().register_screen("tests/plain", [](App& a) { return std::make_unique<Screen>(a, "tests/plain"); });
+    app->host().change_now("tests/plain");
+    Screen* screen = app->host().current();
+    const double no_hint_yet = app->voice().last_hint_msec();
+    journey().begin_round("search");
+    journey().mistake(screen);
+    QCOMPARE(app->voice().last_hint_msec(), no_hint_yet);
+    journey().mistake(screen);
+    QCOMPARE(app->voice().last_hint_msec(), 0.0);  // given now, at the start of the clock
+  }
+
+  void a_screen_with_its_own_help_gets_no_spoken_hint() {
+    app->host().register_screen("tests/helpful", [](App& a) { return std::make_unique<HelpfulScreen>(a, "tests/helpful"); });
+    app->host().change_now("tests/helpful");
+    const double no_hint_yet = app->voice().last_hint_msec();
+    journey().begin_round("search");
+    for (int i = 0; i < 4; ++i) journey().mistake(app->host().current());
+    QCOMPARE(app->voice().last_hint_msec(), no_hint_yet);
   }
 
   void begin_round_with_a_screen_finds_its_game() {
