@@ -21,6 +21,7 @@
 #include "screens/hub_card.h"
 #include "screens/hub_direct_start.h"
 #include "screens/hub_paging.h"
+#include "screens/hub_swipe_release.h"
 #include "services/forest_journey.h"
 #include "services/language_manager.h"
 #include "services/music_manager.h"
@@ -396,6 +397,7 @@ bool GameHubScreen::on_pointer(const PointerEvent& event) {
         card_tap.clear();
         swipe_just_ended = true;
         app().loop().defer(this, [this] { swipe_just_ended = false; });
+        HubSwipeRelease::release_pressed_control(scene());
         _show_page(page + step, step);
         return true;
       }

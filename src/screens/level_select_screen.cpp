@@ -17,6 +17,7 @@
 #include "kit/picture.h"
 #include "kit/stage_item.h"
 #include "screens/hub_paging.h"
+#include "screens/hub_swipe_release.h"
 #include "screens/level_tile.h"
 #include "services/language_manager.h"
 #include "services/progress_store.h"
@@ -270,6 +271,7 @@ bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
       if (step == 0) return false;
       swipe_just_ended = true;
       app().loop().defer(this, [this] { swipe_just_ended = false; });
+      HubSwipeRelease::release_pressed_control(scene());
       _show_page(level_page + step);
       return true;
     }

@@ -212,6 +212,22 @@ class TestGameHub : public QObject {
     QVERIFY(test->progress().requested_levels.isEmpty());
   }
 
+  void the_next_click_after_a_swipe_from_a_button_reaches_its_control() {
+    TestApp test(with_window({"--hub-page=2"}));
+    test.show(HUB);
+    auto* pressed = qobject_cast<Button*>(test.control("ContinueButton"));
+    const QRectF area = pressed->rect();
+    const QPoint from = test->view()->mapFromScene(pressed->mapToScene(QPointF(area.right() - 6, area.center().y())));
+    mouse_drag(test, from, from - QPoint(95, 0));
+    test.advance(0.05);
+    QCOMPARE(hub_of(test)->page_index(), 2);
+    QGraphicsObject* next = test.control("NextPageButton");
+    const QPoint at = test->view()->mapFromScene(next->mapToScene(next->boundingRect().center()));
+    QTest::mouseClick(test->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    test.advance(0.05);
+    QCOMPARE(hub_of(test)->page_index(), 3);
+  }
+
   void a_tap_on_a_card_picture_starts_the_next_open_level_data() {
     QTest::addColumn<bool>("finger");
     QTest::addColumn<int>("wobble");
