@@ -45,7 +45,7 @@ public:
     add(key, MeshGenerators::cylinder(r_top, r_bottom, length, 7), m);
   }
   void blob(const std::string& key, glm::vec3 centre, float r, float h, float yaw = 0.0f) {
-    add(key, MeshGenerators::ellipsoid(r, h, 9, 6), place(centre, yaw));
+    add(key, MeshGenerators::ellipsoid(r, h, 8, 5), place(centre, yaw));
   }
   bool write(const std::string& name, const std::string& folder) {
     GlbWriter writer;
@@ -148,7 +148,7 @@ bool hazel(const std::string& folder) {
 
 bool fern(const std::string& folder) {
   ModelBuilder b;
-  const MeshData frond = MeshGenerators::ellipsoid(0.13f, 1.0f, 8, 6);
+  const MeshData frond = MeshGenerators::ellipsoid(0.13f, 1.0f, 6, 4);
   const int count = 9;
   for (int i = 0; i < count; ++i) {
     const float yaw = 2.0f * PI * i / count + (i % 2) * 0.2f;
