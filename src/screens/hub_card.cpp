@@ -48,6 +48,8 @@ HubCard::HubCard(Content card_content, QGraphicsItem* parent)
     : QGraphicsObject(parent), content(std::move(card_content)) {
   setObjectName("GameCard_" + content.game_id);
   setAcceptedMouseButtons(Qt::NoButton);
+  // Drawn once into a cache: smooth edges on any viewport and no repainting while a page slides.
+  setCacheMode(QGraphicsItem::DeviceCoordinateCache);
   if (!content.picture_path.isEmpty()) picture = PixmapCache::get(content.picture_path);
   if (!content.icon_path.isEmpty()) icon = PixmapCache::get(content.icon_path);
 }

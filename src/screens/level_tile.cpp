@@ -51,6 +51,7 @@ LevelTile::LevelTile(int level, LevelTileState state, bool featured, QColor acce
       status(std::move(status_text)) {
   setObjectName(name_for(level));
   setAcceptHoverEvents(true);
+  setCacheMode(QGraphicsItem::DeviceCoordinateCache);  // smooth edges on any viewport
   const bool locked = state == LevelTileState::locked;
   setAcceptedMouseButtons(locked ? Qt::NoButton : Qt::LeftButton);
   setCursor(locked ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
