@@ -1,11 +1,13 @@
 #include "kit/forest_drag_item.h"
 
+#include <QGraphicsScene>
 #include <QLineF>
 
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/pointer_router.h"
 #include "engine/tween.h"
+#include "kit/modal_overlay.h"
 
 ForestDragItem::ForestDragItem(App& owner, QGraphicsObject* item)
     : QObject(item), target(item), app(owner) {}
@@ -32,6 +34,16 @@ bool ForestDragItem::can_start() const {
   return !allowed || allowed();
 }
 
+bool ForestDragItem::covered_by_card(const QPointF& window_point) const {
+  // An open card (intro, completion) lets nothing under it react, drag items included.
+  for (QGraphicsItem* item : target->scene()->items(window_point, Qt::IntersectsItemShape,
+                                                    Qt::DescendingOrder)) {
+    if (item == target || target->isAncestorOf(item)) return false;
+    if (auto* card = dynamic_cast<ModalOverlay*>(item); card && !card->isAncestorOf(target)) return true;
+  }
+  return false;
+}
+
 QPointF ForestDragItem::in_container(const QPointF& window_point) const {
   QGraphicsItem* container = target->parentItem();
   return container ? container->mapFromScene(window_point) : window_point;
@@ -47,6 +59,7 @@ bool ForestDragItem::handle(const PointerEvent& event) {
     if (event.kind != Kind::Press || !can_start()) return false;
     // The item's own rectangle, turned and scaled with it.
     if (!target->boundingRect().contains(target->mapFromScene(event.pos))) return false;
+    if (covered_by_card(event.pos)) return false;
     if (settle) settle->kill();
     dragging = true;
     moved = false;

@@ -47,6 +47,7 @@ private:
   ForestDragItem(App& app, QGraphicsObject* item);
   bool handle(const PointerEvent& event);
   bool can_start() const;
+  bool covered_by_card(const QPointF& window_point) const;
   QPointF in_container(const QPointF& window_point) const;
   // The drag ends at once with the item back at `origin` (focus lost, app paused).
   void abandon();

@@ -189,6 +189,8 @@ void MiniGameScreen::build_intro() {
   start_button = ForestUI::button(intro, START_TEXT, QRectF(x + w / 2 - 150, y + 272, 300, 80),
                                   [this] { start_from_intro(); }, START_GREEN, 32);
   start_button->setObjectName("IntroStart");
+  // What the card says before any level is loaded.
+  fill_intro(QJsonObject());
 }
 
 void MiniGameScreen::build_completion() {

@@ -5,6 +5,7 @@
 #include "engine/stage_view.h"
 #include "kit/forest_drag_item.h"
 #include "kit/forest_ui.h"
+#include "kit/modal_overlay.h"
 #include "kit/panel.h"
 #include "kit/stage_item.h"
 #include "test_app.h"
@@ -142,6 +143,15 @@ private slots:
     f.drag->allowed = [] { return false; };
     QVERIFY(!f.send(PointerEvent::Kind::Press, f.centre()));
     QCOMPARE(f.taps, 0);
+  }
+
+  void an_open_card_over_the_item_keeps_it_still() {
+    Fixture f;
+    auto* card = new ModalOverlay(f.screen->stage_item);
+    card->open();
+    QVERIFY(!f.send(PointerEvent::Kind::Press, f.centre()));
+    card->close();
+    QVERIFY(f.send(PointerEvent::Kind::Press, f.centre()));
   }
 
   void losing_focus_or_going_to_the_background_puts_the_item_back_at_once() {

@@ -131,6 +131,7 @@ void SearchScreen::add_decoration(const QJsonObject& record) {
 
 MiniGameScreen::IntroTexts SearchScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts = MiniGameScreen::intro_texts(level);
+  if (level.isEmpty()) texts.small_line = "ЛЕСНАЯ ПОЛЯНА";
   texts.title = level.value("intro_title").toString("Кто спрятался?");
   texts.body_font_size = SearchRules::intro_body_font_size(texts.body);
   return texts;
