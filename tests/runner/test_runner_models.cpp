@@ -64,11 +64,41 @@ private slots:
   }
 
   void the_seven_models_are_clearly_different() {
-    QSet<long long> counts;
+    // Each pair differs in its outline (height or spread by half a metre) or in its colours.
+    struct Look {
+      QString name;
+      float height, spread;
+      QStringList colours;
+    };
+    QList<Look> looks;
     for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D", "Bush_Hazel_C",
-                             "Bush_Fern_C"})
-      counts.insert(triangles(*GltfModel::load(FOREST + name + ".glb")->instantiate()));
-    QCOMPARE(counts.size(), 7);
+                             "Bush_Fern_C"}) {
+      auto model = GltfModel::load(FOREST + name + ".glb");
+      QVERIFY(model);
+      glm::vec3 low(1e9f), high(-1e9f);
+      QStringList colours;
+      model->instantiate()->visit([&](SceneNode& n) {
+        for (auto& s : n.surfaces) {
+          for (const glm::vec3& p : s.mesh->data().positions) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+          }
+          colours << s.material->name;
+        }
+      });
+      colours.sort();
+      looks.append({name, high.y - low.y, std::max(high.x - low.x, high.z - low.z), colours});
+    }
+    for (int i = 0; i < looks.size(); ++i)
+      for (int j = i + 1; j < looks.size(); ++j) {
+        const Look& a = looks[i];
+        const Look& b = looks[j];
+        const bool differ = std::abs(a.height - b.height) > 0.5f || std::abs(a.spread - b.spread) > 0.5f ||
+                            a.colours != b.colours;
+        QVERIFY2(differ, qPrintable(a.name + " and " + b.name + " look alike"));
+      }
+    // Trees stand taller than a child's head, bushes lower than it.
+    for (const Look& look : looks) QVERIFY(look.name.startsWith("Bush") ? look.height < 1.6f : look.height > 2.5f);
   }
 
   void a_missing_or_broken_model_gives_nothing_quietly() {
