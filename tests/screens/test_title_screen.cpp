@@ -8,6 +8,26 @@
 #include "services/progress_store.h"
 #include "test_app.h"
 
+namespace {
+// Runs the real binary offscreen on a script written into dir; returns its standard output.
+QString run_script(const QTemporaryDir& dir, const QByteArray& script, int* exit_code) {
+  const QString path = dir.filePath("script.txt");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(script);
+  file.close();
+  QProcess app;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  app.setProcessEnvironment(env);
+  app.start(ZELVORY_BINARY, {"--qa-script=" + path});
+  app.waitForFinished(60000);
+  *exit_code = app.exitCode();
+  return QString::fromUtf8(app.readAllStandardOutput());
+}
+}  // namespace
+
 class TestTitleScreen : public QObject {
   Q_OBJECT
 
@@ -71,24 +91,14 @@ class TestTitleScreen : public QObject {
   void the_binary_runs_a_qa_script_that_presses_play_and_captures_the_title() {
     QTemporaryDir dir;
     const QString capture = dir.filePath("title.png");
-    const QString script = dir.filePath("script.txt");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QString("# the title, then Play\nwait 0.6\nexpect-screen scenes/title_screen\n"
-                       "capture %1\ndump %2\npress PlayButton\nwait 0.2\n")
-                   .arg(capture, dir.filePath("dump.json"))
-                   .toUtf8());
-    file.close();
-
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    app.setProcessEnvironment(env);
-    app.start(ZELVORY_BINARY, {"--qa-script=" + script});
-    QVERIFY(app.waitForFinished(60000));
-    const QString out = QString::fromUtf8(app.readAllStandardOutput());
-    QVERIFY2(app.exitCode() == 0, qPrintable(out));
+    int code = -1;
+    const QString out = run_script(dir,
+                                   QString("# the title, then Play\nwait 0.6\nexpect-screen scenes/title_screen\n"
+                                           "capture %1\ndump %2\npress PlayButton\nwait 0.2\n")
+                                       .arg(capture, dir.filePath("dump.json"))
+                                       .toUtf8(),
+                                   &code);
+    QVERIFY2(code == 0, qPrintable(out));
     QVERIFY(out.contains("QA_SCRIPT_DONE"));
     QVERIFY(out.contains("CAPTURE_RESULT=0 PATH=" + capture));
     QImage image(capture);
@@ -104,20 +114,10 @@ class TestTitleScreen : public QObject {
 
   void a_failing_qa_command_names_its_line_and_exits_with_3() {
     QTemporaryDir dir;
-    const QString script = dir.filePath("script.txt");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("wait 0.1\n\npress NoSuchButton\n");
-    file.close();
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    app.setProcessEnvironment(env);
-    app.start(ZELVORY_BINARY, {"--qa-script=" + script});
-    QVERIFY(app.waitForFinished(60000));
-    QCOMPARE(app.exitCode(), 3);
-    QVERIFY(QString::fromUtf8(app.readAllStandardOutput()).contains("QA_SCRIPT_FAILED line=3"));
+    int code = -1;
+    const QString out = run_script(dir, "wait 0.1\n\npress NoSuchButton\n", &code);
+    QCOMPARE(code, 3);
+    QVERIFY(out.contains("QA_SCRIPT_FAILED line=3"));
   }
 };
 
