@@ -9,10 +9,11 @@
 
 // The real output: one QAudioSink in push mode. Every frame the mixer fills what the sink's
 // buffer has room for, so the buffer length is the most a slow frame may take before the
-// sound breaks up.
+// sound breaks up. PulseAudio grants a little over half of the buffer asked for (about
+// 0.15 s of 0.25 s here); the latency is measured from what the sink reports.
 class SinkAudioOutput : public AudioOutput {
  public:
-  static constexpr double BUFFER_SECONDS = 0.15;
+  static constexpr double BUFFER_SECONDS = 0.25;
 
   // The system's default output device, or nullptr when there is none or it will not open.
   static std::unique_ptr<SinkAudioOutput> open_default();
