@@ -87,7 +87,7 @@ QGraphicsObject* GameHubScreen::stage() const { return stage_item; }
 
 QString GameHubScreen::_direct_game_scene() const { return direct_scene; }
 
-QString GameHubScreen::t(const QString& russian, const QString& english) const {
+QString GameHubScreen::_t(const QString& russian, const QString& english) const {
   return app().language()._t(russian, english);
 }
 
@@ -172,7 +172,7 @@ void GameHubScreen::build_header() {
              [this] { open_screen("scenes/forest_adventure"); });
   hub_button("ContinueButton", "Продолжить", QRectF(1152, top, 220, height), CONTINUE_COLOR,
              [this] { app().progress().resume_last(); });
-  hub_button("DiscoButton", t("♫  ДИСКОТЕКА", "♫  DISCO"), QRectF(1384, top, 260, height), DISCO_COLOR,
+  hub_button("DiscoButton", _t("♫  ДИСКОТЕКА", "♫  DISCO"), QRectF(1384, top, 260, height), DISCO_COLOR,
              [this] { open_screen("scenes/disco"); });
 }
 
@@ -220,8 +220,8 @@ void GameHubScreen::refresh_switches() {
   };
   const bool music_on = music.is_music_enabled();
   const bool sound_on = music.is_sound_enabled();
-  if (music_button) music_button->set_text(music_on ? t("♫  МУЗЫКА", "♫  MUSIC") : t("♫  ВЫКЛ", "♫  OFF"));
-  if (sound_button) sound_button->set_text(sound_on ? t("●  ЗВУКИ", "●  SOUNDS") : t("○  ВЫКЛ", "○  OFF"));
+  if (music_button) music_button->set_text(music_on ? _t("♫  МУЗЫКА", "♫  MUSIC") : _t("♫  ВЫКЛ", "♫  OFF"));
+  if (sound_button) sound_button->set_text(sound_on ? _t("●  ЗВУКИ", "●  SOUNDS") : _t("○  ВЫКЛ", "○  OFF"));
   look(music_button, music_on);
   look(sound_button, sound_on);
   if (hints_button)
@@ -254,8 +254,8 @@ QString GameHubScreen::progress_line(const QString& game_id) {
         .arg(progress.runner_best.seeds)
         .arg(progress.runner_best.leaves);
   }
-  if (game_id == "camera") return t("∞  СВОБОДНАЯ ИГРА", "∞  FREE PLAY");
-  return t("★  ПРОЙДЕНО %1 ИЗ %2", "★  COMPLETED %1 OF %2")
+  if (game_id == "camera") return _t("∞  СВОБОДНАЯ ИГРА", "∞  FREE PLAY");
+  return _t("★  ПРОЙДЕНО %1 ИЗ %2", "★  COMPLETED %1 OF %2")
       .arg(progress.completed_count(game_id))
       .arg(progress.total_levels(game_id));
 }
@@ -264,8 +264,8 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
   HubCard::Content content;
   content.game_id = game_id;
   if (game_id == "camera") {
-    content.title = t("Волшебная камера", "Magic Camera");
-    content.subtitle = t("Примеряй маски добавляй эффекты и делай снимки", "Try masks add effects and take photos");
+    content.title = _t("Волшебная камера", "Magic Camera");
+    content.subtitle = _t("Примеряй маски добавляй эффекты и делай снимки", "Try masks add effects and take photos");
     content.picture_path = "assets/magic_camera/sunset_rainbow.png";
     content.accent = CAMERA_ACCENT;
   } else if (const ProgressStore::Game* game = app().progress().game(game_id)) {
@@ -275,7 +275,7 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
     content.accent = QColor(game->accent);
     if (ICON_OVER_PICTURE.contains(game_id)) content.icon_path = game->icon_path;
   }
-  if (content.title.isEmpty()) content.title = t("Игра", "Game");
+  if (content.title.isEmpty()) content.title = _t("Игра", "Game");
   if (!content.accent.isValid()) content.accent = ForestUI::GREEN;
   if (game_id == "runner") content.badge = RUNNER_BADGE;
   content.progress = progress_line(game_id);
@@ -285,9 +285,9 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
   auto play = guarded([this, game_id] { _continue_game(game_id); });
   // The camera has no levels and the runner one route: their Play stands alone.
   if (game_id == "camera" || game_id == "runner") {
-    card->add_buttons(t("ИГРАТЬ", "PLAY"), std::move(play));
+    card->add_buttons(_t("ИГРАТЬ", "PLAY"), std::move(play));
   } else {
-    card->add_buttons(t("ИГРАТЬ", "PLAY"), std::move(play), t("УРОВНИ", "LEVELS"),
+    card->add_buttons(_t("ИГРАТЬ", "PLAY"), std::move(play), _t("УРОВНИ", "LEVELS"),
                       guarded([this, game_id] { _open_game(game_id); }));
   }
   shown_cards.append(card);
@@ -319,7 +319,7 @@ QList<HubCard*> GameHubScreen::cards() const {
 
 void GameHubScreen::refresh_page_markers() {
   if (page_label)
-    page_label->set_text(t("СТРАНИЦА %1 ИЗ %2", "PAGE %1 OF %2").arg(page + 1).arg(HubPaging::PAGE_COUNT));
+    page_label->set_text(_t("СТРАНИЦА %1 ИЗ %2", "PAGE %1 OF %2").arg(page + 1).arg(HubPaging::PAGE_COUNT));
   if (page_dots) page_dots->set_text(dots_for(page, HubPaging::PAGE_COUNT));
 }
 

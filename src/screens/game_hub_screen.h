@@ -76,7 +76,7 @@ class GameHubScreen : public Screen {
   void toggle_hints();
   void start_capture();
   QString progress_line(const QString& game_id);
-  QString t(const QString& russian, const QString& english) const;
+  QString _t(const QString& russian, const QString& english) const;
 
   bool on_pointer(const PointerEvent& event);
   QString card_under(const QPointF& window_pos, bool outside_buttons) const;

@@ -53,7 +53,7 @@ LevelSelectScreen::~LevelSelectScreen() = default;
 
 QGraphicsObject* LevelSelectScreen::stage() const { return stage_item; }
 
-QString LevelSelectScreen::t(const QString& russian, const QString& english) const {
+QString LevelSelectScreen::_t(const QString& russian, const QString& english) const {
   return app().language()._t(russian, english);
 }
 
@@ -159,7 +159,7 @@ void LevelSelectScreen::build_header() {
   title->setObjectName("GameTitle");
   title->set_font(GameFont::game(48, true));
   title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  auto* hint = ForestUI::label(stage_item, t("Выбери открытую страничку", "Choose an open page"),
+  auto* hint = ForestUI::label(stage_item, _t("Выбери открытую страничку", "Choose an open page"),
                                QRectF(312, 106, 860, 44), 27, SOFT_INK);
   hint->setObjectName("ChooseLine");
   hint->set_font(GameFont::game(27, false));
@@ -168,7 +168,7 @@ void LevelSelectScreen::build_header() {
   auto* box = ForestUI::panel(stage_item, QRectF(1236, 40, 408, 104), FRAME_COLOR);
   box->setObjectName("ProgressBox");
   auto* count = ForestUI::label(stage_item,
-                                t("★  Пройдено %1 из %2", "★  Completed %1 of %2")
+                                _t("★  Пройдено %1 из %2", "★  Completed %1 of %2")
                                     .arg(level_completed)
                                     .arg(level_total),
                                 QRectF(1236, 40, 408, 104), 32);
@@ -176,7 +176,7 @@ void LevelSelectScreen::build_header() {
   count->set_font(GameFont::game(32, true));
 
   auto* legend = ForestUI::label(stage_item,
-                                 t("★ пройдено       ☆ можно играть       — пока закрыто",
+                                 _t("★ пройдено       ☆ можно играть       — пока закрыто",
                                    "★ completed       ☆ ready to play       — locked"),
                                  QRectF(216, 196, 1240, 56), 26, SOFT_INK);
   legend->setObjectName("Legend");
@@ -214,9 +214,9 @@ void LevelSelectScreen::_show_page(int new_page) {
 
   for (const LevelSelectPlan::Slot& slot : level_plan->tiles_of_page(level_page)) {
     const LevelTileState state = level_plan->state(slot.level);
-    const QString status = state == LevelTileState::completed ? t("ГОТОВО", "DONE")
-                           : state == LevelTileState::open    ? t("ИГРАТЬ", "PLAY")
-                                                              : t("ЗАКРЫТО", "LOCKED");
+    const QString status = state == LevelTileState::completed ? _t("ГОТОВО", "DONE")
+                           : state == LevelTileState::open    ? _t("ИГРАТЬ", "PLAY")
+                                                              : _t("ЗАКРЫТО", "LOCKED");
     auto* tile = new LevelTile(slot.level, state, level_plan->is_featured(slot.level), level_accent, status, grid);
     tile->setPos(slot.x, slot.y);
     connect(tile, &LevelTile::chosen, this, &LevelSelectScreen::start_from_tile);
@@ -228,7 +228,7 @@ void LevelSelectScreen::_show_page(int new_page) {
   if (previous_button) previous_button->set_disabled(level_page <= 0);
   if (next_button) next_button->set_disabled(level_page >= pages - 1);
   if (range_label)
-    range_label->set_text(t("УРОВНИ %1–%2", "LEVELS %1–%2")
+    range_label->set_text(_t("УРОВНИ %1–%2", "LEVELS %1–%2")
                               .arg(level_plan->first_level(level_page))
                               .arg(level_plan->last_level(level_page)));
   if (dots_label) dots_label->set_text(dots_for(level_page, pages));

@@ -66,7 +66,7 @@ class LevelSelectScreen : public Screen {
   void start_from_tile(int level);
   void start_capture();
   bool on_pointer(const PointerEvent& event);
-  QString t(const QString& russian, const QString& english) const;
+  QString _t(const QString& russian, const QString& english) const;
 
   std::optional<LevelSelectPlan> level_plan;
   QGraphicsRectItem* backdrop = nullptr;  // dark green around the stage
