@@ -215,6 +215,7 @@ void Renderer::collect(SceneNode& node, const glm::mat4& parent, bool casts_shad
 }
 
 void Renderer::build_calls(std::vector<DrawEntry>& list, std::vector<DrawCall>& out, bool merge) {
+  // Consecutive entries of one program, material and mesh become one instanced draw.
   for (const DrawEntry& entry : list) {
     const int first = int(instance_data.size());
     if (entry.batch) {
@@ -247,7 +248,7 @@ void Renderer::upload_instances() {
 
 void Renderer::set_frame_uniforms(const ShaderProgram& p) {
   if (p.frame_stamp == frame) return;
-  const_cast<ShaderProgram&>(p).frame_stamp = frame;
+  p.frame_stamp = frame;
   const Environment& e = *frame_environment;
   device->set_uniform(p.view_projection, view_projection);
   device->set_uniform(p.camera_position, frame_camera->position);
@@ -397,7 +398,8 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
 
   device->set_viewport(0, 0, width, height);
   device->set_blend(GlBlend::Opaque);
-  device->clear(glm::vec4(srgb_to_linear(environment.background), 1.0f), true, true);
+  // The clear colour is written as it is, so it stays in the display's (sRGB) terms.
+  device->clear(glm::vec4(environment.background, 1.0f), true, true);
   device->set_depth(true, true);
   device->bind_texture(SHADOW_MAP_UNIT, shadows_on ? shadow_texture.get() : 0);
 

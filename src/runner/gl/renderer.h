@@ -58,7 +58,7 @@ private:
   };
 
   void collect(SceneNode& node, const glm::mat4& parent, bool casts_shadow);
-  void build_calls(std::vector<DrawEntry>& list, std::vector<DrawCall>& out, bool shadow_pass);
+  void build_calls(std::vector<DrawEntry>& list, std::vector<DrawCall>& out, bool merge);
   void upload_instances();
   void set_frame_uniforms(const ShaderProgram& program);
   void set_material_uniforms(const ShaderProgram& program, Material& material);

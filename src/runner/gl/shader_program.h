@@ -19,7 +19,7 @@ public:
   int ambient, sun_direction, sun_colour, fog_colour, fog_density;
   int shadow_map, shadow_matrix, shadow_enabled, shadow_bias, shadow_normal_offset, shadow_distance;
   int joints;
-  uint64_t frame_stamp = 0;  // the renderer frame whose shared uniforms were last set
+  mutable uint64_t frame_stamp = 0;  // the renderer frame whose shared uniforms were last set
 
 private:
   GlProgram program;
