@@ -7,6 +7,7 @@
 
 #include "engine/resources.h"
 #include "runner/gl/gltf_model.h"
+#include "runner/gl/mesh_generators.h"
 #include "runner/gl/offscreen_view.h"
 #include "runner/tinkuli_runner_route.h"
 #include "runner/tinkuli_runner_world.h"
@@ -100,6 +101,39 @@ private slots:
     QVERIFY2(straight.pixel(pixel_at(0.6, 1.0)) == empty, "something stands right of the upright bar");
     QVERIFY2(bent.pixel(pixel_at(0.0, 1.8)) == empty, "the bar's top did not move away");
     QVERIFY2(bent.pixel(pixel_at(0.6, 1.0)) != empty, "the bent half is not drawn where the bone put it");
+  }
+
+  void the_shadow_patch_is_dark_in_the_middle_and_fades_out_at_its_edges() {
+    SceneNode root;
+    SceneNode* ground = root.create_child("Ground");
+    ground->add_surface(std::make_shared<Mesh>(MeshGenerators::plane(20, 20)), Material::unshaded(glm::vec3(0.9f)));
+    auto blob = Material::custom("blob");
+    blob->transparent = true;
+    SceneNode* patch = root.create_child("Shadow");
+    patch->position = glm::vec3(0, 0.02f, 0);
+    patch->cast_shadow = false;
+    patch->add_surface(std::make_shared<Mesh>(MeshGenerators::plane(2.4f, 3.5f)), blob);
+    Camera camera;
+    camera.look_at(glm::vec3(0, 6, 0.01f), glm::vec3(0, 0, 0));
+    Environment plain;
+    plain.shadows = false;
+    QTest::failOnWarning(QRegularExpression("Could not (load|build) shader.*"));
+    const QImage picture = view->render(root, camera, plain);
+    const QRgb ground_colour = picture.pixel(5, 5);
+    const QRgb middle = picture.pixel(SIZE.width() / 2, SIZE.height() / 2);
+    QVERIFY2(qGray(middle) < qGray(ground_colour) - 40, "no dark patch under the fox");
+    // Along the patch's width: darkest in the middle, lighter towards the rim, gone past it.
+    const double half_height = 6.0 * std::tan(glm::radians(29.0));
+    const int pixels_per_metre = int(SIZE.height() / (2.0 * half_height));
+    const int y = SIZE.height() / 2;
+    const int x0 = SIZE.width() / 2;
+    const int inner = qGray(picture.pixel(x0 + int(0.4 * pixels_per_metre), y));
+    const int outer = qGray(picture.pixel(x0 + int(1.0 * pixels_per_metre), y));
+    const int beyond = qGray(picture.pixel(x0 + int(1.5 * pixels_per_metre), y));
+    QVERIFY(qGray(middle) <= inner);
+    QVERIFY(inner < outer);
+    QVERIFY(outer <= beyond);
+    QCOMPARE(beyond, qGray(ground_colour));
   }
 
   void drawing_leaves_the_callers_framebuffer_and_viewport_as_they_were() {
