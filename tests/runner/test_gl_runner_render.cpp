@@ -136,6 +136,23 @@ private slots:
     QCOMPARE(beyond, qGray(ground_colour));
   }
 
+  void missing_shader_files_are_logged_once_and_the_forest_still_draws() {
+    OffscreenView bare(SIZE, QDir::temp().filePath("no-shaders-here"));
+    QVERIFY(bare.valid());
+    const TinkuliRunnerRoute route;
+    TinkuliRunnerWorld world;
+    world.build(route);
+    Camera camera;
+    running_camera(camera, route, 45.0);
+    for (const char* name : {"ground", "water", "paper_sky"})
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("Could not load shader: .*%1.glsl").arg(name)));
+    const QImage first = bare.render(*world.root(), camera, world.environment);
+    QVERIFY2(distinct_colours(first) > 50, "nothing drawn without the surface shaders");
+    QTest::failOnWarning(QRegularExpression(".*"));
+    bare.render(*world.root(), camera, world.environment);
+    view->make_current();
+  }
+
   void drawing_leaves_the_callers_framebuffer_and_viewport_as_they_were() {
     QVERIFY(view->make_current());
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
