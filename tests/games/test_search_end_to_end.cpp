@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,7 +83,24 @@ private slots:
     QVERIFY(second.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(second.readAll()).contains("УРОВЕНЬ 2"));
   }
+
+  void the_capture_switch_saves_the_started_level_and_quits() {
+    QTemporaryDir dir;
+    const QString capture = dir.filePath("level5.png");
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZELVORY_RESOURCES", ZELVORY_SOURCE_DIR);
+    app.setProcessEnvironment(env);
+    app.start(ZELVORY_BINARY, {"--game=search", "--level=5", "--skip-intro", "--capture=" + capture});
+    QVERIFY(app.waitForFinished(60000));
+    const QString out = QString::fromUtf8(app.readAllStandardOutput());
+    QVERIFY2(out.contains("CAPTURE_RESULT=0 PATH=" + capture), qPrintable(out));
+    QCOMPARE(app.exitCode(), 0);
+    QCOMPARE(QImage(capture).size(), QSize(1280, 720));
+  }
 };
 
-QTEST_GUILESS_MAIN(TestSearchEndToEnd)
+QTEST_MAIN(TestSearchEndToEnd)
 #include "test_search_end_to_end.moc"
