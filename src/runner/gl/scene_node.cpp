@@ -15,6 +15,13 @@ SceneNode* SceneNode::create_child(const QString& child_name) {
   return add_child(std::make_unique<SceneNode>(child_name));
 }
 
+bool SceneNode::remove_child(SceneNode* child) {
+  auto found = std::find_if(kids.begin(), kids.end(), [child](const auto& kid) { return kid.get() == child; });
+  if (found == kids.end()) return false;
+  kids.erase(found);
+  return true;
+}
+
 SceneNode* SceneNode::find(const QString& wanted) {
   if (name == wanted) return this;
   for (auto& child : kids)

@@ -31,6 +31,8 @@ public:
   const std::vector<std::unique_ptr<SceneNode>>& children() const { return kids; }
   SceneNode* add_child(std::unique_ptr<SceneNode> child);
   SceneNode* create_child(const QString& name = {});
+  // Removes and destroys a child (and its subtree); false if it is not a child of this node.
+  bool remove_child(SceneNode* child);
 
   SceneNode* find(const QString& name);
   // The first skeleton in this subtree (a model's).
