@@ -122,6 +122,10 @@ void ForestRunnerScreen::draw_background(QPainter* painter, const QRectF& rect) 
       painter->endNativePainting();
       return;
     }
+    // A lost context (the app sent away on a phone) takes our GL objects with it; the next
+    // frame starts a new renderer and the meshes and pictures upload again.
+    connect(QOpenGLContext::currentContext(), &QOpenGLContext::aboutToBeDestroyed, this,
+            [this] { renderer.reset(); }, Qt::DirectConnection);
   }
   QWidget* target = app().view() ? app().view()->viewport() : nullptr;
   const qreal ratio = target ? target->devicePixelRatioF() : 1.0;

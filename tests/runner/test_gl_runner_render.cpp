@@ -153,6 +153,25 @@ private slots:
     view->make_current();
   }
 
+  void a_forest_drawn_in_one_context_draws_again_in_a_new_one() {
+    const TinkuliRunnerRoute route;
+    TinkuliRunnerWorld world;
+    world.build(route);
+    Camera camera;
+    running_camera(camera, route, 124.0);
+    const QImage before = view->render(*world.root(), camera, world.environment);
+    QImage after;
+    {
+      // As after a lost context: the same meshes and pictures, a new context and renderer.
+      OffscreenView fresh(SIZE, Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
+      QVERIFY(fresh.valid());
+      after = fresh.render(*world.root(), camera, world.environment);
+    }
+    view->make_current();
+    QVERIFY2(mean_difference(before, after) < 2.0, "the forest looks different in a new context");
+    QVERIFY(distinct_colours(after) > 200);
+  }
+
   void drawing_leaves_the_callers_framebuffer_and_viewport_as_they_were() {
     QVERIFY(view->make_current());
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();

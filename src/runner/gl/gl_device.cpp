@@ -1,11 +1,13 @@
 #include "runner/gl/gl_device.h"
 
 #include <QOpenGLExtraFunctions>
+#include <atomic>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
 
 constexpr int SCRATCH_TEXTURE_UNIT = 7;
+std::atomic<uint64_t> next_device_serial{1};
 
 }  // namespace
 
@@ -16,7 +18,7 @@ std::shared_ptr<GlDevice> GlDevice::create_for_current_context() {
 }
 
 GlDevice::GlDevice(QOpenGLContext* context)
-    : context(context), gl(context->extraFunctions()), gles(context->isOpenGLES()) {
+    : context(context), gl(context->extraFunctions()), gles(context->isOpenGLES()), id(next_device_serial++) {
   gl->initializeOpenGLFunctions();
   renderer = QString::fromLatin1(reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER)));
   // Core profiles refuse draws without a vertex array, even attribute-less ones.

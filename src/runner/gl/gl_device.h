@@ -24,6 +24,8 @@ public:
   static std::shared_ptr<GlDevice> create_for_current_context();
 
   bool is_gles() const { return gles; }
+  // Distinct for every device ever made, so GPU copies can tell which context they belong to.
+  uint64_t serial() const { return id; }
   QString renderer_name() const { return renderer; }
 
   // Frees an object if its context is current; objects of a vanished context died with it.
@@ -86,4 +88,5 @@ private:
   bool gles = false;
   QString renderer;
   uint32_t empty_vertex_array = 0;
+  uint64_t id;
 };

@@ -6,8 +6,9 @@ Mesh::Mesh(MeshData data)
     : source(std::move(data)), centre(source.bounds_centre()), radius(source.bounds_radius()) {}
 
 bool Mesh::prepare(const std::shared_ptr<GlDevice>& device) {
-  if (vao) return true;
+  if (vao && uploaded_to == device->serial()) return true;
   if (source.indices.empty()) return false;
+  uploaded_to = device->serial();
   const bool with_skin = source.skinned();
   const int floats = with_skin ? 16 : 8;
   std::vector<float> packed;

@@ -18,7 +18,7 @@ public:
   int index_count() const { return int(source.indices.size()); }
   bool skinned() const { return source.skinned(); }
 
-  // Uploads once; afterwards binds the vertex array for drawing.
+  // Uploads once per device (a new GL context, after the old one was lost, uploads again).
   bool prepare(const std::shared_ptr<GlDevice>& device);
   uint32_t vertex_array() const { return vao.get(); }
 
@@ -26,6 +26,7 @@ private:
   MeshData source;
   glm::vec3 centre;
   float radius;
+  uint64_t uploaded_to = 0;  // serial of the device holding the GPU copy
   GlVertexArray vao;
   GlBuffer vertices;
   GlBuffer elements;

@@ -23,11 +23,10 @@ std::shared_ptr<Texture> Texture::from_image(const QImage& image) {
 }
 
 bool Texture::prepare(const std::shared_ptr<GlDevice>& device) {
-  if (handle) return true;
+  if (handle && uploaded_to == device->serial()) return true;
   if (image.isNull()) return false;
+  uploaded_to = device->serial();
   handle = GlTexture(device, device->create_texture_rgba(image.width(), image.height(),
                                                          image.constBits(), true, true));
-  // The GPU copy is all that is needed from here on.
-  image = QImage();
   return bool(handle);
 }

@@ -16,6 +16,7 @@ public:
 
   bool loaded_from_file() const { return from_disk; }
   QSize size() const { return dimensions; }
+  // Uploads once per device; the picture stays, so a new context can upload it again.
   bool prepare(const std::shared_ptr<GlDevice>& device);
   uint32_t id() const { return handle.get(); }
 
@@ -23,5 +24,6 @@ private:
   QImage image;
   QSize dimensions;
   bool from_disk = false;
+  uint64_t uploaded_to = 0;  // serial of the device holding the GPU copy
   GlTexture handle;
 };
