@@ -21,8 +21,8 @@ public:
     glm::vec4 value{0.0f};  // colours are stored linear
     int components = 4;     // 1 for a float uniform, 4 for a vec4 (colours)
     std::shared_ptr<Texture> texture;
-    int location = -1;           // cached for the program below
-    const ShaderProgram* program = nullptr;
+    int location = -1;         // cached for the program below
+    uint64_t program = 0;      // serial of that program
   };
 
   static std::shared_ptr<Material> lit(const glm::vec3& colour_srgb, float roughness = 0.92f);
@@ -52,7 +52,8 @@ public:
   // Distinct per material, for sorting draws by state.
   uint32_t serial() const { return id; }
 
-  // The renderer's program cache for this material (one per variant), checked by owner.
+  // The renderer's program cache for this material (one per variant), valid for the
+  // renderer whose serial is in cached_for.
   const ShaderProgram* cached_program[2] = {nullptr, nullptr};
   uint64_t cached_for = 0;
 

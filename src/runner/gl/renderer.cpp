@@ -276,9 +276,9 @@ void Renderer::set_material_uniforms(const ShaderProgram& p, Material& m) {
   device->set_uniform(p.unshaded, m.kind == Material::Kind::Unshaded ? 1 : 0);
   int unit = FIRST_MATERIAL_TEXTURE_UNIT;
   for (Material::Parameter& param : m.parameters()) {
-    if (param.program != &p) {
+    if (param.program != p.serial()) {
       param.location = device->uniform_location(p.id(), param.name.c_str());
-      param.program = &p;
+      param.program = p.serial();
     }
     if (param.location < 0) continue;
     if (param.texture) {

@@ -1,9 +1,17 @@
 #include "runner/gl/shader_program.h"
 
+#include <atomic>
+
 #include "runner/gl/uniform_names.h"
 
+namespace {
+
+std::atomic<uint64_t> next_program_serial{1};
+
+}  // namespace
+
 ShaderProgram::ShaderProgram(std::shared_ptr<GlDevice> device, uint32_t id, const QString& name)
-    : program(device, id), label(name) {
+    : program(device, id), label(name), number(next_program_serial++) {
   auto at = [&](const char* uniform_name) { return device->uniform_location(id, uniform_name); };
   view_projection = at(uniform::VIEW_PROJECTION);
   inverse_view_projection = at(uniform::INVERSE_VIEW_PROJECTION);

@@ -12,6 +12,8 @@ public:
   ShaderProgram(std::shared_ptr<GlDevice> device, uint32_t program, const QString& name);
 
   uint32_t id() const { return program.get(); }
+  // Distinct for every program ever linked, for caches that outlive a renderer.
+  uint64_t serial() const { return number; }
   QString name() const { return label; }
 
   int view_projection, inverse_view_projection, camera_position, time, exposure;
@@ -24,4 +26,5 @@ public:
 private:
   GlProgram program;
   QString label;
+  uint64_t number;
 };
