@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QSaveFile>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QSurfaceFormat>
@@ -10,11 +12,22 @@
 
 namespace {
 bool offscreen_requested(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") return true;
+  if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) return true;
   for (int i = 1; i < argc; ++i)
     if (QByteArray(argv[i]) == "-platform" && i + 1 < argc && QByteArray(argv[i + 1]) == "offscreen")
       return true;
   return false;
+}
+// The offscreen platform's screen is 800 x 600 unless told otherwise, and touches outside it
+// never reach the window: automated runs get a screen larger than any window they ask for.
+void give_offscreen_a_large_screen() {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+  const QString path = QDir::temp().filePath("zelvory-offscreen-screen.json");
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(R"({"screens": [{"name": "zelvory", "x": 0, "y": 0, "width": 7680, "height": 4320,
+                 "logicalDpi": 96, "dpr": 1}]})");
+  if (file.commit()) qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 }  // namespace
 
@@ -22,6 +35,7 @@ int main(int argc, char** argv) {
   QElapsedTimer since_start;
   since_start.start();
 
+  give_offscreen_a_large_screen();
   if (!offscreen_requested(argc, argv)) {
     // Must be set before the application exists; QPainter's GL engine works on core.
     QSurfaceFormat format;

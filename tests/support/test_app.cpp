@@ -1,6 +1,7 @@
 #include "test_app.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -8,6 +9,8 @@
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
 #include "fake_display.h"
+#include "fake_speech_engine.h"
+#include "platform/audio/silent_audio_output.h"
 
 namespace {
 QPointingDevice* touch_device() {
@@ -19,6 +22,11 @@ QPointingDevice* touch_device() {
 TestApp::TestApp(const QStringList& arguments, Platform platform) {
   qputenv("ZELVORY_USER_DIR", folder.path().toUtf8());
   if (!platform.display) platform.display = std::make_unique<FakeDisplay>();
+  // Never a real sound device or speech service: on a real display (GL tests) the app
+  // would otherwise start both.
+  if (!platform.audio) platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
+  if (!platform.speech && QGuiApplication::platformName() != "offscreen")
+    platform.speech = std::make_unique<FakeSpeechEngine>();
   instance = std::make_unique<App>(arguments, std::move(platform));
   instance->view()->show();
 }
