@@ -45,6 +45,11 @@ void PointerRouter::send_mouse(QEvent::Type type, const QPointF& pos, bool from_
   synthesizing = false;
 }
 
+void PointerRouter::release_controls(bool from_touch) {
+  static const QPointF NOWHERE(-1e6, -1e6);
+  send_mouse(QEvent::MouseButtonRelease, NOWHERE, from_touch);
+}
+
 bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
   if (watched != viewport || synthesizing) return false;
   switch (event->type()) {
@@ -70,8 +75,15 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
         }
         const bool consumed = offer(e);
         if (e.id != primary_finger) continue;
-        // The first finger also reaches the controls unless a watcher took its press.
-        if (e.kind == PointerEvent::Kind::Press) primary_consumed = consumed;
+        // The first finger also reaches the controls until a watcher takes its gesture.
+        if (e.kind == PointerEvent::Kind::Press) {
+          primary_consumed = consumed;
+          primary_at_controls = !consumed;
+        } else if (consumed && !primary_consumed) {
+          primary_consumed = true;
+          if (primary_at_controls) release_controls(true);
+          primary_at_controls = false;
+        }
         if (!primary_consumed) {
           if (e.kind == PointerEvent::Kind::Press) send_mouse(QEvent::MouseButtonPress, e.pos, true);
           else if (e.kind == PointerEvent::Kind::Move) send_mouse(QEvent::MouseMove, e.pos, true);
@@ -105,9 +117,17 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
       else
         e.kind = PointerEvent::Kind::Move;
       const bool consumed = offer(e);
-      if (e.kind == PointerEvent::Kind::Press) mouse_consumed = consumed;
-      // A watcher that took the press keeps the whole gesture from the controls.
-      return mouse_consumed || consumed;
+      if (e.kind == PointerEvent::Kind::Press) {
+        mouse_consumed = consumed;
+        mouse_at_controls = !consumed;
+      } else if (consumed && !mouse_consumed) {
+        // A watcher took the gesture over (a swipe that began on a button).
+        mouse_consumed = true;
+        if (mouse_at_controls) release_controls(false);
+        mouse_at_controls = false;
+      }
+      if (e.kind == PointerEvent::Kind::Release) mouse_at_controls = false;
+      return mouse_consumed;
     }
     default:
       return false;

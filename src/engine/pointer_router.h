@@ -44,12 +44,17 @@ class PointerRouter : public QObject {
     Watcher fn;
   };
   void send_mouse(QEvent::Type type, const QPointF& pos, bool from_touch);
+  // A watcher took over a gesture whose press the controls already have: the control
+  // holding it gets a release far outside everything, so it lets go without acting.
+  void release_controls(bool from_touch);
 
   QPointer<QWidget> viewport;
   std::vector<Entry> watchers;
   int primary_finger = -2;
   bool primary_consumed = false;
+  bool primary_at_controls = false;
   bool mouse_consumed = false;
+  bool mouse_at_controls = false;
   bool synthesizing = false;
   bool touch_last = false;
 };

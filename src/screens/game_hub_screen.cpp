@@ -21,7 +21,6 @@
 #include "screens/hub_card.h"
 #include "screens/hub_direct_start.h"
 #include "screens/hub_paging.h"
-#include "screens/hub_swipe_release.h"
 #include "services/forest_journey.h"
 #include "services/language_manager.h"
 #include "services/music_manager.h"
@@ -138,15 +137,9 @@ void GameHubScreen::build() {
   build_footer();
 }
 
-std::function<void()> GameHubScreen::guarded(std::function<void()> action) {
-  return [this, action = std::move(action)] {
-    if (!swipe_just_ended) action();
-  };
-}
-
 Button* GameHubScreen::hub_button(const QString& name, const QString& text, const QRectF& rect,
                                   const QColor& color, std::function<void()> action, double font_size) {
-  Button* button = ForestUI::button(stage_item, text, rect, guarded(std::move(action)), color, font_size);
+  Button* button = ForestUI::button(stage_item, text, rect, std::move(action), color, font_size);
   button->setObjectName(name);
   button->set_font(GameFont::game(font_size, true));
   return button;
@@ -282,13 +275,13 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
 
   auto* card = new HubCard(content, card_row);
   card->setPos(position);
-  auto play = guarded([this, game_id] { _continue_game(game_id); });
+  auto play = [this, game_id] { _continue_game(game_id); };
   // The camera has no levels and the runner one route: their Play stands alone.
   if (game_id == "camera" || game_id == "runner") {
     card->add_buttons(_t("ИГРАТЬ", "PLAY"), std::move(play));
   } else {
     card->add_buttons(_t("ИГРАТЬ", "PLAY"), std::move(play), _t("УРОВНИ", "LEVELS"),
-                      guarded([this, game_id] { _open_game(game_id); }));
+                      [this, game_id] { _open_game(game_id); });
   }
   shown_cards.append(card);
   return card;
@@ -395,9 +388,6 @@ bool GameHubScreen::on_pointer(const PointerEvent& event) {
       const int step = swipe.release(event.id, x, y);
       if (step != 0) {
         card_tap.clear();
-        swipe_just_ended = true;
-        app().loop().defer(this, [this] { swipe_just_ended = false; });
-        HubSwipeRelease::release_pressed_control(scene());
         _show_page(page + step, step);
         return true;
       }

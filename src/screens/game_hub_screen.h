@@ -65,7 +65,6 @@ class GameHubScreen : public Screen {
   HubCard* build_card(const QString& game_id, const QPointF& position);
   // A touch that ended a page swipe still reaches the control under the finger; actions
   // wrapped here ignore it.
-  std::function<void()> guarded(std::function<void()> action);
   Button* hub_button(const QString& name, const QString& text, const QRectF& rect,
                      const QColor& color, std::function<void()> action, double font_size = 25);
   void open_screen(const QString& scene);
@@ -97,5 +96,4 @@ class GameHubScreen : public Screen {
   int page = 0;
   HubSwipe swipe;
   HubCardTap card_tap;
-  bool swipe_just_ended = false;  // a touch release that turned pages must not press a button
 };

@@ -17,7 +17,6 @@
 #include "kit/picture.h"
 #include "kit/stage_item.h"
 #include "screens/hub_paging.h"
-#include "screens/hub_swipe_release.h"
 #include "screens/level_tile.h"
 #include "services/language_manager.h"
 #include "services/progress_store.h"
@@ -131,10 +130,7 @@ void LevelSelectScreen::build_backdrop() {
 Button* LevelSelectScreen::select_button(const QString& name, const QString& text, const QRectF& rect,
                                          const QColor& color, std::function<void()> action,
                                          double font_size) {
-  auto guarded = [this, action = std::move(action)] {
-    if (!swipe_just_ended) action();
-  };
-  Button* button = ForestUI::button(stage_item, text, rect, std::move(guarded), color, font_size);
+  Button* button = ForestUI::button(stage_item, text, rect, std::move(action), color, font_size);
   button->setObjectName(name);
   button->set_font(GameFont::game(font_size, true));
   return button;
@@ -243,8 +239,8 @@ void LevelSelectScreen::breathe(LevelTile* tile) {
 }
 
 void LevelSelectScreen::start_from_tile(int level) {
-  // The preview only shows; a touch that just turned the page does not start a level either.
-  if (qa_completed >= 0 || swipe_just_ended) return;
+  // The preview only shows.
+  if (qa_completed >= 0) return;
   app().progress().start_level(game_id, level);
 }
 
@@ -269,9 +265,6 @@ bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
     case PointerEvent::Kind::Release: {
       const int step = swipe.release(event.id, event.pos.x(), event.pos.y());
       if (step == 0) return false;
-      swipe_just_ended = true;
-      app().loop().defer(this, [this] { swipe_just_ended = false; });
-      HubSwipeRelease::release_pressed_control(scene());
       _show_page(level_page + step);
       return true;
     }

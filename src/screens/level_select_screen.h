@@ -78,5 +78,4 @@ class LevelSelectScreen : public Screen {
   QPointer<Label> range_label;
   QPointer<Label> dots_label;
   HubSwipe swipe;
-  bool swipe_just_ended = false;  // a touch release that turned pages must not press a tile
 };
