@@ -3,10 +3,10 @@
 #include <QSaveFile>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QSurfaceFormat>
 #include <cstdio>
 
 #include "engine/app.h"
+#include "engine/gl_surface_format.h"
 #include "engine/stage_view.h"
 #include "kit/game_font.h"
 
@@ -36,16 +36,7 @@ int main(int argc, char** argv) {
   since_start.start();
 
   give_offscreen_a_large_screen();
-  if (!offscreen_requested(argc, argv)) {
-    // Must be set before the application exists; QPainter's GL engine works on core.
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    format.setStencilBufferSize(8);
-    format.setSamples(4);
-    QSurfaceFormat::setDefaultFormat(format);
-  }
+  if (!offscreen_requested(argc, argv)) GlSurfaceFormat::install();
   QApplication application(argc, argv);
   QApplication::setApplicationName("zelvory");
   QApplication::setOrganizationName("zelvory");

@@ -5,13 +5,13 @@
 // picture per place.
 #include <QDir>
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <new>
 
+#include "engine/gl_surface_format.h"
 #include "engine/resources.h"
 #include "runner/gl/offscreen_view.h"
 #include "runner/tinkuli_runner_route.h"
@@ -51,13 +51,7 @@ void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
 
 int main(int argc, char** argv) {
   main_thread = true;
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  format.setStencilBufferSize(8);
-  format.setSamples(4);
-  QSurfaceFormat::setDefaultFormat(format);
+  GlSurfaceFormat::install();
   QGuiApplication app(argc, argv);
   QString captures;
   for (const QString& argument : app.arguments())

@@ -45,16 +45,11 @@ Tween& Tween::property(QObject* target, const QByteArray& name, const QVariant& 
 
 Tween& Tween::property_from(QObject* target, const QByteArray& name, const QVariant& from,
                             const QVariant& to, double duration, QEasingCurve curve) {
-  Step s;
-  s.target = target;
-  s.has_target = true;
-  s.name = name;
+  property(target, name, to, duration, curve);
+  Step& s = groups.back().back();
   s.from = from;
   s.fixed_from = true;
-  s.to = to;
-  s.duration = duration;
-  s.curve = curve;
-  return add(std::move(s));
+  return *this;
 }
 
 Tween& Tween::method(std::function<void(double)> apply, double from, double to, double duration,

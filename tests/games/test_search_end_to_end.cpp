@@ -3,32 +3,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app_process.h"
 #include "engine/settings_file.h"
 
 namespace {
 
 // Runs the app with a QA script in its own user folder; returns what it printed.
-QString run_app(const QTemporaryDir& dir, const QString& name, const QString& script_text, int* exit_code) {
-  const QString script = dir.filePath(name + ".txt");
-  QFile file(script);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the script");
-  file.write(script_text.toUtf8());
-  file.close();
-  QProcess app;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("ZELVORY_RESOURCES", ZELVORY_SOURCE_DIR);
-  app.setProcessEnvironment(env);
-  // The offscreen screen is 800 x 600; a window inside it gets every touch.
-  app.start(ZELVORY_BINARY, {"--qa-script=" + script, "--window-size=800x450"});
-  if (!app.waitForFinished(90000)) qFatal("the app did not finish");
-  *exit_code = app.exitCode();
-  return QString::fromUtf8(app.readAllStandardOutput());
+QString run_app(const QTemporaryDir& dir, const QString& script_text, int* exit_code) {
+  AppProcess app;
+  app.script = script_text;
+  const AppRun run = app.run(dir);
+  if (!run.finished) qFatal("the app did not finish");
+  *exit_code = run.exit_code;
+  return run.output;
 }
 
 QStringList first_level_targets() {
@@ -58,7 +48,7 @@ private slots:
     for (const QString& id : targets) script += "press Animal_" + id + "\nwait 0.3\n";
     script += "wait 1.0\ncapture " + capture + "\ndump " + dir.filePath("complete.json") + "\n";
     int code = -1;
-    QString out = run_app(dir, "first", script, &code);
+    QString out = run_app(dir, script, &code);
     QVERIFY2(code == 0, qPrintable(out));
     QVERIFY(out.contains("QA_SCRIPT_DONE"));
     QVERIFY(QFile::exists(capture));
@@ -74,7 +64,7 @@ private slots:
     QCOMPARE(progress.value("navigation", "last_game").toString(), QString("search"));
 
     // A new start: the card's Play opens the next open level, which is level 2.
-    out = run_app(dir, "second",
+    out = run_app(dir,
                   "wait 0.8\npress PlayButton\nwait 0.8\npress Play_search\nwait 0.5\n"
                   "expect-screen scenes/main\ndump " + dir.filePath("second.json") + "\n",
                   &code);
@@ -87,17 +77,11 @@ private slots:
   void the_capture_switch_saves_the_started_level_and_quits() {
     QTemporaryDir dir;
     const QString capture = dir.filePath("level5.png");
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ZELVORY_RESOURCES", ZELVORY_SOURCE_DIR);
-    app.setProcessEnvironment(env);
-    app.start(ZELVORY_BINARY, {"--game=search", "--level=5", "--skip-intro", "--capture=" + capture});
-    QVERIFY(app.waitForFinished(60000));
-    const QString out = QString::fromUtf8(app.readAllStandardOutput());
-    QVERIFY2(out.contains("CAPTURE_RESULT=0 PATH=" + capture), qPrintable(out));
-    QCOMPARE(app.exitCode(), 0);
+    AppProcess app;
+    app.arguments = {"--game=search", "--level=5", "--skip-intro", "--capture=" + capture};
+    const AppRun run = app.run(dir);
+    QVERIFY2(run.output.contains("CAPTURE_RESULT=0 PATH=" + capture), qPrintable(run.output));
+    QCOMPARE(run.exit_code, 0);
     QCOMPARE(QImage(capture).size(), QSize(1280, 720));
   }
 };

@@ -2,9 +2,9 @@
 
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
-#include <QSurfaceFormat>
 #include <cmath>
 
+#include "engine/gl_surface_format.h"
 #include "engine/resources.h"
 #include "runner/gl/gltf_model.h"
 #include "runner/gl/mesh_generators.h"
@@ -198,13 +198,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  format.setStencilBufferSize(8);
-  format.setSamples(4);
-  QSurfaceFormat::setDefaultFormat(format);
+  GlSurfaceFormat::install();
   QGuiApplication application(argc, argv);
   TestGlRunnerRender test;
   return QTest::qExec(&test, argc, argv);

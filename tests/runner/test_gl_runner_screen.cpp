@@ -1,7 +1,8 @@
 #include <QtTest>
 
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "app_process.h"
 
 // The runner screen inside the real app window: the 3D view is drawn under the 2D items
 // through the view's GL viewport, announced once, and captured like any other screen.
@@ -14,19 +15,14 @@ private slots:
         (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
       QSKIP("No display to open the app's GL window on; this check runs under xvfb-run.");
     QTemporaryDir folder;
-    QProcess app;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ZELVORY_USER_DIR", folder.path());
-    environment.insert("ZELVORY_RESOURCES", ZELVORY_SOURCE_DIR);
-    app.setProcessEnvironment(environment);
     const QString picture = folder.filePath("runner.png");
-    app.start(ZELVORY_BINARY, {"--game=runner", "--capture=" + picture, "--qa-no-system-voice"});
-    QVERIFY(app.waitForStarted());
-    if (!app.waitForFinished(60000)) {
-      app.kill();
-      QFAIL("the app did not finish its capture within a minute");
-    }
-    const QString output = QString::fromUtf8(app.readAllStandardOutput());
+    AppProcess app;
+    app.arguments = {"--game=runner", "--capture=" + picture, "--qa-no-system-voice"};
+    app.offscreen = false;
+    app.timeout_ms = 60000;
+    const AppRun run = app.run(folder);
+    if (!run.finished) QFAIL("the app did not finish its capture within a minute");
+    const QString output = run.output;
     QVERIFY2(output.contains(QRegularExpression(R"(\[TINKULI_RUNNER_READY\] renderer=\S.*\n)")), qPrintable(output));
     QCOMPARE(output.count("[TINKULI_RUNNER_READY]"), 1);
     QVERIFY2(output.contains("CAPTURE_RESULT=0"), qPrintable(output));

@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -6,25 +5,16 @@
 #include "kit/button.h"
 #include "screens/title_screen.h"
 #include "services/progress_store.h"
+#include "app_process.h"
 #include "test_app.h"
 
 namespace {
-// Runs the real binary offscreen on a script written into dir; returns its standard output.
 QString run_script(const QTemporaryDir& dir, const QByteArray& script, int* exit_code) {
-  const QString path = dir.filePath("script.txt");
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {};
-  file.write(script);
-  file.close();
-  QProcess app;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("ZELVORY_USER_DIR", dir.filePath("user"));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  app.setProcessEnvironment(env);
-  app.start(ZELVORY_BINARY, {"--qa-script=" + path});
-  app.waitForFinished(60000);
-  *exit_code = app.exitCode();
-  return QString::fromUtf8(app.readAllStandardOutput());
+  AppProcess app;
+  app.script = QString::fromUtf8(script);
+  const AppRun run = app.run(dir);
+  *exit_code = run.exit_code;
+  return run.output;
 }
 }  // namespace
 
