@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/app.h"
 #include "engine/json_file.h"
@@ -64,24 +66,32 @@ QString safe_profile_name(const QString& name) {
   return out;
 }
 
+// Numbers beyond int saturate instead of wrapping, so a huge stored value is clamped to the
+// top of its range rather than read as a negative one.
+int saturated(double v) {
+  if (std::isnan(v)) return 0;
+  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
 int whole(const QVariant& v, bool* ok = nullptr) {
   bool good = false;
   int result = 0;
   switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-      result = int(v.toDouble());
-      good = true;
+      good = !std::isnan(v.toDouble());
+      result = saturated(v.toDouble());
       break;
     case QMetaType::Bool:
       result = v.toBool() ? 1 : 0;
       good = true;
       break;
-    default:
-      result = v.toString().trimmed().toInt(&good);
-      if (!good) {
-        result = int(v.toString().trimmed().toDouble(&good));
-      }
+    default: {
+      const QString text = v.toString().trimmed();
+      const double number = text.toDouble(&good);
+      good = good && !std::isnan(number);
+      result = saturated(number);
+    }
   }
   if (ok) *ok = good;
   return good ? result : 0;

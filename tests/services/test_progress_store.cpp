@@ -209,6 +209,18 @@ class TestProgressStore : public QObject {
     QCOMPARE(store.coloring_pages.keys(), QList<int>{1});
   }
 
+  void numbers_too_big_for_the_game_are_clamped_to_the_top_not_wrapped() {
+    TestApp app;
+    write_progress(app.user_dir(),
+                   "[navigation]\nlast_game=\"search\"\nlast_level=99999999999\n"
+                   "[runner]\nbest={\"leaves\": 99999999999, \"seeds\": 1e300, \"runs\": 99999999999}\n");
+    ProgressStore store(app.app());
+    QCOMPARE(store.last_level, 23);
+    QCOMPARE(store.runner_best.leaves, ProgressStore::RUNNER_MAX_LEAVES);
+    QCOMPARE(store.runner_best.seeds, ProgressStore::RUNNER_MAX_SEEDS);
+    QCOMPARE(store.runner_best.runs, ProgressStore::RUNNER_MAX_RUNS);
+  }
+
   void coloring_pages_of_another_data_version_are_dropped() {
     TestApp app;
     write_progress(app.user_dir(), "[meta]\ncoloring_data_version=2\n[coloring]\n1={4: Color(1, 0, 0, 1)}\n");
