@@ -14,12 +14,14 @@ void BoxStyle::paint(QPainter* painter, const QRectF& rect) const {
   painter->setPen(Qt::NoPen);
   const double r = std::min(radius, std::min(rect.width(), rect.height()) / 2.0);
   if (shadow.alphaF() > 0 && shadow_size > 0) {
-    // A few widening layers fade the shadow out softly.
+    // A few widening layers fade the shadow out softly; where all of them overlap, next to
+    // the box, the shadow has exactly its colour's opacity.
     constexpr int LAYERS = 5;
+    const double layer_alpha = 1.0 - std::pow(1.0 - shadow.alphaF(), 1.0 / LAYERS);
     for (int i = LAYERS; i >= 1; --i) {
       const double grow = shadow_size * i / LAYERS;
       QColor c = shadow;
-      c.setAlphaF(shadow.alphaF() * 2.0 / (LAYERS + 1));
+      c.setAlphaF(layer_alpha);
       painter->setBrush(c);
       const QRectF s = rect.translated(shadow_offset).adjusted(-grow, -grow, grow, grow);
       painter->drawRoundedRect(s, r + grow, r + grow);
