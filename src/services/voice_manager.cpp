@@ -274,8 +274,25 @@ void VoiceManager::speak_next() {
     stop();
     return;
   }
+  const QString text = queue.first();
+
+  const QString line = recorded_lines.value(text);
+  if (!line.isEmpty() && Resources::exists(line) && player) {
+    if (auto stream = OggStream::load(Resources::path(line))) {
+      player->set_stream(stream);
+      player->play();
+      if (player->playing()) {
+        queue.removeFirst();
+        active = text;
+        speaking = true;
+        _duck(true);
+        return;
+      }
+    }
+  }
+
   // The system voice may still be starting (speech-dispatcher takes seconds on first use):
-  // the texts wait for it instead of being skipped.
+  // texts for it wait instead of being skipped. Recorded lines above never wait.
   if (engine && !no_system_voice && engine->is_starting() && russian_voices().isEmpty()) {
     if (!waiting_for_engine) {
       waiting_for_engine = true;
@@ -286,21 +303,7 @@ void VoiceManager::speak_next() {
     }
     return;
   }
-  const QString text = queue.takeFirst();
-
-  const QString line = recorded_lines.value(text);
-  if (!line.isEmpty() && Resources::exists(line) && player) {
-    if (auto stream = OggStream::load(Resources::path(line))) {
-      player->set_stream(stream);
-      player->play();
-      if (player->playing()) {
-        active = text;
-        speaking = true;
-        _duck(true);
-        return;
-      }
-    }
-  }
+  queue.removeFirst();
 
   const auto voices = russian_voices();
   if (!voices.isEmpty()) {

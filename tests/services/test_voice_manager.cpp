@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -588,6 +589,33 @@ class TestVoiceManager : public QObject {
     QCOMPARE(rig.speech->texts(), QStringList{"Умница"});
   }
 
+  void a_recorded_line_does_not_wait_for_a_system_voice_still_starting() {
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("data"));
+    QFile manifest(root.filePath("data/voice_manifest.json"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly));
+    const QString line = QString(ZELVORY_FIXTURES_DIR) + "/voice/line.ogg";
+    manifest.write(QString(R"({"Молодец!": "%1"})").arg(line).toUtf8());
+    manifest.close();
+    Resources::set_root(root.path());
+    VoiceRig rig;
+    Resources::set_root(QString());
+    rig.speech->starting = true;
+
+    auto* screen = rig.show("scenes/sandbox");
+    rig.voice().say(screen, "Молодец!");
+    rig.voice().say(screen, "Умница!");
+    QVERIFY(rig.voice().speech_player()->playing());
+    QCOMPARE(rig.voice().active_text(), QString("Молодец!"));
+    rig.advance(1.0);
+    // The line is over; the next text has no recording and waits for the voice.
+    QVERIFY(!rig.voice().speech_player()->playing());
+    QCOMPARE(rig.voice().pending(), QStringList{"Умница!"});
+    rig.speech->starting = false;
+    rig.advance(0.3);
+    QCOMPARE(rig.speech->texts(), QStringList{"Умница"});
+  }
+
   void speaking_on_the_disco_lowers_its_own_music() {
     VoiceRig rig;
     auto* disco = rig.show("scenes/disco");
@@ -643,6 +671,11 @@ class TestVoiceManager : public QObject {
       const QString guide = rig.guide(key);
       QVERIFY2(!guide.isEmpty(), qPrintable(key));
       QVERIFY2(guide.size() <= 120, qPrintable(key));
+      // One or two short sentences: a small child stops listening after that.
+      int sentences = 0;
+      for (const QString& part : guide.split(QRegularExpression("[.!?]+")))
+        if (!part.trimmed().isEmpty()) ++sentences;
+      QVERIFY2(sentences >= 1 && sentences <= 2, qPrintable(key + ": " + guide));
       // Only what the voice reads naturally: letters, blanks and plain punctuation.
       for (const QChar c : guide)
         QVERIFY2(c.isLetter() || c == ' ' || QString(",.!?").contains(c), qPrintable(key + ": " + c));
