@@ -22,8 +22,9 @@ AdManager::~AdManager() = default;
 qint64 AdManager::now_msec() const { return qint64(std::llround(app.loop().time() * 1000.0)); }
 
 void AdManager::continue_after_natural_pause(QObject* context, Action action) {
-  if (!action) {
-    continue_after_natural_pause(Action());
+  // Without an owner the step simply runs, as timers on the frame loop do.
+  if (!action || !context) {
+    continue_after_natural_pause(std::move(action));
     return;
   }
   QPointer<QObject> guard(context);

@@ -41,7 +41,8 @@ class AdManager : public QObject {
   // counts as a natural pause; while an advertisement is showing the action is dropped.
   void continue_after_natural_pause(Action action);
   // The same for a step that belongs to `context`: it is skipped when `context` is gone by
-  // the time it would run (the child left the screen while the advertisement was up).
+  // the time it would run (the child left the screen while the advertisement was up). A null
+  // `context` means the step has no owner and always runs.
   void continue_after_natural_pause(QObject* context, Action action);
 
   // True from the moment an advertisement is requested until its end is reported; the voice

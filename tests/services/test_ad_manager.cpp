@@ -268,6 +268,21 @@ class TestAdManager : public QObject {
     QVERIFY(!ads().showing_ad());
   }
 
+  void a_step_without_an_owner_still_runs_data() {
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("at once") << false;
+    QTest::newRow("after the advertisement") << true;
+  }
+  void a_step_without_an_owner_still_runs() {
+    QFETCH(bool, demo);
+    start(demo ? QStringList{"--ads-demo-immediate"} : QStringList{});
+    int runs = 0;
+    ads().continue_after_natural_pause(nullptr, [&runs] { ++runs; });
+    QCOMPARE(ads().showing_ad(), demo);
+    if (demo) plugin->close();
+    QCOMPARE(runs, 1);
+  }
+
   void a_stray_end_notice_is_ignored() {
     start({"--ads-demo-immediate"});
     plugin->close();

@@ -199,6 +199,27 @@ class TestForestJourney : public QObject {
     QVERIFY(journey().round_success);
   }
 
+  void only_real_levels_of_catalogue_games_reach_the_journey_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("the last level") << "search" << 20 << true;
+    QTest::newRow("level 0") << "search" << 0 << false;
+    QTest::newRow("above the level count") << "search" << 21 << false;
+    QTest::newRow("the camera, not in the catalogue") << "camera" << 1 << false;
+  }
+  void only_real_levels_of_catalogue_games_reach_the_journey() {
+    QFETCH(QString, game);
+    QFETCH(int, level);
+    QFETCH(bool, heard);
+    journey().start_story(0);
+    journey().begin_round(game);
+    progress().complete_level(game, level);
+    QCOMPARE(journey().round_success, heard);
+    QCOMPARE(journey().step, heard ? 1 : 0);
+    QCOMPARE(journey().learning.contains(game), heard);
+  }
+
   // Stories ------------------------------------------------------------------------------
 
   void stories_and_decorations_are_the_fixed_tables() {
