@@ -52,19 +52,32 @@ void PointerRouter::release_controls(bool from_touch) {
 
 bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
   if (watched != viewport || synthesizing) return false;
+  if (event->type() == QEvent::TouchCancel) {
+    // The system took the touch away (Qt sends this without points): watchers reset, and the
+    // control holding the finger lets go without acting, so a cancelled touch is never a tap.
+    PointerEvent cancel;
+    cancel.kind = PointerEvent::Kind::Cancel;
+    cancel.id = primary_finger >= 0 ? primary_finger : 0;
+    touch_last = true;
+    offer(cancel);
+    if (primary_at_controls) release_controls(true);
+    primary_at_controls = false;
+    primary_consumed = false;
+    primary_finger = -2;
+    event->accept();
+    return true;
+  }
   switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel: {
+    case QEvent::TouchEnd: {
       auto* touch = static_cast<QTouchEvent*>(event);
       touch_last = true;
       for (const QEventPoint& p : touch->points()) {
         PointerEvent e;
         e.id = p.id();
         e.pos = p.position();
-        if (event->type() == QEvent::TouchCancel) e.kind = PointerEvent::Kind::Cancel;
-        else if (p.state() == QEventPoint::Pressed) e.kind = PointerEvent::Kind::Press;
+        if (p.state() == QEventPoint::Pressed) e.kind = PointerEvent::Kind::Press;
         else if (p.state() == QEventPoint::Released) e.kind = PointerEvent::Kind::Release;
         else if (p.state() == QEventPoint::Updated) e.kind = PointerEvent::Kind::Move;
         else continue;

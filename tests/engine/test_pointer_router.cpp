@@ -114,6 +114,27 @@ class TestPointerRouter : public QObject {
     QCOMPARE(pressed.count(), 0);
   }
 
+  void a_touch_the_system_cancels_is_no_tap_and_the_next_finger_still_works() {
+    QSignalSpy pressed(screen->button, &Button::pressed);
+    QList<PointerEvent::Kind> seen;
+    QObject owner;
+    app->app().pointer().add_watcher(&owner, [&seen](const PointerEvent& e) {
+      seen << e.kind;
+      return false;
+    });
+    QTest::touchEvent(viewport(), finger).press(0, QPoint(200, 150), viewport());
+    // What Qt sends when a system gesture takes the touch over: no points at all.
+    QTouchEvent cancel(QEvent::TouchCancel, finger);
+    QCoreApplication::sendEvent(viewport(), &cancel);
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(seen.contains(PointerEvent::Kind::Cancel));
+
+    // The next touch comes with a new finger id.
+    QTest::touchEvent(viewport(), finger).press(1, QPoint(200, 150), viewport());
+    QTest::touchEvent(viewport(), finger).release(1, QPoint(200, 150), viewport());
+    QCOMPARE(pressed.count(), 1);
+  }
+
   void mouse_copies_the_system_makes_of_touch_are_dropped() {
     QSignalSpy pressed(screen->button, &Button::pressed);
     const QPointF p(200, 150);
