@@ -20,6 +20,16 @@
 namespace {
 enum TouchKind { PRESS, MOVE, RELEASE };
 
+// The control's own rectangle where it has one (a button without its shadow), else what it
+// draws on; in the item's units.
+QRectF control_rect(QGraphicsItem* item) {
+  if (QGraphicsObject* object = item->toGraphicsObject()) {
+    const QVariant rect = object->property("rect");
+    if (rect.typeId() == QMetaType::QRectF) return rect.toRectF();
+  }
+  return item->boundingRect();
+}
+
 QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
   QJsonObject out;
   auto* object = item->toGraphicsObject();
@@ -32,7 +42,7 @@ QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
   out["visible"] = item->isVisible();
   out["enabled"] = item->isEnabled();
   out["opacity"] = item->opacity();
-  QRectF rect = item->sceneBoundingRect();
+  QRectF rect = item->mapRectToScene(control_rect(item));
   if (stage) rect = stage->mapRectFromScene(rect);
   out["rect"] = QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()};
   QJsonArray children;
@@ -149,9 +159,7 @@ void QaScript::run(const QString& line) {
     if (words.size() < 2) return fail("press needs a name");
     QGraphicsObject* control = find_control(app, words[1]);
     if (!control) return fail("no visible enabled control " + words[1]);
-    const QPointF centre = control->sceneBoundingRect().center();
-    const QPointF hit = control->mapToScene(control->boundingRect().center());
-    Q_UNUSED(centre);
+    const QPointF hit = control->mapToScene(control_rect(control).center());
     touch(PRESS, hit);
     touch(RELEASE, hit);
     proceed();

@@ -11,6 +11,8 @@
 class Button : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE set_text)
+  // The control's own rectangle, without its shadow (automated runs report it).
+  Q_PROPERTY(QRectF rect READ rect)
 
  public:
   Button(QGraphicsItem* parent, const QString& text, const QRectF& rect);

@@ -9,6 +9,7 @@ class Label : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE set_text)
   Q_PROPERTY(QColor color READ color WRITE set_color)
+  Q_PROPERTY(QRectF rect READ rect)
 
  public:
   Label(QGraphicsItem* parent, const QString& text, const QRectF& rect);

@@ -7,6 +7,7 @@
 // A rounded box; touches pass through.
 class Panel : public QGraphicsObject {
   Q_OBJECT
+  Q_PROPERTY(QRectF rect READ rect)
 
  public:
   Panel(QGraphicsItem* parent, const QRectF& rect, const BoxStyle& style);

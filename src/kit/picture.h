@@ -8,6 +8,7 @@
 // picture that cannot be loaded shows nothing and keeps its place.
 class Picture : public QGraphicsObject {
   Q_OBJECT
+  Q_PROPERTY(QRectF rect READ rect)
 
  public:
   enum class Mode { Fit, Cover, Stretch };

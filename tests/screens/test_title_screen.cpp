@@ -1,3 +1,6 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +18,15 @@ QString run_script(const QTemporaryDir& dir, const QByteArray& script, int* exit
   const AppRun run = app.run(dir);
   *exit_code = run.exit_code;
   return run.output;
+}
+QJsonObject find_in_dump(const QJsonArray& items, const QString& name) {
+  for (const QJsonValue& v : items) {
+    const QJsonObject item = v.toObject();
+    if (item["name"].toString() == name) return item;
+    const QJsonObject inner = find_in_dump(item["children"].toArray(), name);
+    if (!inner.isEmpty()) return inner;
+  }
+  return {};
 }
 }  // namespace
 
@@ -100,6 +112,12 @@ class TestTitleScreen : public QObject {
     QVERIFY(json.contains("\"screen\": \"scenes/title_screen\""));
     QVERIFY(json.contains("\"name\": \"PlayButton\""));
     QVERIFY(json.contains("Играть  ›"));
+    // The button's own rectangle on the stage, not its shadow: scripts tap what they read.
+    const QJsonObject play = find_in_dump(QJsonDocument::fromJson(json.toUtf8()).object()["items"].toArray(),
+                                          "PlayButton");
+    QCOMPARE(play["rect"].toArray(), (QJsonArray{666, 448, 340, 100}));
+    QCOMPARE(play["text"].toString(), QString("Играть  ›"));
+    QVERIFY(play["enabled"].toBool() && play["visible"].toBool());
   }
 
   void a_failing_qa_command_names_its_line_and_exits_with_3() {
