@@ -136,12 +136,23 @@ private slots:
     QVERIFY(!f.app.control("HelpArrow"));
   }
 
+  void completion_comes_nine_tenths_of_a_second_after_the_last_target_data() {
+    QTest::addColumn<double>("gap");
+    QTest::newRow("three taps at once") << 0.0;
+    // The pause of the first find ends before the last find's: it must not complete.
+    QTest::newRow("a tap every 0.3 s") << 0.3;
+  }
   void completion_comes_nine_tenths_of_a_second_after_the_last_target() {
+    QFETCH(double, gap);
     Fixture f({"--skip-intro"});
-    for (const char* id : {"rabbit", "hedgehog", "squirrel"}) f.tap_animal(id);
+    for (const char* id : {"rabbit", "hedgehog", "squirrel"}) {
+      if (QByteArray(id) != "rabbit") f.app.advance(gap);
+      f.tap_animal(id);
+    }
     f.app.advance(0.85);
     QVERIFY(!f.completion_visible());
     QVERIFY(!f.app->progress().is_level_completed("search", 1));
+    QCOMPARE(f.screen->task_text(), QString("Нашли: Белка!"));
     f.app.advance(0.1);
     QVERIFY(f.completion_visible());
     QVERIFY(!f.screen->started());

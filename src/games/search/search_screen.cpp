@@ -194,19 +194,22 @@ void SearchScreen::found_target(SearchAnimalButton* button) {
   search_hud->set_task(line);
   say(line);
   search_hud->set_progress(rules.found_count(), rules.target_total());
-  later(COMPLETION_PAUSE, [this] { after_found(); });
+  // The pause belongs to this find: only the find of the last target completes, so quick
+  // finds still leave the last one its whole pop before the card comes.
+  const bool last_target = rules.all_found();
+  later(COMPLETION_PAUSE, [this, last_target] { after_found(last_target); });
 }
 
-void SearchScreen::after_found() {
-  if (rules.all_found()) {
+void SearchScreen::after_found(bool last_target) {
+  if (last_target) {
     finish_level();
-  } else if (started()) {
+  } else if (started() && !rules.all_found()) {
+    // Once everybody is found, the last find's line stays until the card.
     search_hud->set_task(still_searching_line());
   }
 }
 
 void SearchScreen::finish_level() {
-  // Several quick finds each leave a pause; only the first to arrive completes.
   if (!started()) return;
   search_hud->set_task(rules.completion_line());
   complete();

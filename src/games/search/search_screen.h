@@ -78,7 +78,7 @@ private:
   void tapped(const QString& id);
   void found_target(SearchAnimalButton* button);
   void wrong_animal(SearchAnimalButton* button);
-  void after_found();
+  void after_found(bool last_target);
   void finish_level();
   void add_decoration(const QJsonObject& record);
   void add_animal(const QJsonObject& record);
