@@ -278,7 +278,13 @@ void ForestJourney::process_story_button() {
   consider(screen->complete_overlay());
   consider(screen->complete_panel());
   consider(qobject_cast<QGraphicsObject*>(object_property(screen, "puppet_view")));
-  if (!shown || story_button_handle) return;
+  // The button shows only while its card does: left standing, it would cover the next
+  // level's play.
+  if (story_button_handle) {
+    story_button_handle->setVisible(shown != nullptr);
+    return;
+  }
+  if (!shown) return;
 
   QGraphicsObject* stage = screen->stage();
   if (!stage) return;

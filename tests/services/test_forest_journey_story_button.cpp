@@ -160,6 +160,19 @@ class TestForestJourneyStoryButton : public QObject {
     QCOMPARE(story_buttons().size(), 1);
   }
 
+  void the_button_hides_with_its_card_and_comes_back_with_the_next() {
+    finish_a_story_step();
+    screen()->overlay->show();
+    frames();
+    QVERIFY(test->control("ContinueStory"));
+    screen()->overlay->hide();  // the next level starts on the same screen
+    frames();
+    QVERIFY(!test->control("ContinueStory"));
+    screen()->panel->show();
+    frames();
+    QVERIFY(test->control("ContinueStory"));
+  }
+
   void a_screen_without_a_stage_gets_no_button() {
     app->host().change_now("tests/no_stage");
     finish_a_story_step();
