@@ -63,8 +63,7 @@ class GameHubScreen : public Screen {
   void build_footer();
   void build_cards();
   HubCard* build_card(const QString& game_id, const QPointF& position);
-  // A touch that ended a page swipe still reaches the control under the finger; actions
-  // wrapped here ignore it.
+  // A named menu button on the stage, in the hub's bold lettering.
   Button* hub_button(const QString& name, const QString& text, const QRectF& rect,
                      const QColor& color, std::function<void()> action, double font_size = 25);
   void open_screen(const QString& scene);
