@@ -56,11 +56,14 @@ QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
 QaScript::QaScript(App& owner, const QString& path) : app(owner) {
   QFile file(path);
   if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n');
-  else lines = {QString("# cannot open %1").arg(path), "__unreadable__"};
+  else unreadable = path;
   device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
 }
 
-void QaScript::start() { next(); }
+void QaScript::start() {
+  if (!unreadable.isEmpty()) return fail("cannot open " + unreadable);
+  next();
+}
 
 void QaScript::next() {
   if (done || app.quitting()) return;

@@ -41,6 +41,7 @@ class QaScript : public QObject {
 
   App& app;
   QStringList lines;
+  QString unreadable;  // the script's path when it cannot be read
   int line_index = 0;
   bool done = false;
   QPointingDevice* device = nullptr;

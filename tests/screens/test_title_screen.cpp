@@ -120,12 +120,26 @@ class TestTitleScreen : public QObject {
     QVERIFY(play["enabled"].toBool() && play["visible"].toBool());
   }
 
+  void a_failing_qa_command_names_its_line_and_exits_with_3_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("no such control") << "wait 0.1\n\npress NoSuchButton\n"
+                                     << "QA_SCRIPT_FAILED line=3 reason=no visible enabled control NoSuchButton";
+    QTest::newRow("another screen") << "# first\nexpect-screen scenes/game_hub\n"
+                                    << "QA_SCRIPT_FAILED line=2 reason=screen is scenes/title_screen";
+    QTest::newRow("a script that cannot be read") << QString() << "QA_SCRIPT_FAILED line=0 reason=cannot open";
+  }
+
   void a_failing_qa_command_names_its_line_and_exits_with_3() {
+    QFETCH(QString, script);
+    QFETCH(QString, failure);
     QTemporaryDir dir;
-    int code = -1;
-    const QString out = run_script(dir, "wait 0.1\n\npress NoSuchButton\n", &code);
-    QCOMPARE(code, 3);
-    QVERIFY(out.contains("QA_SCRIPT_FAILED line=3"));
+    AppProcess app;
+    app.script = script;
+    if (script.isNull()) app.arguments = {"--qa-script=" + dir.filePath("missing.qa")};
+    const AppRun run = app.run(dir);
+    QVERIFY2(run.output.contains(failure), qPrintable(run.output));
+    QCOMPARE(run.exit_code, 3);
   }
 };
 
