@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <cmath>
@@ -37,6 +38,20 @@ double mean_difference(const QImage& a, const QImage& b) {
       ++count;
     }
   return total / (3.0 * count);
+}
+
+// How many GL objects of each kind live in the current context.
+QList<int> live_gl_objects() {
+  QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
+  QList<int> counts(5, 0);
+  for (GLuint id = 1; id < 8192; ++id) {
+    counts[0] += gl->glIsBuffer(id);
+    counts[1] += gl->glIsVertexArray(id);
+    counts[2] += gl->glIsTexture(id);
+    counts[3] += gl->glIsProgram(id);
+    counts[4] += gl->glIsFramebuffer(id);
+  }
+  return counts;
 }
 
 }  // namespace
@@ -170,6 +185,28 @@ private slots:
     view->make_current();
     QVERIFY2(mean_difference(before, after) < 2.0, "the forest looks different in a new context");
     QVERIFY(distinct_colours(after) > 200);
+  }
+
+  void a_forest_and_renderer_that_go_with_their_context_current_leave_no_gl_object_behind() {
+    QVERIFY(view->make_current());
+    QOpenGLFramebufferObject target(SIZE, QOpenGLFramebufferObject::CombinedDepthStencil);
+    target.bind();
+    const QList<int> before = live_gl_objects();
+    {
+      const TinkuliRunnerRoute route;
+      TinkuliRunnerWorld world;
+      world.build(route);
+      Renderer renderer(Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
+      QVERIFY(renderer.initialize());
+      Camera camera;
+      running_camera(camera, route, 82.0);
+      renderer.render(*world.root(), camera, world.environment, SIZE.width(), SIZE.height());
+      const QList<int> drawing = live_gl_objects();
+      for (int kind = 0; kind < 5; ++kind) QVERIFY(drawing[kind] > before[kind]);
+    }
+    // Buffers, vertex arrays, textures, programs and framebuffers: all back to what they were.
+    QCOMPARE(live_gl_objects(), before);
+    target.release();
   }
 
   void drawing_leaves_the_callers_framebuffer_and_viewport_as_they_were() {

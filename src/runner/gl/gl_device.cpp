@@ -25,6 +25,11 @@ GlDevice::GlDevice(QOpenGLContext* context)
   gl->glGenVertexArrays(1, &empty_vertex_array);
 }
 
+GlDevice::~GlDevice() {
+  // The last handle has gone; the device's own vertex array goes with it.
+  release(GlObjectKind::VertexArray, empty_vertex_array);
+}
+
 void GlDevice::release(GlObjectKind kind, uint32_t id) {
   if (!context || QOpenGLContext::currentContext() != context) return;
   switch (kind) {

@@ -22,6 +22,7 @@ class GlDevice {
 public:
   // Takes the context current on the calling thread.
   static std::shared_ptr<GlDevice> create_for_current_context();
+  ~GlDevice();
 
   bool is_gles() const { return gles; }
   // Distinct for every device ever made, so GPU copies can tell which context they belong to.
