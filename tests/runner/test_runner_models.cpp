@@ -1,5 +1,10 @@
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "runner/gl/gltf_model.h"
@@ -110,6 +115,42 @@ private slots:
     broken.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load model: .*"));
     QVERIFY(!GltfModel::load(broken.fileName()));
+  }
+
+  void a_skin_whose_binds_run_past_its_buffer_loads_with_rest_binds() {
+    // The test bar, its inverse binds claiming far more matrices than the file holds.
+    QFile file(BAR);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray glb = file.readAll();
+    const quint32 json_length = qFromLittleEndian<quint32>(glb.constData() + 12);
+    QJsonObject json = QJsonDocument::fromJson(glb.mid(20, json_length)).object();
+    QJsonArray accessors = json["accessors"].toArray();
+    const int binds = json["skins"].toArray()[0].toObject()["inverseBindMatrices"].toInt();
+    QJsonObject accessor = accessors[binds].toObject();
+    accessor["count"] = 4000000;
+    accessors[binds] = accessor;
+    json["accessors"] = accessors;
+    QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    while (text.size() % 4) text.append(' ');
+    const QByteArray binary = glb.mid(20 + json_length);
+    auto word = [](quint32 value) {
+      QByteArray bytes(4, '\0');
+      qToLittleEndian(value, bytes.data());
+      return bytes;
+    };
+    QTemporaryFile patched;
+    QVERIFY(patched.open());
+    patched.write(glb.left(8) + word(quint32(20 + text.size() + binary.size())) + word(quint32(text.size())) +
+                  glb.mid(16, 4) + text + binary);
+    patched.close();
+
+    auto bar = GltfModel::load(patched.fileName());
+    QVERIFY(bar);
+    auto copy = bar->instantiate();
+    Skeleton* skeleton = copy->find_skeleton();
+    QVERIFY(skeleton);
+    QCOMPARE(skeleton->bone_count(), 2);
+    for (int i = 0; i < skeleton->bone_count(); ++i) QVERIFY(skeleton->bone(i).inverse_bind == glm::mat4(1.0f));
   }
 
   void bones_are_found_by_name_and_clips_pose_them() {

@@ -215,14 +215,24 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
   if (skin) {
     auto skeleton = std::make_unique<Skeleton>();
     std::vector<glm::mat4> binds;
-    if (skin->inverseBindMatrices >= 0) {
-      const tinygltf::Accessor& accessor = model.accessors[skin->inverseBindMatrices];
-      const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
-      const unsigned char* base = model.buffers[view.buffer].data.data() + view.byteOffset + accessor.byteOffset;
-      for (size_t i = 0; i < accessor.count; ++i) {
-        glm::mat4 m;
-        std::memcpy(glm::value_ptr(m), base + i * 64, 64);
-        binds.push_back(m);
+    // Read only what lies inside the buffer; a skin without usable binds keeps identity ones.
+    const int bind_accessor = skin->inverseBindMatrices;
+    if (bind_accessor >= 0 && bind_accessor < int(model.accessors.size())) {
+      const tinygltf::Accessor& accessor = model.accessors[bind_accessor];
+      if (accessor.type == TINYGLTF_TYPE_MAT4 && accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT &&
+          accessor.bufferView >= 0 && accessor.bufferView < int(model.bufferViews.size()) && accessor.count > 0) {
+        const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+        const int stride = accessor.ByteStride(view) > 0 ? accessor.ByteStride(view) : 64;
+        const size_t start = view.byteOffset + accessor.byteOffset;
+        if (view.buffer >= 0 && view.buffer < int(model.buffers.size()) &&
+            start + size_t(stride) * (accessor.count - 1) + 64 <= model.buffers[view.buffer].data.size()) {
+          const unsigned char* base = model.buffers[view.buffer].data.data() + start;
+          for (size_t i = 0; i < accessor.count; ++i) {
+            glm::mat4 m;
+            std::memcpy(glm::value_ptr(m), base + i * stride, 64);
+            binds.push_back(m);
+          }
+        }
       }
     }
     int top_parent = -2;
