@@ -8,21 +8,42 @@
 #include "kit/label.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
+#include "services/voice_manager.h"
+#include "support/fake_speech_engine.h"
 #include "test_app.h"
 
 namespace {
 
 // Two levels: rabbit, hedgehog and squirrel, all to be found; then fox and owl with a wolf
 // who is not. The pictures are missing on purpose: the buttons keep their boxes.
+// A platform whose speech engine records what it is asked to say.
+Platform with_speech(FakeSpeechEngine** engine) {
+  Platform platform;
+  auto fake = std::make_unique<FakeSpeechEngine>();
+  *engine = fake.get();
+  platform.speech = std::move(fake);
+  return platform;
+}
+
 struct Fixture {
+  FakeSpeechEngine* speech = nullptr;
   TestApp app;
   SearchScreen* screen = nullptr;
 
   // The offscreen platform's screen is 800 x 600: a larger window would drop touches on its
   // right and lower parts.
-  explicit Fixture(const QStringList& arguments) : app(QStringList{"--window-size=800x450"} + arguments) {
+  explicit Fixture(const QStringList& arguments)
+      : app(QStringList{"--window-size=800x450"} + arguments, with_speech(&speech)) {
     app.show("scenes/main");
     screen = qobject_cast<SearchScreen*>(app->host().current());
+  }
+  // Everything said so far, each sentence spoken to its end.
+  QStringList spoken() {
+    for (int k = 0; k < 20; ++k) {
+      speech->finish();
+      app.advance(VoiceManager::TTS_START_GRACE + 0.05);
+    }
+    return speech->texts();
   }
   // Taps where the animal is, through the window, as a child would.
   void tap_animal(const QString& id) { app.tap(screen->animal_button(id)->home()); }
@@ -112,6 +133,17 @@ private slots:
     QVERIFY(wolf->pos() != wolf->home());
     f.app.advance(0.2);
     QCOMPARE(wolf->pos(), wolf->home());
+  }
+
+  void skip_intro_speaks_the_task_and_each_wrong_tap_names_the_animal_and_the_task() {
+    Fixture f({"--level=2", "--skip-intro"});
+    // The voice hands its sentences to the engine without their full stops.
+    QVERIFY(f.spoken().contains("Найди лису и сову"));
+    f.tap_animal("wolf");
+    f.spoken();
+    f.tap_animal("wolf");  // the second brings the help; its correction is still said
+    QCOMPARE(f.screen->animal_button("fox")->tint(), SearchScreen::HELP_TINT);
+    QCOMPARE(f.spoken().filter("Это серый волк Найди лису и сову").size(), 2);
   }
 
   void two_wrong_taps_mark_the_first_missing_target_and_the_fourth_shows_the_arrow() {
