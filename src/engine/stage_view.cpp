@@ -64,6 +64,16 @@ void StageView::keyPressEvent(QKeyEvent* event) {
   emit key_event(event);
 }
 
+void StageView::keyReleaseEvent(QKeyEvent* event) {
+  // Android closes the app on a back release nobody accepts; the navigator has already acted
+  // on the press, and only the title screen quits.
+  if (event->key() == Qt::Key_Back) {
+    event->accept();
+    return;
+  }
+  QGraphicsView::keyReleaseEvent(event);
+}
+
 void StageView::focusOutEvent(QFocusEvent* event) {
   QGraphicsView::focusOutEvent(event);
   emit focus_lost();

@@ -76,17 +76,29 @@ class TestAppNavigator : public QObject {
     QCOMPARE(app->host().current_name(), QString("scenes/level_select"));
   }
 
-  void escape_reaches_back_once_per_press() {
+  void escape_and_the_back_key_reach_back_once_per_press_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Android back key") << int(Qt::Key_Back);
+  }
+
+  void escape_and_the_back_key_reach_back_once_per_press() {
+    QFETCH(int, key);
     TestApp app;
     register_plain(app.app(), "scenes/main");
     register_plain(app.app(), "scenes/level_select");
     register_plain(app.app(), "scenes/game_hub");
     app.show("scenes/main");
     QSignalSpy changes(&app->host(), &ScreenHost::change_requested);
-    QTest::keyClick(app->view(), Qt::Key_Escape);
+    QTest::keyClick(app->view(), Qt::Key(key));
     app.advance(0.1);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(app->host().current_name(), QString("scenes/level_select"));
+    // A back release left unaccepted would let Android close the app behind the navigator.
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    release.ignore();
+    QCoreApplication::sendEvent(app->view(), &release);
+    QVERIFY(release.isAccepted() || key != Qt::Key_Back);
   }
 
   void a_screen_that_handles_back_keeps_the_app_where_it_is() {
