@@ -18,8 +18,8 @@
 #include "runner/tinkuli_runner_world.h"
 
 // Allocations of the main thread are counted, to show that a frame of ours makes none. The
-// software GL allocates too when it compiles a new variant of its own inside a draw call (at
-// the pond it does so every frame); those show here as well and are not ours.
+// software GL allocates too when it compiles a new variant of its own inside a draw call; those
+// would show here as well and are not ours.
 static std::atomic<long long> allocations{0};
 static thread_local bool main_thread = false;
 
@@ -102,7 +102,11 @@ int main(int argc, char** argv) {
   for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
     place_camera(camera, route, d);
     RenderStats stats;
-    for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
+    // Warming up with the motes already here, so that their first upload is not counted as a frame's.
+    for (int i = 0; i < 5; ++i) {
+      world.animate(DT, d);
+      view.draw(*world.root(), camera, world.environment);
+    }
     view.finish();
     double cpu = 0.0, scene = 0.0;
     const long long allocations_before = allocations.load();
