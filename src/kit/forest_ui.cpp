@@ -38,7 +38,7 @@ Button* ForestUI::button(QGraphicsItem* parent, const QString& text, const QRect
                          std::function<void()> action, const QColor& color, double font_size) {
   auto* b = new Button(parent, text, rect);
   apply_button_looks(b, color);
-  b->set_font(GameFont::standard(font_size, true));
+  b->set_font(GameFont::standard(font_size));
   b->set_action(std::move(action));
   return b;
 }

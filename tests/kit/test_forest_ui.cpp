@@ -40,6 +40,9 @@ class TestForestUI : public QObject {
     label->setZValue(1);
     scene.addItem(label);
     QCOMPARE(scene.itemAt(QPointF(200, 100), QTransform()), label);
+    // Kit-built controls use the plain default font; only the older screens set their own.
+    QVERIFY(!button->font().bold());
+    QCOMPARE(button->font().families(), label->font().families());
 
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
     press.setScenePos(QPointF(200, 100));
