@@ -3,20 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app_process.h"
-
-namespace {
-// The hub and level select on the fixture levels, in a small window.
-AppRun run_app(const QTemporaryDir& folder, const QStringList& arguments, const QString& script) {
-  AppProcess app;
-  app.arguments = QStringList{"--window-size=800x450"} + arguments;
-  app.script = script;
-  app.resources = ZELVORY_FIXTURES_DIR "/screens";
-  return app.run(folder);
-}
-}  // namespace
-
-
+#include "fixture_app_run.h"
 
 class TestGameHubLaunch : public QObject {
   Q_OBJECT
@@ -25,7 +12,7 @@ class TestGameHubLaunch : public QObject {
   void capture_saves_the_page_the_switch_asked_for() {
     QTemporaryDir folder;
     const QString png = folder.filePath("hub.png");
-    const AppRun run = run_app(folder, {"--hub-page=3", "--capture=" + png}, "press PlayButton\nwait 5\n");
+    const AppRun run = run_on_screen_fixtures(folder, {"--hub-page=3", "--capture=" + png}, "press PlayButton\nwait 5\n");
     QCOMPARE(run.exit_code, 0);
     QVERIFY2(run.output.contains("CAPTURE_RESULT=0 PATH=" + png), qPrintable(run.output));
     const QImage image(png);
@@ -38,7 +25,7 @@ class TestGameHubLaunch : public QObject {
 
   void a_script_turns_pages_and_opens_a_level_select() {
     QTemporaryDir folder;
-    const AppRun run = run_app(folder, {"--hub-game=14"},
+    const AppRun run = run_on_screen_fixtures(folder, {"--hub-game=14"},
                             "press PlayButton\nwait 0.2\nexpect-screen scenes/game_hub\n"
                             "press NextPageButton\nwait 0.4\npress Levels_search\nwait 0.2\n"
                             "expect-screen scenes/level_select\n");

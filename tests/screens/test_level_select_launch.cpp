@@ -3,20 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app_process.h"
-
-namespace {
-// The hub and level select on the fixture levels, in a small window.
-AppRun run_app(const QTemporaryDir& folder, const QStringList& arguments, const QString& script) {
-  AppProcess app;
-  app.arguments = QStringList{"--window-size=800x450"} + arguments;
-  app.script = script;
-  app.resources = ZELVORY_FIXTURES_DIR "/screens";
-  return app.run(folder);
-}
-}  // namespace
-
-
+#include "fixture_app_run.h"
 
 class TestLevelSelectLaunch : public QObject {
   Q_OBJECT
@@ -26,7 +13,7 @@ class TestLevelSelectLaunch : public QObject {
     QTemporaryDir folder;
     const QString png = folder.filePath("select.png");
     // The hub's Levels button of the search game, but the switch asks for memory (23 levels).
-    const AppRun run = run_app(folder, {"--hub-page=1", "--game-select=memory", "--qa-completed=12", "--capture=" + png},
+    const AppRun run = run_on_screen_fixtures(folder, {"--hub-page=1", "--game-select=memory", "--qa-completed=12", "--capture=" + png},
                             "press PlayButton\nwait 0.1\npress Levels_search\nwait 5\n");
     QCOMPARE(run.exit_code, 0);
     QVERIFY2(run.output.contains("CAPTURE_RESULT=0 PATH=" + png), qPrintable(run.output));
