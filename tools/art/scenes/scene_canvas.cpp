@@ -322,6 +322,14 @@ void SceneCanvas::layer(const std::function<void()>& paint, const QColor& haze, 
     p->drawImage(0, 0, sheet);
 }
 
+void SceneCanvas::hazed(const std::function<void()>& paint, const QColor& haze, qreal amount)
+{
+    if (amount > 0)
+        layer(paint, haze, amount);
+    else
+        paint();
+}
+
 namespace {
 QPainterPath blob(QPointF c, qreal r, int lobes, qreal wobble, qreal phase)
 {
@@ -367,10 +375,7 @@ void SceneCanvas::round_tree(QPointF base, qreal h, const QColor& leaves, const 
         p->setBrush(g);
         p->drawPath(crown);
     };
-    if (haze_amount > 0)
-        layer(paint, haze, haze_amount);
-    else
-        paint();
+    hazed(paint, haze, haze_amount);
 }
 
 void SceneCanvas::birch(QPointF base, qreal h, const QColor& leaves, qreal haze_amount, const QColor& haze)
@@ -421,10 +426,7 @@ void SceneCanvas::birch(QPointF base, qreal h, const QColor& leaves, qreal haze_
             p->drawPath(blob(q, r * random(0.25, 0.33), 4, 0.06, random(0, 6)));
         }
     };
-    if (haze_amount > 0)
-        layer(paint, haze, haze_amount);
-    else
-        paint();
+    hazed(paint, haze, haze_amount);
 }
 
 void SceneCanvas::pine(QPointF base, qreal h, const QColor& needles, qreal haze_amount, const QColor& haze)
@@ -450,10 +452,7 @@ void SceneCanvas::pine(QPointF base, qreal h, const QColor& needles, qreal haze_
             p->drawPath(t);
         }
     };
-    if (haze_amount > 0)
-        layer(paint, haze, haze_amount);
-    else
-        paint();
+    hazed(paint, haze, haze_amount);
 }
 
 void SceneCanvas::bush(QPointF base, qreal w, const QColor& leaves, qreal haze_amount, const QColor& haze)
@@ -478,10 +477,7 @@ void SceneCanvas::bush(QPointF base, qreal w, const QColor& leaves, qreal haze_a
         p->setBrush(g);
         p->drawPath(shape);
     };
-    if (haze_amount > 0)
-        layer(paint, haze, haze_amount);
-    else
-        paint();
+    hazed(paint, haze, haze_amount);
 }
 
 void SceneCanvas::grass_tuft(QPointF base, qreal h, const QColor& colour)

@@ -69,6 +69,8 @@ public:
 
     // Paints into a transparent layer that is hazed toward `haze` before it is laid on.
     void layer(const std::function<void()>& paint, const QColor& haze = QColor(), qreal amount = 0.0);
+    // Paints through a hazed layer when amount > 0, straight onto the picture otherwise.
+    void hazed(const std::function<void()>& paint, const QColor& haze, qreal amount);
 
     // Softer colours for the bright flowers of the set; "tulip:coral" picks a variant.
     static EmojiLibrary::Recolour flower_colours(const QString& spec, QString& name);
