@@ -27,10 +27,6 @@ void FrameLoop::cancel(TimerId id) {
   std::erase_if(timers, [id](const Timer& t) { return t.id == id; });
 }
 
-bool FrameLoop::is_pending(TimerId id) const {
-  return std::any_of(timers.begin(), timers.end(), [id](const Timer& t) { return t.id == id; });
-}
-
 void FrameLoop::defer(QObject* context, std::function<void()> fn) {
   deferred.push_back({context, context != nullptr, std::move(fn)});
 }

@@ -30,7 +30,6 @@ class FrameLoop : public QObject {
   // Runs fn once, `seconds` from now, unless context is gone by then.
   TimerId after(double seconds, QObject* context, std::function<void()> fn);
   void cancel(TimerId id);
-  bool is_pending(TimerId id) const;
 
   // Runs fn after the current frame (or at the end of the next one when idle).
   void defer(QObject* context, std::function<void()> fn);
@@ -48,7 +47,6 @@ class FrameLoop : public QObject {
   // Real-time ticking at the display rate.
   void start();
   void stop();
-  bool is_running_real_time() const { return real_timer.isActive(); }
 
  signals:
   void ticked(double dt);

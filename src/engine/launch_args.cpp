@@ -11,9 +11,3 @@ std::optional<QString> LaunchArgs::last_value(const QString& prefix) const {
     if (it->startsWith(prefix)) return it->mid(prefix.size());
   return std::nullopt;
 }
-
-QString LaunchArgs::first_of(const QStringList& keys) const {
-  for (const QString& a : list)
-    if (keys.contains(a)) return a;
-  return {};
-}

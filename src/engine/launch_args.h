@@ -15,8 +15,6 @@ class LaunchArgs {
   // The text after `prefix` ("--level=") of the first or the last argument that starts with it.
   std::optional<QString> first_value(const QString& prefix) const;
   std::optional<QString> last_value(const QString& prefix) const;
-  // The first argument, in argument order, that equals one of `keys`.
-  QString first_of(const QStringList& keys) const;
 
  private:
   QStringList list;

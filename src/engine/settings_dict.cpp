@@ -15,9 +15,3 @@ SettingsDict SettingsDict::from_map(const QVariantMap& map) {
   for (auto it = map.begin(); it != map.end(); ++it) d.insert(it.key(), it.value());
   return d;
 }
-
-QVariantMap SettingsDict::to_map() const {
-  QVariantMap map;
-  for (const auto& [key, value] : entries) map.insert(key_text(key), value);
-  return map;
-}

@@ -16,7 +16,6 @@ class SettingsDict {
   bool contains(const Key& key) const { return entries.count(key) > 0; }
   QVariant value(const Key& key, const QVariant& fallback = {}) const;
   void insert(const Key& key, const QVariant& value) { entries[key] = value; }
-  void remove(const Key& key) { entries.erase(key); }
   int size() const { return int(entries.size()); }
   bool empty() const { return entries.empty(); }
   const Map& items() const { return entries; }
@@ -26,9 +25,8 @@ class SettingsDict {
 
   static QString key_text(const Key& key);
 
-  // Text-keyed maps (from JSON or code) convert both ways.
+  // Text-keyed maps (from JSON or code) become dictionaries with text keys.
   static SettingsDict from_map(const QVariantMap& map);
-  QVariantMap to_map() const;
 
  private:
   Map entries;

@@ -345,12 +345,6 @@ bool SettingsFile::save(const QString& path, QString* error) const {
   return true;
 }
 
-bool SettingsFile::has_section(const QString& section) const {
-  for (const auto& s : data)
-    if (s.first == section) return true;
-  return false;
-}
-
 bool SettingsFile::has(const QString& section, const QString& key) const {
   for (const auto& s : data)
     if (s.first == section)

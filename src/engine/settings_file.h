@@ -25,7 +25,6 @@ class SettingsFile {
   // False on failure, with the platform's text for the error in `error`.
   bool save(const QString& path, QString* error = nullptr) const;
 
-  bool has_section(const QString& section) const;
   bool has(const QString& section, const QString& key) const;
   QVariant value(const QString& section, const QString& key, const QVariant& fallback = {}) const;
   void set_value(const QString& section, const QString& key, const QVariant& value);

@@ -17,7 +17,6 @@ class StageView : public QGraphicsView {
   explicit StageView(App& app);
 
   void show_screen(Screen* screen);
-  bool uses_gl() const { return gl; }
   // Exactly what the window shows.
   QImage grab_window();
   void toggle_full_screen();
