@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QSaveFile>
 #include <cstdio>
 
 #include "engine/app.h"

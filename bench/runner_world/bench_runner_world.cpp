@@ -122,11 +122,13 @@ int main(int argc, char** argv) {
     cpu /= FRAMES;
     scene /= FRAMES;
     const double news = double(allocations.load() - allocations_before) / FRAMES;
-    std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d, stats.draw_calls, stats.shadow_draw_calls,
-                stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene, news);
+    std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d, stats.draw_calls,
+                stats.shadow_draw_calls, stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene,
+                news);
     if (!captures.isEmpty()) {
       QDir().mkpath(captures);
-      const QString file = QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));
+      const QString file =
+          QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));
       view.render(*world.root(), camera, world.environment).save(file);
     }
   }

@@ -49,8 +49,8 @@ App::App(const QStringList& arguments, Platform platform)
   if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
   if (!parts.ad_plugin) parts.ad_plugin = AdPlugin::find_native();
   if (!parts.audio)
-    parts.audio = std::make_unique<AudioServer>(
-        is_headless() ? std::make_unique<SilentAudioOutput>() : AudioServer::default_output());
+    parts.audio = std::make_unique<AudioServer>(is_headless() ? std::make_unique<SilentAudioOutput>()
+                                                              : AudioServer::default_output());
   if (!parts.speech && !is_headless() && !launch_args.has("--qa-no-system-voice"))
     parts.speech = std::make_unique<QtSpeechEngine>();
 
@@ -92,8 +92,10 @@ App::~App() {
 
 void App::start(bool real_time) {
   if (stage_view) {
-    if (is_mobile()) stage_view->showFullScreen();
-    else stage_view->show();
+    if (is_mobile())
+      stage_view->showFullScreen();
+    else
+      stage_view->show();
   }
   screens->change_now("scenes/title_screen");
   if (const auto script = launch_args.last_value("--qa-script=")) {

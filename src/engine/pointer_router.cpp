@@ -14,9 +14,7 @@ void PointerRouter::attach(QWidget* widget) {
   widget->installEventFilter(this);
 }
 
-void PointerRouter::add_watcher(QObject* owner, Watcher fn) {
-  watchers.push_back({owner, std::move(fn)});
-}
+void PointerRouter::add_watcher(QObject* owner, Watcher fn) { watchers.push_back({owner, std::move(fn)}); }
 
 bool PointerRouter::offer(const PointerEvent& event) {
   std::erase_if(watchers, [](const Entry& e) { return !e.owner; });
@@ -77,10 +75,14 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
         PointerEvent e;
         e.id = p.id();
         e.pos = p.position();
-        if (p.state() == QEventPoint::Pressed) e.kind = PointerEvent::Kind::Press;
-        else if (p.state() == QEventPoint::Released) e.kind = PointerEvent::Kind::Release;
-        else if (p.state() == QEventPoint::Updated) e.kind = PointerEvent::Kind::Move;
-        else continue;
+        if (p.state() == QEventPoint::Pressed)
+          e.kind = PointerEvent::Kind::Press;
+        else if (p.state() == QEventPoint::Released)
+          e.kind = PointerEvent::Kind::Release;
+        else if (p.state() == QEventPoint::Updated)
+          e.kind = PointerEvent::Kind::Move;
+        else
+          continue;
 
         if (e.kind == PointerEvent::Kind::Press && primary_finger == -2) {
           primary_finger = e.id;
@@ -98,9 +100,12 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
           primary_at_controls = false;
         }
         if (!primary_consumed) {
-          if (e.kind == PointerEvent::Kind::Press) send_mouse(QEvent::MouseButtonPress, e.pos, true);
-          else if (e.kind == PointerEvent::Kind::Move) send_mouse(QEvent::MouseMove, e.pos, true);
-          else send_mouse(QEvent::MouseButtonRelease, e.pos, true);
+          if (e.kind == PointerEvent::Kind::Press)
+            send_mouse(QEvent::MouseButtonPress, e.pos, true);
+          else if (e.kind == PointerEvent::Kind::Move)
+            send_mouse(QEvent::MouseMove, e.pos, true);
+          else
+            send_mouse(QEvent::MouseButtonRelease, e.pos, true);
         }
         if (e.kind == PointerEvent::Kind::Release || e.kind == PointerEvent::Kind::Cancel)
           primary_finger = -2;

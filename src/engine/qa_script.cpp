@@ -55,8 +55,10 @@ QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
 
 QaScript::QaScript(App& owner, const QString& path) : app(owner) {
   QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n');
-  else unreadable = path;
+  if (file.open(QIODevice::ReadOnly))
+    lines = QString::fromUtf8(file.readAll()).split('\n');
+  else
+    unreadable = path;
   device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
 }
 
@@ -98,8 +100,7 @@ QGraphicsObject* QaScript::find_control(App& app, const QString& name) {
   if (!screen) return nullptr;
   for (QGraphicsItem* item : screen->scene()->items()) {
     QGraphicsObject* object = item->toGraphicsObject();
-    if (object && object->objectName() == name && object->isVisible() && object->isEnabled())
-      return object;
+    if (object && object->objectName() == name && object->isVisible() && object->isEnabled()) return object;
   }
   return nullptr;
 }
@@ -130,9 +131,12 @@ void QaScript::touch(int kind, const QPointF& window_pos) {
   if (!view) return;
   const QPoint p = view->mapFromScene(window_pos);
   QWidget* target = view->viewport();
-  if (kind == PRESS) QTest::touchEvent(target, device).press(0, p, target);
-  else if (kind == MOVE) QTest::touchEvent(target, device).move(0, p, target);
-  else QTest::touchEvent(target, device).release(0, p, target);
+  if (kind == PRESS)
+    QTest::touchEvent(target, device).press(0, p, target);
+  else if (kind == MOVE)
+    QTest::touchEvent(target, device).move(0, p, target);
+  else
+    QTest::touchEvent(target, device).release(0, p, target);
 }
 
 void QaScript::drag_step(QPointF from, QPointF to, int step, int steps) {
@@ -150,7 +154,9 @@ void QaScript::drag_step(QPointF from, QPointF to, int step, int steps) {
 void QaScript::run(const QString& line) {
   const QStringList words = line.split(' ', Qt::SkipEmptyParts);
   const QString command = words[0];
-  const auto number = [&](int i, bool* ok) { return i < words.size() ? words[i].toDouble(ok) : (*ok = false, 0.0); };
+  const auto number = [&](int i, bool* ok) {
+    return i < words.size() ? words[i].toDouble(ok) : (*ok = false, 0.0);
+  };
   const auto proceed = [this] { app.loop().after(0, this, [this] { next(); }); };
 
   if (command == "wait") {
@@ -188,8 +194,10 @@ void QaScript::run(const QString& line) {
   } else if (command == "key") {
     if (words.size() < 2) return fail("key needs a name");
     int key = 0;
-    if (words[1] == "Back") key = Qt::Key_Back;
-    else if (words[1] == "Escape") key = Qt::Key_Escape;
+    if (words[1] == "Back")
+      key = Qt::Key_Back;
+    else if (words[1] == "Escape")
+      key = Qt::Key_Escape;
     else {
       const QKeySequence seq = QKeySequence::fromString(words[1]);
       key = seq.isEmpty() ? 0 : seq[0].key();

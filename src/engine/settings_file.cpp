@@ -23,14 +23,26 @@ QString encode_text(const QString& text) {
   QString out = "\"";
   for (const QChar c : text) {
     switch (c.unicode()) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
-        if (c.unicode() < 0x20) out += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-        else out += c;
+        if (c.unicode() < 0x20)
+          out += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        else
+          out += c;
     }
   }
   return out + "\"";
@@ -60,11 +72,16 @@ class Reader {
     if (c == '{') return read_dict(out);
     if (c == '-' || c == '+' || c == '.' || c.isDigit()) return read_number(out);
     const QString word = read_word();
-    if (word == "true") *out = true;
-    else if (word == "false") *out = false;
-    else if (word == "null") *out = QVariant();
-    else if (word == "nan") *out = std::nan("");
-    else if (word == "inf") *out = INFINITY;
+    if (word == "true")
+      *out = true;
+    else if (word == "false")
+      *out = false;
+    else if (word == "null")
+      *out = QVariant();
+    else if (word == "nan")
+      *out = std::nan("");
+    else if (word == "inf")
+      *out = INFINITY;
     else if (word == "Vector2") {
       QList<double> n;
       if (!read_args(&n) || n.size() != 2) return false;
@@ -142,9 +159,15 @@ class Reader {
       if (i >= s.size()) return false;
       const QChar e = s[i++];
       switch (e.unicode()) {
-        case 'n': *out += '\n'; break;
-        case 'r': *out += '\r'; break;
-        case 't': *out += '\t'; break;
+        case 'n':
+          *out += '\n';
+          break;
+        case 'r':
+          *out += '\r';
+          break;
+        case 't':
+          *out += '\t';
+          break;
         case 'u': {
           bool ok = false;
           const ushort code = s.mid(i, 4).toUShort(&ok, 16);
@@ -153,7 +176,8 @@ class Reader {
           i += 4;
           break;
         }
-        default: *out += e;
+        default:
+          *out += e;
       }
     }
     return false;
@@ -201,9 +225,12 @@ class Reader {
       if (!eat(':')) return false;
       QVariant value;
       if (!read(&value)) return false;
-      if (key.typeId() == QMetaType::LongLong) dict.insert(key.toLongLong(), value);
-      else if (key.typeId() == QMetaType::QString) dict.insert(key.toString(), value);
-      else return false;
+      if (key.typeId() == QMetaType::LongLong)
+        dict.insert(key.toLongLong(), value);
+      else if (key.typeId() == QMetaType::QString)
+        dict.insert(key.toString(), value);
+      else
+        return false;
     } while (eat(','));
     if (!eat('}')) return false;
     *out = QVariant::fromValue(dict);
@@ -228,7 +255,8 @@ QString SettingsFile::encode(const QVariant& value) {
     return "{" + parts.join(", ") + "}";
   }
   switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? "true" : "false";
+    case QMetaType::Bool:
+      return value.toBool() ? "true" : "false";
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -239,7 +267,8 @@ QString SettingsFile::encode(const QVariant& value) {
     case QMetaType::Double:
     case QMetaType::Float:
       return encode_real(value.toDouble());
-    case QMetaType::QString: return encode_text(value.toString());
+    case QMetaType::QString:
+      return encode_text(value.toString());
     case QMetaType::QPointF:
     case QMetaType::QPoint: {
       const QPointF p = value.toPointF();
@@ -268,7 +297,8 @@ QString SettingsFile::encode(const QVariant& value) {
       for (auto it = hash.begin(); it != hash.end(); ++it) map.insert(it.key(), it.value());
       return encode(map);
     }
-    default: return "null";
+    default:
+      return "null";
   }
 }
 
@@ -353,8 +383,7 @@ bool SettingsFile::has(const QString& section, const QString& key) const {
   return false;
 }
 
-QVariant SettingsFile::value(const QString& section, const QString& key,
-                             const QVariant& fallback) const {
+QVariant SettingsFile::value(const QString& section, const QString& key, const QVariant& fallback) const {
   for (const auto& s : data)
     if (s.first == section)
       for (const auto& e : s.second)

@@ -91,8 +91,10 @@ bool StageView::event(QEvent* event) {
 }
 
 void StageView::toggle_full_screen() {
-  if (isFullScreen()) showNormal();
-  else showFullScreen();
+  if (isFullScreen())
+    showNormal();
+  else
+    showFullScreen();
 }
 
 QImage StageView::grab_window() {

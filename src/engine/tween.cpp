@@ -31,8 +31,8 @@ Tween& Tween::add(Step s) {
   return *this;
 }
 
-Tween& Tween::property(QObject* target, const QByteArray& name, const QVariant& to,
-                       double duration, QEasingCurve curve) {
+Tween& Tween::property(QObject* target, const QByteArray& name, const QVariant& to, double duration,
+                       QEasingCurve curve) {
   Step s;
   s.target = target;
   s.has_target = true;
@@ -43,8 +43,8 @@ Tween& Tween::property(QObject* target, const QByteArray& name, const QVariant& 
   return add(std::move(s));
 }
 
-Tween& Tween::property_from(QObject* target, const QByteArray& name, const QVariant& from,
-                            const QVariant& to, double duration, QEasingCurve curve) {
+Tween& Tween::property_from(QObject* target, const QByteArray& name, const QVariant& from, const QVariant& to,
+                            double duration, QEasingCurve curve) {
   property(target, name, to, duration, curve);
   Step& s = groups.back().back();
   s.from = from;

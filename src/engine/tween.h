@@ -26,9 +26,8 @@ class Tween : public QObject {
   // the step starts, or from `from` when given, to `to`.
   Tween& property(QObject* target, const QByteArray& name, const QVariant& to, double duration,
                   QEasingCurve curve = QEasingCurve::Linear);
-  Tween& property_from(QObject* target, const QByteArray& name, const QVariant& from,
-                       const QVariant& to, double duration,
-                       QEasingCurve curve = QEasingCurve::Linear);
+  Tween& property_from(QObject* target, const QByteArray& name, const QVariant& from, const QVariant& to,
+                       double duration, QEasingCurve curve = QEasingCurve::Linear);
   Tween& method(std::function<void(double)> apply, double from, double to, double duration,
                 QEasingCurve curve = QEasingCurve::Linear);
   Tween& interval(double seconds);

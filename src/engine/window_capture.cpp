@@ -1,9 +1,9 @@
 #include "engine/window_capture.h"
 
 #include <QDir>
-#include <QMetaObject>
 #include <QFileInfo>
 #include <QImage>
+#include <QMetaObject>
 #include <QPointer>
 #include <cstdio>
 #include <memory>

@@ -58,34 +58,31 @@ const QStringList LevelFactory::BACKGROUNDS = {
 };
 
 const QStringList LevelFactory::SEARCH_TITLES = {
-    "Тихая полянка",  "Берёзовые секреты", "Осенний хоровод",        "Хвойная тропа",
-    "Гости у ручья",  "Озёрные прятки",    "Тайна маленького пруда", "Цветочная поляна",
-    "Мшистая дорожка", "Лесная опушка",
+    "Тихая полянка",  "Берёзовые секреты",      "Осенний хоровод",  "Хвойная тропа",   "Гости у ручья",
+    "Озёрные прятки", "Тайна маленького пруда", "Цветочная поляна", "Мшистая дорожка", "Лесная опушка",
 };
 
 const QStringList LevelFactory::FAMILY_TITLES = {
-    "Утро в лесу",       "Семьи на поляне",   "Прогулка у ручья", "Встреча под берёзами",
+    "Утро в лесу",        "Семьи на поляне",   "Прогулка у ручья",  "Встреча под берёзами",
     "Лесной детский сад", "Мамы спешат домой", "Семейная тропинка", "Большая прогулка",
-    "Праздник малышей",  "Все семьи вместе",
+    "Праздник малышей",   "Все семьи вместе",
 };
 
 const QStringList LevelFactory::MEMORY_TITLES = {
-    "Зелёная поляна",   "Берёзовая роща", "Осенние пары",     "Тайна хвойного леса",
-    "Карточки у ручья", "Озёрные друзья", "Гости у пруда",    "Цветочные прятки",
-    "Мшистая тропа",    "Большой лесной сбор",
+    "Зелёная поляна", "Берёзовая роща", "Осенние пары",     "Тайна хвойного леса", "Карточки у ручья",
+    "Озёрные друзья", "Гости у пруда",  "Цветочные прятки", "Мшистая тропа",       "Большой лесной сбор",
 };
 
 const std::array<QRect, 8> LevelFactory::SEARCH_POSITIONS = {
-    QRect(170, 350, 150, 150), QRect(1340, 365, 150, 150), QRect(615, 500, 185, 185),
+    QRect(170, 350, 150, 150),  QRect(1340, 365, 150, 150), QRect(615, 500, 185, 185),
     QRect(1030, 520, 185, 185), QRect(340, 650, 185, 185),  QRect(790, 675, 190, 190),
     QRect(1245, 665, 180, 180), QRect(65, 650, 170, 170),
 };
 
-QJsonArray LevelFactory::characters_from_catalog(const QByteArray& catalog_json,
-                                                 bool keep_aquatic) {
+QJsonArray LevelFactory::characters_from_catalog(const QByteArray& catalog_json, bool keep_aquatic) {
   QJsonArray result;
-  const auto root = nlohmann::ordered_json::parse(catalog_json.constBegin(),
-                                                  catalog_json.constEnd(), nullptr, false);
+  const auto root =
+      nlohmann::ordered_json::parse(catalog_json.constBegin(), catalog_json.constEnd(), nullptr, false);
   if (root.is_discarded() || !root.is_object()) return result;
   const auto categories = root.find("categories");
   if (categories == root.end() || !categories->is_object()) return result;
@@ -133,8 +130,7 @@ int LevelFactory::memory_columns(int pair_count) {
   return 6;
 }
 
-QJsonObject LevelFactory::search_level(const QJsonArray& base_levels,
-                                       const QJsonArray& characters, int i) {
+QJsonObject LevelFactory::search_level(const QJsonArray& base_levels, const QJsonArray& characters, int i) {
   const int n = characters.size();
   if (n == 0 || base_levels.isEmpty()) return {};
   const int animal_count = qMin(8, 3 + i / 9);
@@ -192,8 +188,7 @@ QJsonObject LevelFactory::mother_baby_level(const QStringList& family_ids, int i
   level["number"] = i + 1;
   level["title"] = generated_title(FAMILY_TITLES, i);
   level["task"] = QString("Соедини %1 семей").arg(pairs);
-  level["spoken_task"] =
-      QString("Нажми на малыша, а потом найди его маму. Собери %1 семей.").arg(pairs);
+  level["spoken_task"] = QString("Нажми на малыша, а потом найди его маму. Собери %1 семей.").arg(pairs);
   level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
   level["pairs"] = string_array(families);
   level["parent_order"] = string_array(mothers);
@@ -221,14 +216,14 @@ QJsonObject LevelFactory::memory_level(const QJsonArray& characters, int i) {
 namespace {
 
 template <typename MakeLevel>
-QJsonArray grow(const QJsonArray& base_levels, int target_count, const char* game,
-                MakeLevel make_level) {
+QJsonArray grow(const QJsonArray& base_levels, int target_count, const char* game, MakeLevel make_level) {
   QJsonArray result = deep_copy_prefix(base_levels, target_count);
   for (int i = result.size(); i < target_count; ++i) {
     const QJsonObject level = make_level(i);
     if (level.isEmpty()) {
-      qWarning().noquote() << QString("Уровни игры %1 остановлены на %2 из %3: не хватает "
-                                      "зверей или семей в данных")
+      qWarning().noquote() << QString(
+                                  "Уровни игры %1 остановлены на %2 из %3: не хватает "
+                                  "зверей или семей в данных")
                                   .arg(game)
                                   .arg(result.size())
                                   .arg(target_count);
@@ -251,8 +246,8 @@ QJsonArray LevelFactory::expand_search(const QJsonArray& base_levels, int target
               [&](int i) { return search_level(base_levels, characters, i); });
 }
 
-QJsonArray LevelFactory::expand_mother_baby(const QJsonArray& base_levels,
-                                            const QStringList& family_ids, int target_count) {
+QJsonArray LevelFactory::expand_mother_baby(const QJsonArray& base_levels, const QStringList& family_ids,
+                                            int target_count) {
   return grow(base_levels, target_count, "mother_baby",
               [&](int i) { return mother_baby_level(family_ids, i); });
 }
@@ -263,6 +258,5 @@ QJsonArray LevelFactory::expand_memory(const QJsonArray& base_levels, int target
 
 QJsonArray LevelFactory::expand_memory(const QJsonArray& base_levels, int target_count,
                                        const QJsonArray& characters) {
-  return grow(base_levels, target_count, "memory",
-              [&](int i) { return memory_level(characters, i); });
+  return grow(base_levels, target_count, "memory", [&](int i) { return memory_level(characters, i); });
 }

@@ -17,7 +17,7 @@
 #include <array>
 
 class LevelFactory {
-public:
+ public:
   static const QStringList BACKGROUNDS;
   static const QStringList SEARCH_TITLES;
   static const QStringList FAMILY_TITLES;
@@ -43,8 +43,8 @@ public:
   static QJsonArray expand_search(const QJsonArray& base_levels, int target_count);
   static QJsonArray expand_search(const QJsonArray& base_levels, int target_count,
                                   const QJsonArray& characters);
-  static QJsonArray expand_mother_baby(const QJsonArray& base_levels,
-                                       const QStringList& family_ids, int target_count);
+  static QJsonArray expand_mother_baby(const QJsonArray& base_levels, const QStringList& family_ids,
+                                       int target_count);
   static QJsonArray expand_memory(const QJsonArray& base_levels, int target_count);
   static QJsonArray expand_memory(const QJsonArray& base_levels, int target_count,
                                   const QJsonArray& characters);
@@ -54,8 +54,7 @@ public:
   // "Тихая полянка · 14" for stem list `stems` and position 13.
   static QString generated_title(const QStringList& stems, int i);
   // One generated level; empty when it cannot be formed from these inputs.
-  static QJsonObject search_level(const QJsonArray& base_levels, const QJsonArray& characters,
-                                  int i);
+  static QJsonObject search_level(const QJsonArray& base_levels, const QJsonArray& characters, int i);
   static QJsonObject mother_baby_level(const QStringList& family_ids, int i);
   static QJsonObject memory_level(const QJsonArray& characters, int i);
 };

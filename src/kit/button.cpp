@@ -56,7 +56,10 @@ QRectF Button::boundingRect() const {
 }
 
 void Button::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  const BoxStyle& style = !isEnabled() ? disabled_style : held ? pressed_style : hovered ? hover_style : normal_style;
+  const BoxStyle& style = !isEnabled() ? disabled_style
+                          : held       ? pressed_style
+                          : hovered    ? hover_style
+                                       : normal_style;
   style.paint(painter, area);
   painter->setFont(text_font);
   painter->setPen(isEnabled() ? text_color : disabled_text_color);

@@ -33,8 +33,8 @@ void draw_box(QPainter* painter, const QRectF& rect, const QColor& color, double
 
 }  // namespace
 
-const QStringList ForestDecoration::KINDS = {"swing", "flowers", "lantern",     "table", "nest",
-                                             "bench", "butterflies", "pond", "arch"};
+const QStringList ForestDecoration::KINDS = {"swing", "flowers",     "lantern", "table", "nest",
+                                             "bench", "butterflies", "pond",    "arch"};
 
 ForestDecoration::ForestDecoration(FrameLoop& loop, const QString& kind_name, QGraphicsItem* parent)
     : QGraphicsObject(parent), kind(kind_name) {

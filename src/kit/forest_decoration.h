@@ -12,7 +12,7 @@ class FrameLoop;
 
 class ForestDecoration : public QGraphicsObject {
   Q_OBJECT
-public:
+ public:
   static const QStringList KINDS;
   static constexpr double PLAY_SECONDS = 4.0;
   static constexpr double BOX_SIZE = 190.0;
@@ -36,7 +36,7 @@ public:
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-private:
+ private:
   QSizeF box = QSizeF(BOX_SIZE, BOX_SIZE);
   QColor wood() const;
 };

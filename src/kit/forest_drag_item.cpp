@@ -9,11 +9,10 @@
 #include "engine/tween.h"
 #include "kit/modal_overlay.h"
 
-ForestDragItem::ForestDragItem(App& owner, QGraphicsObject* item)
-    : QObject(item), target(item), app(owner) {}
+ForestDragItem::ForestDragItem(App& owner, QGraphicsObject* item) : QObject(item), target(item), app(owner) {}
 
-ForestDragItem* ForestDragItem::setup(App& app, QGraphicsObject* item, DropAction drop,
-                                      CanDrag can_drag, TapAction tap) {
+ForestDragItem* ForestDragItem::setup(App& app, QGraphicsObject* item, DropAction drop, CanDrag can_drag,
+                                      TapAction tap) {
   auto* drag = new ForestDragItem(app, item);
   drag->drop_action = std::move(drop);
   drag->allowed = std::move(can_drag);
@@ -36,8 +35,8 @@ bool ForestDragItem::can_start() const {
 
 bool ForestDragItem::covered_by_card(const QPointF& window_point) const {
   // An open card (intro, completion) lets nothing under it react, drag items included.
-  for (QGraphicsItem* item : target->scene()->items(window_point, Qt::IntersectsItemShape,
-                                                    Qt::DescendingOrder)) {
+  for (QGraphicsItem* item :
+       target->scene()->items(window_point, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
     if (item == target || target->isAncestorOf(item)) return false;
     if (auto* card = dynamic_cast<ModalOverlay*>(item); card && !card->isAncestorOf(target)) return true;
   }

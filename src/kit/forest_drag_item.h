@@ -15,7 +15,7 @@ class Tween;
 
 class ForestDragItem : public QObject {
   Q_OBJECT
-public:
+ public:
   // A pointer that moved no further than this from its press, in window units, taps.
   static constexpr double TAP_DISTANCE = 14.0;
   static constexpr double SETTLE_SECONDS = 0.2;
@@ -25,8 +25,8 @@ public:
   using CanDrag = std::function<bool()>;
   using TapAction = std::function<void()>;
 
-  static ForestDragItem* setup(App& app, QGraphicsObject* item, DropAction drop,
-                               CanDrag can_drag = {}, TapAction tap = {});
+  static ForestDragItem* setup(App& app, QGraphicsObject* item, DropAction drop, CanDrag can_drag = {},
+                               TapAction tap = {});
 
   // True when `point` lies more than TAP_DISTANCE from `press`.
   static bool beyond_tap(const QPointF& press, const QPointF& point);
@@ -43,7 +43,7 @@ public:
   QPointF origin;       // where the item glides back to; a drop may move it
   QPointer<Tween> settle;
 
-private:
+ private:
   ForestDragItem(App& app, QGraphicsObject* item);
   bool handle(const PointerEvent& event);
   bool can_start() const;

@@ -22,8 +22,7 @@ void draw_picnic(QPainter* painter) {
   painter->setPen(QPen(STRIPE, 12, Qt::SolidLine, Qt::FlatCap));
   for (int i = 0; i < 8; ++i) painter->drawLine(QPointF(38 * i - 20, 4), QPointF(49 * i - 70, 136));
   painter->setPen(QPen(STRIPE, 9, Qt::SolidLine, Qt::FlatCap));
-  for (double y : {22.0, 60.0, 102.0})
-    painter->drawLine(QPointF(-30 - y / 4, y), QPointF(275 + y / 3, y));
+  for (double y : {22.0, 60.0, 102.0}) painter->drawLine(QPointF(-30 - y / 4, y), QPointF(275 + y / 3, y));
 
   QPolygonF plate;
   for (int k = 0; k < 40; ++k) {

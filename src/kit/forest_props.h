@@ -8,7 +8,7 @@
 
 class ForestProps : public QGraphicsObject {
   Q_OBJECT
-public:
+ public:
   static constexpr const char* BRIDGE_PICTURE = "assets/meadow/paper-bridge-v1.png";
   static constexpr const char* HOUSE_PICTURE = "assets/meadow/paper-cottage-v1.png";
 

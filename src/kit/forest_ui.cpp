@@ -20,8 +20,8 @@ BoxStyle ForestUI::style(const QColor& color, double radius) {
   return s;
 }
 
-Label* ForestUI::label(QGraphicsItem* parent, const QString& text, const QRectF& rect,
-                       double font_size, const QColor& color) {
+Label* ForestUI::label(QGraphicsItem* parent, const QString& text, const QRectF& rect, double font_size,
+                       const QColor& color) {
   auto* l = new Label(parent, text, rect);
   l->set_font(GameFont::standard(font_size));
   l->set_color(color);
@@ -53,8 +53,8 @@ Panel* ForestUI::panel(QGraphicsItem* parent, const QRectF& rect, const QColor& 
 
 StageItem* ForestUI::stage(Screen* owner, const QString& background) {
   App& app = owner->app();
-  auto* backdrop = new Picture(nullptr, background, QRectF(QPointF(0, 0), owner->window_size()),
-                               Picture::Mode::Cover);
+  auto* backdrop =
+      new Picture(nullptr, background, QRectF(QPointF(0, 0), owner->window_size()), Picture::Mode::Cover);
   backdrop->setObjectName("Backdrop");
   owner->scene()->addItem(backdrop);
   auto* stage = new StageItem(BASE);

@@ -30,11 +30,10 @@ class ForestUI {
   static constexpr double CAPTURE_WAIT = 0.4;
 
   static BoxStyle style(const QColor& color, double radius = 28);
-  static Label* label(QGraphicsItem* parent, const QString& text, const QRectF& rect,
-                      double font_size = 28, const QColor& color = INK);
+  static Label* label(QGraphicsItem* parent, const QString& text, const QRectF& rect, double font_size = 28,
+                      const QColor& color = INK);
   static Button* button(QGraphicsItem* parent, const QString& text, const QRectF& rect,
-                        std::function<void()> action, const QColor& color = GREEN,
-                        double font_size = 27);
+                        std::function<void()> action, const QColor& color = GREEN, double font_size = 27);
   static Picture* picture(QGraphicsItem* parent, const QString& path, const QRectF& rect);
   static Panel* panel(QGraphicsItem* parent, const QRectF& rect, const QColor& color = PAPER);
   // The standard screen frame: a covering backdrop, the stage with the background stretched

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 QStringList GameFont::fallback_families() {
-  return {"Noto Sans", "Noto Sans Symbols", "Noto Sans Symbols 2", "Noto Sans Math",
-          "Noto Color Emoji"};
+  return {"Noto Sans", "Noto Sans Symbols", "Noto Sans Symbols 2", "Noto Sans Math", "Noto Color Emoji"};
 }
 
 QFont GameFont::game(double pixel_size, bool bold) {

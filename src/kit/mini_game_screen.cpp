@@ -122,9 +122,7 @@ void MiniGameScreen::create() {
   });
 }
 
-QJsonArray MiniGameScreen::playable_levels(const QJsonObject& file) {
-  return file.value("levels").toArray();
-}
+QJsonArray MiniGameScreen::playable_levels(const QJsonObject& file) { return file.value("levels").toArray(); }
 
 void MiniGameScreen::load_level_file() {
   const JsonFile file = JsonFile::read(config.level_file);
@@ -143,15 +141,15 @@ void MiniGameScreen::load_level_file() {
 void MiniGameScreen::build_backgrounds() {
   const QString background = config.level_backgrounds ? QString() : config.fixed_background;
   backdrop = scene()->addRect(QRectF(QPointF(0, 0), window_size()), Qt::NoPen, QBrush(BACKDROP));
-  window_background = new Picture(nullptr, background, QRectF(QPointF(0, 0), window_size()),
-                                  Picture::Mode::Cover);
+  window_background =
+      new Picture(nullptr, background, QRectF(QPointF(0, 0), window_size()), Picture::Mode::Cover);
   window_background->setObjectName("Backdrop");
   scene()->addItem(window_background);
   stage_root = new StageItem(ForestUI::BASE);
   stage_root->setObjectName("Stage");
   scene()->addItem(stage_root);
-  stage_background = new Picture(stage_root, background, QRectF(QPointF(0, 0), ForestUI::BASE),
-                                 Picture::Mode::Stretch);
+  stage_background =
+      new Picture(stage_root, background, QRectF(QPointF(0, 0), ForestUI::BASE), Picture::Mode::Stretch);
   stage_background->setObjectName("StageBackground");
 }
 
@@ -165,11 +163,11 @@ void MiniGameScreen::build_frame_hud() {
   hud_layer = new StageItem(ForestUI::BASE, stage_root);
   hud_layer->setObjectName("Hud");
   hud_layer->setZValue(HUD_Z);
-  back = ForestUI::button(hud_layer, config.back_text, BACK_RECT,
-                          [this] { app().navigator()._go_back(); }, HUD_BUTTON, 44);
+  back = ForestUI::button(
+      hud_layer, config.back_text, BACK_RECT, [this] { app().navigator()._go_back(); }, HUD_BUTTON, 44);
   back->setObjectName("BackButton");
-  repeat = ForestUI::button(hud_layer, config.repeat_text, REPEAT_RECT, [this] { repeat_help(); },
-                            HUD_BUTTON, 40);
+  repeat = ForestUI::button(
+      hud_layer, config.repeat_text, REPEAT_RECT, [this] { repeat_help(); }, HUD_BUTTON, 40);
   repeat->setObjectName("RepeatButton");
 }
 
@@ -183,11 +181,12 @@ void MiniGameScreen::build_intro() {
   intro_title = ForestUI::label(intro, QString(), QRectF(x + 30, y + 62, w - 60, 64), 44);
   intro_title->set_font(GameFont::standard(44, true));
   intro_body = ForestUI::label(intro, QString(), QRectF(x + 50, y + 132, w - 100, 120), 27);
-  auto* speaker = ForestUI::button(intro, "🔊", QRectF(x + 40, y + 276, 86, 72),
-                                   [this] { repeat_help(); }, SPEAKER, 28);
+  auto* speaker = ForestUI::button(
+      intro, "🔊", QRectF(x + 40, y + 276, 86, 72), [this] { repeat_help(); }, SPEAKER, 28);
   speaker->setObjectName("IntroRepeat");
-  start_button = ForestUI::button(intro, START_TEXT, QRectF(x + w / 2 - 150, y + 272, 300, 80),
-                                  [this] { start_from_intro(); }, START_GREEN, 32);
+  start_button = ForestUI::button(
+      intro, START_TEXT, QRectF(x + w / 2 - 150, y + 272, 300, 80), [this] { start_from_intro(); },
+      START_GREEN, 32);
   start_button->setObjectName("IntroStart");
   // What the card says before any level is loaded.
   fill_intro(QJsonObject());
@@ -198,12 +197,14 @@ void MiniGameScreen::build_completion() {
   completion->setObjectName(config.complete_name);
   const QRectF card = completion->card_rect();
   const double x = card.left(), y = card.top(), w = card.width();
-  completion_ornament = ForestUI::label(completion, QString(), QRectF(x + 40, y + 26, w - 80, 44), 30, ORNAMENT);
+  completion_ornament =
+      ForestUI::label(completion, QString(), QRectF(x + 40, y + 26, w - 80, 44), 30, ORNAMENT);
   completion_title = ForestUI::label(completion, QString(), QRectF(x + 30, y + 76, w - 60, 64), 44);
   completion_title->set_font(GameFont::standard(44, true));
   completion_body = ForestUI::label(completion, QString(), QRectF(x + 50, y + 146, w - 100, 96), 27);
-  next_button = ForestUI::button(completion, NEXT_LEVEL_TEXT, QRectF(x + w / 2 - 200, y + 266, 400, 84),
-                                 [this] { go_to_next_level(); }, START_GREEN, 30);
+  next_button = ForestUI::button(
+      completion, NEXT_LEVEL_TEXT, QRectF(x + w / 2 - 200, y + 266, 400, 84), [this] { go_to_next_level(); },
+      START_GREEN, 30);
   next_button->setObjectName("CompleteNext");
 }
 

@@ -33,7 +33,7 @@ class StageItem;
 
 class MiniGameScreen : public Screen {
   Q_OBJECT
-public:
+ public:
   static inline const QColor BACKDROP{"#174b3e"};
   static inline const QString NEXT_LEVEL_TEXT = "Следующий уровень  ›";
   static inline const QString PLAY_AGAIN_TEXT = "Сыграть сначала  ↻";
@@ -45,11 +45,11 @@ public:
   // What a game names about itself; the defaults are the search game's.
   struct Setup {
     QString game_id;
-    QString level_file;                // packaged path, "data/levels.json"
-    bool has_intro = true;             // an intro card before each level
-    bool carries_mechanics = true;     // rebuilds the mechanics extension after each load
-    bool level_backgrounds = true;     // dark backdrop + the level's "background" in both places
-    QString fixed_background;          // used when level_backgrounds is false
+    QString level_file;             // packaged path, "data/levels.json"
+    bool has_intro = true;          // an intro card before each level
+    bool carries_mechanics = true;  // rebuilds the mechanics extension after each load
+    bool level_backgrounds = true;  // dark backdrop + the level's "background" in both places
+    QString fixed_background;       // used when level_backgrounds is false
     double shade_opacity = 0.32;
     double capture_wait = DEFAULT_CAPTURE_WAIT;
     QString back_text = "‹";
@@ -61,7 +61,7 @@ public:
   struct IntroTexts {
     QString small_line;  // the level's "title" in capitals
     QString title;
-    QString body;        // the spoken task
+    QString body;  // the spoken task
     double body_font_size = 27;
   };
 
@@ -110,7 +110,7 @@ public:
   // The first level to open: --level=N clamped into the list, else the requested level.
   static int initial_index(const LaunchArgs& args, int count, int requested_level);
 
-protected:
+ protected:
   // The playable list from the level file object (the search grows it, fishing cuts it).
   virtual QJsonArray playable_levels(const QJsonObject& file);
   // The game's picture layers, built once, after the backgrounds.
@@ -146,7 +146,7 @@ protected:
 
   RoundGuard rounds;
 
-private:
+ private:
   void create();
   void load_level_file();
   void build_backgrounds();

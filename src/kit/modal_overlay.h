@@ -11,7 +11,7 @@ class Panel;
 
 class ModalOverlay : public QGraphicsObject {
   Q_OBJECT
-public:
+ public:
   static inline const QColor SHADE = QColor::fromRgbF(0.08, 0.22, 0.16);
   static constexpr double DEFAULT_SHADE_OPACITY = 0.32;
   static constexpr QSizeF DEFAULT_CARD_SIZE{690, 380};
@@ -33,10 +33,10 @@ public:
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-protected:
+ protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
-private:
+ private:
   double shade_opacity;
   Panel* card_panel;
 };

@@ -34,15 +34,18 @@ void Picture::set_mode(Mode fit) {
 void Picture::set_mirrored(bool mirrored) {
   if (mirror == mirrored) return;
   mirror = mirrored;
-  if (!source.isEmpty()) set_path(source);
-  else if (!image.isNull()) image = QPixmap::fromImage(image.toImage().mirrored(true, false));
+  if (!source.isEmpty())
+    set_path(source);
+  else if (!image.isNull())
+    image = QPixmap::fromImage(image.toImage().mirrored(true, false));
   update();
 }
 
 QRectF Picture::drawn_rect() const {
   if (image.isNull() || mode == Mode::Stretch) return area;
-  const QSizeF size = QSizeF(image.size()).scaled(area.size(), mode == Mode::Fit ? Qt::KeepAspectRatio
-                                                                                 : Qt::KeepAspectRatioByExpanding);
+  const QSizeF size =
+      QSizeF(image.size())
+          .scaled(area.size(), mode == Mode::Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
   return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 class RoundGuard {
-public:
+ public:
   int id() const { return *counter; }
   void next() { ++*counter; }
 
@@ -17,6 +17,6 @@ public:
     };
   }
 
-private:
+ private:
   std::shared_ptr<int> counter = std::make_shared<int>(0);
 };

@@ -51,8 +51,9 @@ ForestRunnerScreen::ForestRunnerScreen(App& app)
   stage_root = new StageItem(ForestUI::BASE);
   stage_root->setObjectName("RunnerStage");
   scene()->addItem(stage_root);
-  back = ForestUI::button(stage_root, QStringLiteral("‹"), BACK_RECT, [this] { this->app().navigator()._go_back(); },
-                          BACK_COLOUR, 44);
+  back = ForestUI::button(
+      stage_root, QStringLiteral("‹"), BACK_RECT, [this] { this->app().navigator()._go_back(); }, BACK_COLOUR,
+      44);
   back->setObjectName("BackButton");
   resized(window_size());
 }
@@ -124,8 +125,9 @@ void ForestRunnerScreen::draw_background(QPainter* painter, const QRectF& rect) 
     }
     // A lost context (the app sent away on a phone) takes our GL objects with it; the next
     // frame starts a new renderer and the meshes and pictures upload again.
-    connect(QOpenGLContext::currentContext(), &QOpenGLContext::aboutToBeDestroyed, this,
-            [this] { renderer.reset(); }, Qt::DirectConnection);
+    connect(
+        QOpenGLContext::currentContext(), &QOpenGLContext::aboutToBeDestroyed, this,
+        [this] { renderer.reset(); }, Qt::DirectConnection);
   }
   QWidget* target = app().view() ? app().view()->viewport() : nullptr;
   const qreal ratio = target ? target->devicePixelRatioF() : 1.0;

@@ -20,7 +20,7 @@ class TinkuliRunnerWorld;
 class ForestRunnerScreen : public Screen {
   Q_OBJECT
 
-public:
+ public:
   static constexpr double SPEED = 8.0;  // metres per second
   static constexpr double CAPTURE_WAIT = 1.0;
 
@@ -42,7 +42,7 @@ public:
   // The GL renderer's name once the first 3D frame is drawn, empty before.
   QString renderer_name() const;
 
-private:
+ private:
   void place_camera();
   void release_gl();
 

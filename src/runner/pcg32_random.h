@@ -5,7 +5,7 @@
 // PCG32 (XSH RR, 64-bit state): small, fast and the same sequence on every platform and
 // compiler, which std::uniform_real_distribution does not promise.
 class Pcg32Random {
-public:
+ public:
   explicit Pcg32Random(uint64_t seed = 0) { set_seed(seed); }
 
   void set_seed(uint64_t seed);
@@ -15,7 +15,7 @@ public:
   // Uniform in [low, high) from one 32-bit draw.
   double uniform(double low, double high) { return low + (high - low) * uniform(); }
 
-private:
+ private:
   uint64_t state = 0;
   static constexpr uint64_t INCREMENT = 1442695040888963407ull;
   static constexpr uint64_t MULTIPLIER = 6364136223846793005ull;

@@ -12,7 +12,7 @@
 // Route coordinates (d, x, y): metres along the path, sideways offset to the runner's right,
 // height above the base plane. At heading 0 forward is world -z and right is world +x.
 class TinkuliRunnerRoute {
-public:
+ public:
   static constexpr double LENGTH = 200.0;
   static constexpr double STEP = 0.5;
   static constexpr double START = -32.0;
@@ -32,6 +32,6 @@ public:
 
   const std::array<glm::dvec3, POINT_COUNT>& points() const { return table; }
 
-private:
+ private:
   std::array<glm::dvec3, POINT_COUNT> table;
 };

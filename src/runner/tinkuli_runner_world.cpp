@@ -29,7 +29,8 @@ constexpr float UV_SCALE = 0.3f;
 constexpr float WATER_HEIGHT = -0.15f;
 constexpr int WATER_STRIPS = 48;
 
-const char* const TREE_MODELS[5] = {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D"};
+const char* const TREE_MODELS[5] = {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C",
+                                    "Tree_Ancient_D"};
 const char* const HAZEL_MODEL = "Bush_Hazel_C";
 const char* const FERN_MODEL = "Bush_Fern_C";
 const QString WOODLAND_PREFIX = QStringLiteral("MAT_Woodland_");
@@ -39,14 +40,16 @@ struct PaletteEntry {
   glm::vec3 colour;
 };
 const PaletteEntry WOODLAND_PALETTE[] = {
-    {"Bark", {0.24f, 0.115f, 0.049f}},     {"BarkLight", {0.39f, 0.225f, 0.1f}},  {"Birch", {0.88f, 0.86f, 0.72f}},
-    {"BirchMark", {0.17f, 0.14f, 0.095f}}, {"LeafDeep", {0.07f, 0.24f, 0.14f}},   {"LeafMid", {0.2f, 0.4f, 0.13f}},
-    {"LeafLight", {0.4f, 0.57f, 0.2f}},    {"LeafLime", {0.58f, 0.66f, 0.27f}},   {"PineDeep", {0.055f, 0.235f, 0.19f}},
-    {"PineMid", {0.13f, 0.36f, 0.23f}},
+    {"Bark", {0.24f, 0.115f, 0.049f}},     {"BarkLight", {0.39f, 0.225f, 0.1f}},
+    {"Birch", {0.88f, 0.86f, 0.72f}},      {"BirchMark", {0.17f, 0.14f, 0.095f}},
+    {"LeafDeep", {0.07f, 0.24f, 0.14f}},   {"LeafMid", {0.2f, 0.4f, 0.13f}},
+    {"LeafLight", {0.4f, 0.57f, 0.2f}},    {"LeafLime", {0.58f, 0.66f, 0.27f}},
+    {"PineDeep", {0.055f, 0.235f, 0.19f}}, {"PineMid", {0.13f, 0.36f, 0.23f}},
 };
 
-const std::vector<glm::vec3> LEAF_OUTLINE = {{0.0f, -0.34f, 0.0f},  {-0.19f, -0.08f, 0.0f}, {-0.18f, 0.15f, 0.0f},
-                                             {0.02f, 0.38f, 0.0f},  {0.19f, 0.1f, 0.0f},    {0.16f, -0.14f, 0.0f}};
+const std::vector<glm::vec3> LEAF_OUTLINE = {{0.0f, -0.34f, 0.0f},  {-0.19f, -0.08f, 0.0f},
+                                             {-0.18f, 0.15f, 0.0f}, {0.02f, 0.38f, 0.0f},
+                                             {0.19f, 0.1f, 0.0f},   {0.16f, -0.14f, 0.0f}};
 
 glm::quat yaw_rotation(double angle) { return glm::angleAxis(float(angle), UP); }
 
@@ -64,7 +67,8 @@ void add_upward_quad(MeshData& mesh, glm::vec3 corners[4], glm::vec2 uv[4], bool
 
 }  // namespace
 
-TinkuliRunnerWorld::TinkuliRunnerWorld(QObject* parent) : QObject(parent), scene(std::make_unique<SceneNode>("World")) {}
+TinkuliRunnerWorld::TinkuliRunnerWorld(QObject* parent)
+    : QObject(parent), scene(std::make_unique<SceneNode>("World")) {}
 
 TinkuliRunnerWorld::~TinkuliRunnerWorld() = default;
 
@@ -72,8 +76,9 @@ std::shared_ptr<Material> TinkuliRunnerWorld::material(const QString& colour, fl
   return Material::lit(hex_colour(colour), roughness);
 }
 
-SceneNode* TinkuliRunnerWorld::shape(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                                     SceneNode* parent, const glm::vec3& position, const glm::vec3& size) {
+SceneNode* TinkuliRunnerWorld::shape(const std::shared_ptr<Mesh>& mesh,
+                                     const std::shared_ptr<Material>& material, SceneNode* parent,
+                                     const glm::vec3& position, const glm::vec3& size) {
   SceneNode* node = (parent ? parent : scene.get())->create_child();
   node->add_surface(mesh, material);
   node->position = position;
@@ -118,7 +123,8 @@ void TinkuliRunnerWorld::build_materials() {
   auto ground = [&](const char* tint, const char* picture) {
     auto m = Material::custom("ground");
     m->set_colour("tint", hex_colour(tint));
-    m->set_texture("paper", Texture::from_file(Resources::path(QString(TEXTURE_FOLDER) + picture), glm::vec3(0.92f)));
+    m->set_texture("paper",
+                   Texture::from_file(Resources::path(QString(TEXTURE_FOLDER) + picture), glm::vec3(0.92f)));
     return m;
   };
   materials["grass"] = ground("88a653", "GrassPaper.png");
@@ -145,8 +151,9 @@ void TinkuliRunnerWorld::build_materials() {
 void TinkuliRunnerWorld::build_lighting() {
   Environment& e = environment;
   e.sky = Material::custom("paper_sky");
-  e.sky->set_texture("paper", Texture::from_file(Resources::path(QString(TEXTURE_FOLDER) + "ForestBackdrop.png"),
-                                                 hex_colour("cfe2dc")));
+  e.sky->set_texture("paper",
+                     Texture::from_file(Resources::path(QString(TEXTURE_FOLDER) + "ForestBackdrop.png"),
+                                        hex_colour("cfe2dc")));
   e.background = hex_colour("b4d1b5");
   e.ambient_colour = hex_colour("e1eacb");
   e.ambient_energy = 0.38f;
@@ -157,7 +164,8 @@ void TinkuliRunnerWorld::build_lighting() {
   e.fog_density = 0.006f;
   // Turned -47 degrees about x, then -32 degrees about y: the light travels along about
   // (0.361, -0.731, -0.578).
-  const glm::quat sun = glm::angleAxis(glm::radians(-32.0f), UP) * glm::angleAxis(glm::radians(-47.0f), glm::vec3(1, 0, 0));
+  const glm::quat sun =
+      glm::angleAxis(glm::radians(-32.0f), UP) * glm::angleAxis(glm::radians(-47.0f), glm::vec3(1, 0, 0));
   e.sun_direction = sun * glm::vec3(0.0f, 0.0f, -1.0f);
   e.sun_colour = hex_colour("ffedca");
   e.sun_energy = 0.72f;
@@ -169,7 +177,8 @@ void TinkuliRunnerWorld::build_lighting() {
 
 void TinkuliRunnerWorld::build_terrain() {
   MeshData surfaces[3];
-  for (MeshData& m : surfaces) m.reserve(TERRAIN_ROWS * TERRAIN_COLUMNS * 2, TERRAIN_ROWS * TERRAIN_COLUMNS * 3);
+  for (MeshData& m : surfaces)
+    m.reserve(TERRAIN_ROWS * TERRAIN_COLUMNS * 2, TERRAIN_ROWS * TERRAIN_COLUMNS * 3);
   cells.reserve(TERRAIN_ROWS * TERRAIN_COLUMNS);
   for (int r = 0; r < TERRAIN_ROWS; ++r) {
     const double d = TERRAIN_START_D + CELL * r;
@@ -180,8 +189,8 @@ void TinkuliRunnerWorld::build_terrain() {
       const double side = std::abs(centre_x);
       const int surface = side < PATH_HALF_WIDTH ? 0 : side < EDGE_HALF_WIDTH ? 1 : 2;
       const double h = SURFACE_HEIGHTS[surface];
-      glm::vec3 corners[4] = {route->point(d, x, h), route->point(d, x + CELL, h), route->point(d + CELL, x + CELL, h),
-                              route->point(d + CELL, x, h)};
+      glm::vec3 corners[4] = {route->point(d, x, h), route->point(d, x + CELL, h),
+                              route->point(d + CELL, x + CELL, h), route->point(d + CELL, x, h)};
       glm::vec2 uv[4] = {glm::vec2(x, d) * UV_SCALE, glm::vec2(x + CELL, d) * UV_SCALE,
                          glm::vec2(x + CELL, d + CELL) * UV_SCALE, glm::vec2(x, d + CELL) * UV_SCALE};
       add_upward_quad(surfaces[surface], corners, uv, true);
@@ -191,7 +200,8 @@ void TinkuliRunnerWorld::build_terrain() {
   const char* keys[3] = {"soil", "edge", "grass"};
   const char* names[3] = {"Path", "PathEdge", "Grass"};
   for (int i = 0; i < 3; ++i) {
-    SceneNode* node = shape(std::make_shared<Mesh>(std::move(surfaces[i])), materials[keys[i]], scenery, glm::vec3(0.0f));
+    SceneNode* node =
+        shape(std::make_shared<Mesh>(std::move(surfaces[i])), materials[keys[i]], scenery, glm::vec3(0.0f));
     node->name = names[i];
     // Flat ground only receives shadows; drawing it into the shadow map would cost the most.
     node->cast_shadow = false;
@@ -203,23 +213,28 @@ void TinkuliRunnerWorld::build_water() {
     double centre_d, half_length, half_width, centre_x;
     bool straight;
   };
-  const Area areas[3] = {{45.0, 2.5, 30.0, 0.0, true}, {124.0, 12.6, 10.1, 0.0, false}, {82.0, 10.5, 4.7, 5.6, false}};
+  const Area areas[3] = {
+      {45.0, 2.5, 30.0, 0.0, true}, {124.0, 12.6, 10.1, 0.0, false}, {82.0, 10.5, 4.7, 5.6, false}};
   MeshData water;
   for (const Area& area : areas) {
     for (int k = 0; k < WATER_STRIPS; ++k) {
       const double a = -1.0 + k / 24.0, b = a + 1.0 / 24.0;
-      const double w0 = area.straight ? area.half_width : std::sqrt(std::max(0.001, 1.0 - a * a)) * area.half_width;
-      const double w1 = area.straight ? area.half_width : std::sqrt(std::max(0.001, 1.0 - b * b)) * area.half_width;
+      const double w0 =
+          area.straight ? area.half_width : std::sqrt(std::max(0.001, 1.0 - a * a)) * area.half_width;
+      const double w1 =
+          area.straight ? area.half_width : std::sqrt(std::max(0.001, 1.0 - b * b)) * area.half_width;
       const double d0 = area.centre_d + a * area.half_length, d1 = area.centre_d + b * area.half_length;
       const double cx = area.centre_x;
-      glm::vec3 corners[4] = {route->point(d0, cx - w0, WATER_HEIGHT), route->point(d0, cx + w0, WATER_HEIGHT),
-                              route->point(d1, cx + w1, WATER_HEIGHT), route->point(d1, cx - w1, WATER_HEIGHT)};
-      glm::vec2 uv[4] = {glm::vec2(-w0, d0) * UV_SCALE, glm::vec2(w0, d0) * UV_SCALE, glm::vec2(w1, d1) * UV_SCALE,
-                         glm::vec2(-w1, d1) * UV_SCALE};
+      glm::vec3 corners[4] = {
+          route->point(d0, cx - w0, WATER_HEIGHT), route->point(d0, cx + w0, WATER_HEIGHT),
+          route->point(d1, cx + w1, WATER_HEIGHT), route->point(d1, cx - w1, WATER_HEIGHT)};
+      glm::vec2 uv[4] = {glm::vec2(-w0, d0) * UV_SCALE, glm::vec2(w0, d0) * UV_SCALE,
+                         glm::vec2(w1, d1) * UV_SCALE, glm::vec2(-w1, d1) * UV_SCALE};
       add_upward_quad(water, corners, uv, true);
     }
   }
-  SceneNode* node = shape(std::make_shared<Mesh>(std::move(water)), materials["water"], scenery, glm::vec3(0.0f));
+  SceneNode* node =
+      shape(std::make_shared<Mesh>(std::move(water)), materials["water"], scenery, glm::vec3(0.0f));
   node->name = "Water";
   node->cast_shadow = false;
 
@@ -234,7 +249,8 @@ void TinkuliRunnerWorld::build_water() {
     if (!TinkuliRunnerRoute::water(d, x) || std::abs(x) < 1.2) continue;
     const double radius = U(0.14, 0.29);
     // One unit pad scaled to each radius: the same shape as a pad built at that radius.
-    shape(pad, materials["lily"], lilies, route->point(d, x, -0.112), glm::vec3(float(radius), 1.0f, float(radius)));
+    shape(pad, materials["lily"], lilies, route->point(d, x, -0.112),
+          glm::vec3(float(radius), 1.0f, float(radius)));
     if (i % 3 == 0) shape(bloom, materials["flower"], lilies, route->point(d, x, -0.04));
     ripples.push_back(shape(ripple, materials["foam"], lilies, route->point(d, x, -0.12)));
     layout.push_back(Placement{"lily", d, x});
@@ -262,7 +278,8 @@ void TinkuliRunnerWorld::build_shores() {
       add_upward_quad(band, corners, uv, true);
     }
   }
-  SceneNode* node = shape(std::make_shared<Mesh>(std::move(band)), materials["edge"], scenery, glm::vec3(0.0f));
+  SceneNode* node =
+      shape(std::make_shared<Mesh>(std::move(band)), materials["edge"], scenery, glm::vec3(0.0f));
   node->name = "Shores";
   node->cast_shadow = false;
 }
@@ -274,23 +291,26 @@ void TinkuliRunnerWorld::build_bridge() {
   constexpr double SLICE = 0.25, STRIP_WIDTH = 0.34;
   for (int j = 0; j < SLICES; ++j) {
     const double d = 109.0 + SLICE * j;
-    const double h0 = TinkuliRunnerRoute::floor_height(d, 0.0), h1 = TinkuliRunnerRoute::floor_height(d + SLICE, 0.0);
+    const double h0 = TinkuliRunnerRoute::floor_height(d, 0.0),
+                 h1 = TinkuliRunnerRoute::floor_height(d + SLICE, 0.0);
     for (int s = 0; s < 5; ++s) {
       const double x0 = -0.88 + 0.352 * s, x1 = x0 + STRIP_WIDTH;
-      glm::vec3 corners[4] = {route->point(d, x0, h0), route->point(d, x1, h0), route->point(d + SLICE, x1, h1),
-                              route->point(d + SLICE, x0, h1)};
-      glm::vec2 uv[4] = {glm::vec2(x0, d) * UV_SCALE, glm::vec2(x1, d) * UV_SCALE, glm::vec2(x1, d + SLICE) * UV_SCALE,
-                         glm::vec2(x0, d + SLICE) * UV_SCALE};
+      glm::vec3 corners[4] = {route->point(d, x0, h0), route->point(d, x1, h0),
+                              route->point(d + SLICE, x1, h1), route->point(d + SLICE, x0, h1)};
+      glm::vec2 uv[4] = {glm::vec2(x0, d) * UV_SCALE, glm::vec2(x1, d) * UV_SCALE,
+                         glm::vec2(x1, d + SLICE) * UV_SCALE, glm::vec2(x0, d + SLICE) * UV_SCALE};
       add_upward_quad(deck, corners, uv, false);
     }
   }
-  shape(std::make_shared<Mesh>(std::move(deck)), materials["wood_light"], bridge, glm::vec3(0.0f))->name = "Deck";
+  shape(std::make_shared<Mesh>(std::move(deck)), materials["wood_light"], bridge, glm::vec3(0.0f))->name =
+      "Deck";
 
   auto trunk = std::make_shared<Mesh>(MeshGenerators::cylinder(0.91f, 0.93f, 1.06f, 12));
   const glm::quat lie_along = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));
   for (int k = 0; k < 30; ++k) {
     const double d = 109.5 + k;
-    SceneNode* piece = shape(trunk, materials["wood"], bridge, route->point(d, 0.0, TinkuliRunnerRoute::floor_height(d, 0.0) - 0.91));
+    SceneNode* piece = shape(trunk, materials["wood"], bridge,
+                             route->point(d, 0.0, TinkuliRunnerRoute::floor_height(d, 0.0) - 0.91));
     piece->rotation = TinkuliRunnerRoute::basis_at(d) * lie_along;
   }
   auto branch = std::make_shared<Mesh>(MeshGenerators::cylinder(0.06f, 0.17f, 1.0f));
@@ -300,8 +320,8 @@ void TinkuliRunnerWorld::build_bridge() {
   }
 }
 
-SceneNode* TinkuliRunnerWorld::place_model(const QString& name, SceneNode* parent, const glm::vec3& position, double yaw,
-                                           double scale) {
+SceneNode* TinkuliRunnerWorld::place_model(const QString& name, SceneNode* parent, const glm::vec3& position,
+                                           double yaw, double scale) {
   auto found = loaded_models.find(name);
   if (found == loaded_models.end()) {
     auto model = GltfModel::load(Resources::path(QString(MODEL_FOLDER) + name + ".glb"));
@@ -403,7 +423,8 @@ void TinkuliRunnerWorld::build_ground_details() {
   }
   auto blossom = std::make_shared<Mesh>(MeshGenerators::ellipsoid(0.12f, 0.1f, 8, 4));
   auto blade = std::make_shared<Mesh>(MeshGenerators::prism(0.06f, 0.42f, 0.04f));
-  auto batch = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const char* key, std::vector<glm::mat4> list) {
+  auto batch = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const char* key,
+                   std::vector<glm::mat4> list) {
     SceneNode* node = scenery->create_child(name);
     node->add_surface(mesh, materials[key]);
     node->set_instances(std::move(list));
@@ -423,7 +444,8 @@ void TinkuliRunnerWorld::build_reeds() {
     if (!TinkuliRunnerRoute::water(d, x) || TinkuliRunnerRoute::water(d, x + 1.2)) continue;
     for (int j = 0; j < 4; ++j) {
       const double h = U(0.5, 1.0);
-      shape(reed, materials["reeds"], reeds, route->point(d + 0.12 * j, x, h / 2 - 0.1), glm::vec3(1.0f, float(h), 1.0f));
+      shape(reed, materials["reeds"], reeds, route->point(d + 0.12 * j, x, h / 2 - 0.1),
+            glm::vec3(1.0f, float(h), 1.0f));
     }
     layout.push_back(Placement{"reed", d, x});
   }
@@ -431,14 +453,16 @@ void TinkuliRunnerWorld::build_reeds() {
 
 SceneNode* TinkuliRunnerWorld::add_pickup(double d, double x, double y, bool seed) {
   if (!pickup_mesh) {
-    pickup_mesh = std::make_shared<Mesh>(MeshGenerators::fan({0.0f, 0.02f, -0.07f}, LEAF_OUTLINE, {0.0f, 0.0f, -1.0f}));
+    pickup_mesh =
+        std::make_shared<Mesh>(MeshGenerators::fan({0.0f, 0.02f, -0.07f}, LEAF_OUTLINE, {0.0f, 0.0f, -1.0f}));
     // A flat leaf must show from both sides as it turns.
     for (const char* key : {"leaf", "seed", "outline"}) materials[key]->double_sided = true;
   }
   SceneNode* group = game_objects->create_child(seed ? "Seed" : "Leaf");
   group->position = route->point(d, x, y);
   group->rotation = yaw_rotation(-TinkuliRunnerRoute::heading(d));
-  SceneNode* body = shape(pickup_mesh, materials[seed ? "seed" : "leaf"], group, glm::vec3(0.0f), glm::vec3(seed ? 1.4f : 1.0f));
+  SceneNode* body = shape(pickup_mesh, materials[seed ? "seed" : "leaf"], group, glm::vec3(0.0f),
+                          glm::vec3(seed ? 1.4f : 1.0f));
   shape(pickup_mesh, materials["outline"], body, glm::vec3(0.0f, 0.0f, 0.01f), glm::vec3(1.16f));
   if (seed) {
     auto& halo = meshes["halo"];
@@ -458,7 +482,8 @@ void TinkuliRunnerWorld::build_game_objects() {
   } rocks[4] = {{24.0, 0}, {67.0, -1}, {97.0, 1}, {178.0, 1}};
   for (const auto& r : rocks) {
     const double x = r.lane * TinkuliRunnerRoute::LANE_WIDTH;
-    SceneNode* node = shape(rock, materials["rock"], game_objects, route->point(r.d, x, 0.4), glm::vec3(1.1f, 1.0f, 0.9f));
+    SceneNode* node =
+        shape(rock, materials["rock"], game_objects, route->point(r.d, x, 0.4), glm::vec3(1.1f, 1.0f, 0.9f));
     node->name = "Rock";
     node->rotation = yaw_rotation(U() * TAU);
     obstacles.push_back(Obstacle{"rock", r.d, x, false});
@@ -470,8 +495,8 @@ void TinkuliRunnerWorld::build_game_objects() {
   auto post = std::make_shared<Mesh>(MeshGenerators::cylinder(0.23f, 0.4f, 1.6f));
   shape(post, materials["wood"], arch, glm::vec3(-1.05f, 0.6f, 0.0f));
   shape(post, materials["wood"], arch, glm::vec3(1.05f, 0.6f, 0.0f));
-  SceneNode* bar = shape(std::make_shared<Mesh>(MeshGenerators::cylinder(0.29f, 0.36f, 2.4f)), materials["wood"], arch,
-                         glm::vec3(0.0f, 1.75f, 0.0f));
+  SceneNode* bar = shape(std::make_shared<Mesh>(MeshGenerators::cylinder(0.29f, 0.36f, 2.4f)),
+                         materials["wood"], arch, glm::vec3(0.0f, 1.75f, 0.0f));
   bar->rotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, -1));
   obstacles.push_back(Obstacle{"arch", 161.0, 0.0, false});
 
@@ -480,7 +505,8 @@ void TinkuliRunnerWorld::build_game_objects() {
     const int lane = d < 30.0 ? -1 : d < 70.0 ? 1 : d < 145.0 ? 0 : -1;
     const double x = lane * TinkuliRunnerRoute::LANE_WIDTH;
     const bool over_stream = std::abs(d - 45.0) < 4.0;
-    if (TinkuliRunnerRoute::water(d, x) && !TinkuliRunnerRoute::on_log(d, x) && std::abs(d - 45.0) > 4.0) continue;
+    if (TinkuliRunnerRoute::water(d, x) && !TinkuliRunnerRoute::on_log(d, x) && std::abs(d - 45.0) > 4.0)
+      continue;
     // Leaves over the stream float higher: they are reached by jumping.
     const double y = std::max(0.0, TinkuliRunnerRoute::floor_height(d, x)) + 1.0 + (over_stream ? 0.8 : 0.0);
     add_pickup(d, x, y, false);
@@ -493,8 +519,8 @@ void TinkuliRunnerWorld::build_game_objects() {
   auto pole = std::make_shared<Mesh>(MeshGenerators::cylinder(0.07f, 0.11f, 3.8f));
   shape(pole, materials["wood_light"], gate, route->point(200.0, -3.2, 1.9));
   shape(pole, materials["wood_light"], gate, route->point(200.0, 3.2, 1.9));
-  SceneNode* banner = shape(std::make_shared<Mesh>(MeshGenerators::box(6.5f, 0.65f, 0.08f)), materials["outline"], gate,
-                            route->point(200.0, 0.0, 3.4));
+  SceneNode* banner = shape(std::make_shared<Mesh>(MeshGenerators::box(6.5f, 0.65f, 0.08f)),
+                            materials["outline"], gate, route->point(200.0, 0.0, 3.4));
   banner->rotation = TinkuliRunnerRoute::basis_at(200.0);
 }
 
@@ -529,7 +555,8 @@ void TinkuliRunnerWorld::animate(double delta, double distance) {
     ripples[i]->scale = glm::vec3(pulse, 0.2f, pulse);
   }
   for (Mote& m : motes)
-    m.node->position = route->point(distance + m.d, m.x + std::sin(0.35 * t + m.phase), 1.1 + 0.7 * std::sin(0.9 * t + m.phase));
+    m.node->position = route->point(distance + m.d, m.x + std::sin(0.35 * t + m.phase),
+                                    1.1 + 0.7 * std::sin(0.9 * t + m.phase));
 }
 
 void TinkuliRunnerWorld::reset_pickups() {

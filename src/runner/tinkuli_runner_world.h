@@ -24,7 +24,7 @@
 class TinkuliRunnerWorld : public QObject {
   Q_OBJECT
 
-public:
+ public:
   static constexpr uint64_t SEED = 140102026;
   static constexpr const char* MODEL_FOLDER = "minigames/forest_runner/assets/forest/";
   static constexpr const char* TEXTURE_FOLDER = "minigames/forest_runner/assets/textures/";
@@ -54,7 +54,7 @@ public:
     double d = 0.0, x = 0.0;
   };
   struct GroundCell {
-    float d, x;  // the cell's corner with the smallest d and x
+    float d, x;   // the cell's corner with the smallest d and x
     int surface;  // 0 path ("soil"), 1 path edge ("edge"), 2 grass
   };
 
@@ -63,8 +63,8 @@ public:
 
   void build(const TinkuliRunnerRoute& route);
   std::shared_ptr<Material> material(const QString& colour, float roughness = 0.92f) const;
-  SceneNode* shape(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, SceneNode* parent,
-                   const glm::vec3& position, const glm::vec3& size = glm::vec3(1.0f));
+  SceneNode* shape(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                   SceneNode* parent, const glm::vec3& position, const glm::vec3& size = glm::vec3(1.0f));
   void animate(double delta, double distance);
   void reset_pickups();
 
@@ -85,7 +85,7 @@ public:
   // The models that could be read, by name.
   const std::map<QString, std::shared_ptr<GltfModel>>& models() const { return loaded_models; }
 
-private:
+ private:
   void build_materials();
   void build_lighting();
   void build_terrain();

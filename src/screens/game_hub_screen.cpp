@@ -152,8 +152,9 @@ void GameHubScreen::open_screen(const QString& scene) {
 
 void GameHubScreen::build_header() {
   const double top = 24, height = 80;
-  hub_button("HomeButton", QStringLiteral("⌂"), QRectF(28, top, 92, height), HOME_COLOR,
-             [this] { open_screen("scenes/title_screen"); }, 40);
+  hub_button(
+      "HomeButton", QStringLiteral("⌂"), QRectF(28, top, 92, height), HOME_COLOR,
+      [this] { open_screen("scenes/title_screen"); }, 40);
   auto* logo = ForestUI::picture(stage_item, LOGO, QRectF(134, 6, 360, 120));
   logo->setObjectName("HubLogo");
 
@@ -171,11 +172,12 @@ void GameHubScreen::build_header() {
 
 void GameHubScreen::build_footer() {
   const double top = 850, height = 78;
-  hints_button = hub_button("HintsButton", QString(), QRectF(146, top, 262, height), SWITCH_COLOR,
-                            [this] { toggle_hints(); }, 24);
+  hints_button = hub_button(
+      "HintsButton", QString(), QRectF(146, top, 262, height), SWITCH_COLOR, [this] { toggle_hints(); }, 24);
   const QString options = app().journey().suggest_harder ? "Умею сам?" : "Как играть";
-  hub_button("OptionsButton", options, QRectF(420, top, 230, height), OPTIONS_COLOR,
-             [this] { open_screen("scenes/forest_options"); }, 24);
+  hub_button(
+      "OptionsButton", options, QRectF(420, top, 230, height), OPTIONS_COLOR,
+      [this] { open_screen("scenes/forest_options"); }, 24);
 
   // A soft pill keeps the page marks readable over the meadow's flowers.
   auto* pill = ForestUI::panel(stage_item, QRectF(676, 806, 320, 112), PAGE_PILL);
@@ -190,15 +192,17 @@ void GameHubScreen::build_footer() {
 
   // The arrows stand beside the card row, where a small hand finds them.
   const double arrow_top = CARD_TOP + HubCard::HEIGHT / 2 - 75;
-  hub_button("PreviousPageButton", QStringLiteral("←"), QRectF(14, arrow_top, 88, 150), ARROW_COLOR,
-             [this] { _show_page(page - 1, -1); }, 44);
-  hub_button("NextPageButton", QStringLiteral("→"), QRectF(1570, arrow_top, 88, 150), ARROW_COLOR,
-             [this] { _show_page(page + 1, +1); }, 44);
+  hub_button(
+      "PreviousPageButton", QStringLiteral("←"), QRectF(14, arrow_top, 88, 150), ARROW_COLOR,
+      [this] { _show_page(page - 1, -1); }, 44);
+  hub_button(
+      "NextPageButton", QStringLiteral("→"), QRectF(1570, arrow_top, 88, 150), ARROW_COLOR,
+      [this] { _show_page(page + 1, +1); }, 44);
 
-  music_button = hub_button("MusicButton", QString(), QRectF(1222, top, 204, height), SWITCH_COLOR,
-                            [this] { toggle_music(); }, 24);
-  sound_button = hub_button("SoundButton", QString(), QRectF(1440, top, 204, height), SWITCH_COLOR,
-                            [this] { toggle_sound(); }, 24);
+  music_button = hub_button(
+      "MusicButton", QString(), QRectF(1222, top, 204, height), SWITCH_COLOR, [this] { toggle_music(); }, 24);
+  sound_button = hub_button(
+      "SoundButton", QString(), QRectF(1440, top, 204, height), SWITCH_COLOR, [this] { toggle_sound(); }, 24);
   refresh_switches();
 }
 
@@ -217,8 +221,7 @@ void GameHubScreen::refresh_switches() {
   if (sound_button) sound_button->set_text(sound_on ? _t("●  ЗВУКИ", "●  SOUNDS") : _t("○  ВЫКЛ", "○  OFF"));
   look(music_button, music_on);
   look(sound_button, sound_on);
-  if (hints_button)
-    hints_button->set_text(app().voice().enabled ? "Подсказки: вкл" : "Подсказки: выкл");
+  if (hints_button) hints_button->set_text(app().voice().enabled ? "Подсказки: вкл" : "Подсказки: выкл");
 }
 
 void GameHubScreen::toggle_music() {
@@ -258,7 +261,8 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
   content.game_id = game_id;
   if (game_id == "camera") {
     content.title = _t("Волшебная камера", "Magic Camera");
-    content.subtitle = _t("Примеряй маски добавляй эффекты и делай снимки", "Try masks add effects and take photos");
+    content.subtitle =
+        _t("Примеряй маски добавляй эффекты и делай снимки", "Try masks add effects and take photos");
     content.picture_path = "assets/magic_camera/sunset_rainbow.png";
     content.accent = CAMERA_ACCENT;
   } else if (const ProgressStore::Game* game = app().progress().game(game_id)) {

@@ -64,8 +64,8 @@ class GameHubScreen : public Screen {
   void build_cards();
   HubCard* build_card(const QString& game_id, const QPointF& position);
   // A named menu button on the stage, in the hub's bold lettering.
-  Button* hub_button(const QString& name, const QString& text, const QRectF& rect,
-                     const QColor& color, std::function<void()> action, double font_size = 25);
+  Button* hub_button(const QString& name, const QString& text, const QRectF& rect, const QColor& color,
+                     std::function<void()> action, double font_size = 25);
   void open_screen(const QString& scene);
   void refresh_switches();
   void refresh_page_markers();

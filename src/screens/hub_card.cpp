@@ -27,10 +27,8 @@ constexpr qreal PLAY_WIDTH = 226.0;  // beside a Levels button
 constexpr qreal BUTTON_GAP = 12.0;
 constexpr qreal LEVELS_TINT = 0.6;  // the Levels button is the accent washed toward white
 
-
 // A soft shadow under a rounded box: rings of fading colour, cheap to draw every frame.
-void paint_soft_shadow(QPainter* painter, const QRectF& box, qreal corner, qreal spread,
-                       qreal drop) {
+void paint_soft_shadow(QPainter* painter, const QRectF& box, qreal corner, qreal spread, qreal drop) {
   painter->setPen(Qt::NoPen);
   const int steps = 8;
   for (int i = steps; i >= 1; --i) {

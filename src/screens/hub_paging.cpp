@@ -17,8 +17,8 @@ std::vector<std::string> HubPaging::cards_on_page(int page) {
   return ids;
 }
 
-HubPaging::Opening HubPaging::opening_page(const std::vector<std::string>& arguments,
-                                           bool runner_intro_seen, int stored_page) {
+HubPaging::Opening HubPaging::opening_page(const std::vector<std::string>& arguments, bool runner_intro_seen,
+                                           int stored_page) {
   constexpr std::string_view GAME_SWITCH = "--hub-game=";
   constexpr std::string_view PAGE_SWITCH = "--hub-page=";
   for (const std::string& argument : arguments) {

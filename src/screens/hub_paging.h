@@ -15,8 +15,8 @@ class HubPaging {
 
   // Card order of the hub; `camera` is the hub's own card, not a catalogue game.
   static constexpr std::array<std::string_view, CARD_COUNT> GAME_IDS = {
-      "runner", "search", "mother_baby", "memory",    "treat",    "spot_difference", "coloring",
-      "puzzle", "camera", "fishing",     "trails",    "workshop", "orchestra",       "garden"};
+      "runner", "search", "mother_baby", "memory", "treat",    "spot_difference", "coloring",
+      "puzzle", "camera", "fishing",     "trails", "workshop", "orchestra",       "garden"};
 
   struct Opening {
     int page = 0;               // 0..PAGE_COUNT - 1

@@ -6,8 +6,7 @@ LevelSelectPlan::LevelSelectPlan(std::vector<LevelTileState> level_states, int c
                                  int featured_level)
     : states(std::move(level_states)), completed(completed_levels), featured(featured_level) {}
 
-LevelSelectPlan LevelSelectPlan::from_progress(std::vector<LevelTileState> states,
-                                               int completed_count) {
+LevelSelectPlan LevelSelectPlan::from_progress(std::vector<LevelTileState> states, int completed_count) {
   const int count = static_cast<int>(states.size());
   int featured = count;
   const auto open = std::find(states.begin(), states.end(), LevelTileState::open);
@@ -35,13 +34,9 @@ bool LevelSelectPlan::is_featured(int level) const {
   return level == featured && state(level) == LevelTileState::open;
 }
 
-int LevelSelectPlan::page_count() const {
-  return (level_count() + LEVELS_PER_PAGE - 1) / LEVELS_PER_PAGE;
-}
+int LevelSelectPlan::page_count() const { return (level_count() + LEVELS_PER_PAGE - 1) / LEVELS_PER_PAGE; }
 
-int LevelSelectPlan::clamp_page(int page) const {
-  return std::clamp(page, 0, std::max(0, page_count() - 1));
-}
+int LevelSelectPlan::clamp_page(int page) const { return std::clamp(page, 0, std::max(0, page_count() - 1)); }
 
 int LevelSelectPlan::opening_page() const {
   if (level_count() == 0) return 0;
@@ -49,9 +44,7 @@ int LevelSelectPlan::opening_page() const {
   return (level - 1) / LEVELS_PER_PAGE;
 }
 
-int LevelSelectPlan::first_level(int page) const {
-  return clamp_page(page) * LEVELS_PER_PAGE + 1;
-}
+int LevelSelectPlan::first_level(int page) const { return clamp_page(page) * LEVELS_PER_PAGE + 1; }
 
 int LevelSelectPlan::last_level(int page) const {
   return std::min(level_count(), first_level(page) + LEVELS_PER_PAGE - 1);
@@ -68,8 +61,8 @@ std::vector<LevelSelectPlan::Slot> LevelSelectPlan::tiles_of_page(int page) cons
   for (int i = 0; i < on_page; ++i) {
     const int row = i / COLUMNS;
     const int column = i % COLUMNS;
-    result.push_back({first + i, left + column * (TILE_WIDTH + GAP_ACROSS),
-                      GRID_TOP + row * (TILE_HEIGHT + GAP_DOWN)});
+    result.push_back(
+        {first + i, left + column * (TILE_WIDTH + GAP_ACROSS), GRID_TOP + row * (TILE_HEIGHT + GAP_DOWN)});
   }
   return result;
 }

@@ -36,7 +36,7 @@ class LevelSelectPlan {
   int completed_count() const { return completed; }
   int featured_level() const { return featured; }  // 0 only for a game without levels
   LevelTileState state(int level) const;           // levels outside 1..count are locked
-  bool is_featured(int level) const;                // the featured level, when it is open
+  bool is_featured(int level) const;               // the featured level, when it is open
 
   int page_count() const;
   int clamp_page(int page) const;  // no wrapping: 0..page_count - 1 (0 without levels)

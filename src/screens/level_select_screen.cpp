@@ -34,7 +34,7 @@ const QColor FRAME_COLOR("#fffaea");
 const QColor BACK_ARROW_COLOR("#fff3cf");
 const QColor SOFT_INK("#4f6f61");
 const QString HUB_SCENE = "scenes/game_hub";
-constexpr double PAGER_TOP = 676.0;  // under the second row of tiles
+constexpr double PAGER_TOP = 676.0;     // under the second row of tiles
 constexpr double BREATH_SCALE = 1.045;  // the featured tile swells gently, to catch the eye
 constexpr double BREATH_SECONDS = 0.9;  // each way
 
@@ -82,9 +82,12 @@ void LevelSelectScreen::choose_game() {
     std::vector<LevelTileState> states;
     states.reserve(std::size_t(std::max(0, level_total)));
     for (int level = 1; level <= level_total; ++level) {
-      if (progress.is_level_completed(game_id, level)) states.push_back(LevelTileState::completed);
-      else if (progress.is_level_unlocked(game_id, level)) states.push_back(LevelTileState::open);
-      else states.push_back(LevelTileState::locked);
+      if (progress.is_level_completed(game_id, level))
+        states.push_back(LevelTileState::completed);
+      else if (progress.is_level_unlocked(game_id, level))
+        states.push_back(LevelTileState::open);
+      else
+        states.push_back(LevelTileState::locked);
     }
     level_plan = LevelSelectPlan::from_progress(std::move(states), progress.completed_count(game_id));
   }
@@ -118,8 +121,8 @@ void LevelSelectScreen::build_backdrop() {
   stage_item->setObjectName("Stage");
   stage_item->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
   scene()->addItem(stage_item);
-  auto* background = new Picture(stage_item, BACKGROUND, QRectF(QPointF(0, 0), ForestUI::BASE),
-                                 Picture::Mode::Stretch);
+  auto* background =
+      new Picture(stage_item, BACKGROUND, QRectF(QPointF(0, 0), ForestUI::BASE), Picture::Mode::Stretch);
   background->setObjectName("StageBackground");
   auto* wash = new QGraphicsRectItem(QRectF(QPointF(0, 0), ForestUI::BASE), stage_item);
   wash->setPen(Qt::NoPen);
@@ -140,11 +143,12 @@ void LevelSelectScreen::build_header() {
   ProgressStore& progress = app().progress();
   const ProgressStore::Game* game = progress.game(game_id);
 
-  select_button("HomeButton", QStringLiteral("⌂"), QRectF(28, 24, 92, 80), HOME_COLOR,
-                [this] {
-                  if (app().host().has_screen(HUB_SCENE)) app().host().change_to(HUB_SCENE);
-                },
-                40);
+  select_button(
+      "HomeButton", QStringLiteral("⌂"), QRectF(28, 24, 92, 80), HOME_COLOR,
+      [this] {
+        if (app().host().has_screen(HUB_SCENE)) app().host().change_to(HUB_SCENE);
+      },
+      40);
 
   auto* frame = ForestUI::panel(stage_item, QRectF(150, 30, 132, 132), FRAME_COLOR);
   frame->setObjectName("GameIconFrame");
@@ -163,17 +167,15 @@ void LevelSelectScreen::build_header() {
 
   auto* box = ForestUI::panel(stage_item, QRectF(1236, 40, 408, 104), FRAME_COLOR);
   box->setObjectName("ProgressBox");
-  auto* count = ForestUI::label(stage_item,
-                                _t("★  Пройдено %1 из %2", "★  Completed %1 of %2")
-                                    .arg(level_completed)
-                                    .arg(level_total),
-                                QRectF(1236, 40, 408, 104), 32);
+  auto* count = ForestUI::label(
+      stage_item, _t("★  Пройдено %1 из %2", "★  Completed %1 of %2").arg(level_completed).arg(level_total),
+      QRectF(1236, 40, 408, 104), 32);
   count->setObjectName("ProgressLine");
   count->set_font(GameFont::game(32, true));
 
   auto* legend = ForestUI::label(stage_item,
                                  _t("★ пройдено       ☆ можно играть       — пока закрыто",
-                                   "★ completed       ☆ ready to play       — locked"),
+                                    "★ completed       ☆ ready to play       — locked"),
                                  QRectF(216, 196, 1240, 56), 26, SOFT_INK);
   legend->setObjectName("Legend");
   legend->set_font(GameFont::game(26, true));
@@ -183,11 +185,12 @@ void LevelSelectScreen::build_header() {
 }
 
 void LevelSelectScreen::build_pager() {
-  previous_button = select_button("PreviousLevelsButton", QStringLiteral("←"),
-                                  QRectF(520, PAGER_TOP, 104, 80), BACK_ARROW_COLOR,
-                                  [this] { _show_page(level_page - 1); }, 40);
-  next_button = select_button("NextLevelsButton", QStringLiteral("→"), QRectF(1048, PAGER_TOP, 104, 80),
-                              level_accent, [this] { _show_page(level_page + 1); }, 40);
+  previous_button = select_button(
+      "PreviousLevelsButton", QStringLiteral("←"), QRectF(520, PAGER_TOP, 104, 80), BACK_ARROW_COLOR,
+      [this] { _show_page(level_page - 1); }, 40);
+  next_button = select_button(
+      "NextLevelsButton", QStringLiteral("→"), QRectF(1048, PAGER_TOP, 104, 80), level_accent,
+      [this] { _show_page(level_page + 1); }, 40);
   range_label = ForestUI::label(stage_item, QString(), QRectF(636, PAGER_TOP - 4, 400, 44), 27);
   range_label->setObjectName("RangeLine");
   range_label->set_font(GameFont::game(27, true));
@@ -213,7 +216,8 @@ void LevelSelectScreen::_show_page(int new_page) {
     const QString status = state == LevelTileState::completed ? _t("ГОТОВО", "DONE")
                            : state == LevelTileState::open    ? _t("ИГРАТЬ", "PLAY")
                                                               : _t("ЗАКРЫТО", "LOCKED");
-    auto* tile = new LevelTile(slot.level, state, level_plan->is_featured(slot.level), level_accent, status, grid);
+    auto* tile =
+        new LevelTile(slot.level, state, level_plan->is_featured(slot.level), level_accent, status, grid);
     tile->setPos(slot.x, slot.y);
     connect(tile, &LevelTile::chosen, this, &LevelSelectScreen::start_from_tile);
     if (tile->featured()) breathe(tile);
@@ -232,7 +236,9 @@ void LevelSelectScreen::_show_page(int new_page) {
 
 void LevelSelectScreen::breathe(LevelTile* tile) {
   tile->setTransformOriginPoint(LevelTile::WIDTH / 2, LevelTile::HEIGHT / 2);
-  app().loop().tween(tile)
+  app()
+      .loop()
+      .tween(tile)
       ->set_loops(0)
       .property(tile, "scale", BREATH_SCALE, BREATH_SECONDS, QEasingCurve::InOutSine)
       .property(tile, "scale", 1.0, BREATH_SECONDS, QEasingCurve::InOutSine);

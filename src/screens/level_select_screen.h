@@ -60,8 +60,8 @@ class LevelSelectScreen : public Screen {
   void build_backdrop();
   void build_header();
   void build_pager();
-  Button* select_button(const QString& name, const QString& text, const QRectF& rect,
-                        const QColor& color, std::function<void()> action, double font_size);
+  Button* select_button(const QString& name, const QString& text, const QRectF& rect, const QColor& color,
+                        std::function<void()> action, double font_size);
   void breathe(LevelTile* tile);
   void start_from_tile(int level);
   void start_capture();

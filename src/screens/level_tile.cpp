@@ -41,8 +41,8 @@ QColor darker_by(const QColor& color, qreal amount) {
 
 }  // namespace
 
-LevelTile::LevelTile(int level, LevelTileState state, bool featured, QColor accent_color,
-                     QString status_text, QGraphicsItem* parent)
+LevelTile::LevelTile(int level, LevelTileState state, bool featured, QColor accent_color, QString status_text,
+                     QGraphicsItem* parent)
     : QGraphicsObject(parent),
       level_number(level),
       tile_state(state),
@@ -63,9 +63,12 @@ QString LevelTile::name_for(int level) {
 
 QString LevelTile::mark_text() const {
   switch (tile_state) {
-    case LevelTileState::completed: return QStringLiteral("★");
-    case LevelTileState::open: return QStringLiteral("☆");
-    case LevelTileState::locked: break;
+    case LevelTileState::completed:
+      return QStringLiteral("★");
+    case LevelTileState::open:
+      return QStringLiteral("☆");
+    case LevelTileState::locked:
+      break;
   }
   return QStringLiteral("—");
 }
@@ -135,7 +138,7 @@ void LevelTile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   painter->setFont(GameFont::game(60, true));
   painter->drawText(QRectF(0, 48, WIDTH, 70), Qt::AlignCenter, QString::number(level_number));
 
-  const QColor status_color = tile_state == LevelTileState::locked    ? GREY_NUMBER
+  const QColor status_color = tile_state == LevelTileState::locked      ? GREY_NUMBER
                               : tile_state == LevelTileState::completed ? darker_by(GOLD, 0.3)
                                                                         : darker_by(accent, 0.18);
   painter->setPen(status_color);

@@ -44,8 +44,8 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
   logo->setObjectName("Logo");
   game_label(this, "Зельворы", QRectF(0, 206, w, 84), 68, QColor("#26483c"))->setObjectName("PartTitle");
   game_label(this, "◆  ◆  ◆", QRectF(0, 286, w, 34), 22, ACCENT)->setObjectName("Ornament");
-  game_label(this, "Добрые игры о животных и природе", QRectF(40, 318, w - 80, 52), 32,
-             QColor("#3d5f4c"), false)
+  game_label(this, "Добрые игры о животных и природе", QRectF(40, 318, w - 80, 52), 32, QColor("#3d5f4c"),
+             false)
       ->setObjectName("Tagline");
 
   play = new Button(this, "Играть  ›", QRectF(w / 2 - 170, 386, 340, 100));
@@ -80,8 +80,8 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
   game_label(runner, "Играть ›", QRectF(tx, y + 156, tw, 32), 24, RUNNER_TAG)
       ->set_alignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  game_label(this, "Первая часть игровой вселенной «Тинкули»", QRectF(40, RECT.height() - 70, w - 80, 44),
-             22, MUTED, false)
+  game_label(this, "Первая часть игровой вселенной «Тинкули»", QRectF(40, RECT.height() - 70, w - 80, 44), 22,
+             MUTED, false)
       ->setObjectName("SeriesNote");
 }
 

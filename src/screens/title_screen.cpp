@@ -20,10 +20,14 @@
 
 namespace {
 const QList<QPair<QString, QString>> DIRECT_START = {
-    {"--game=runner", "scenes/forest_runner"},       {"--game=search", "scenes/main"},
-    {"--game=mother-baby", "scenes/mother_baby"},    {"--game=memory", "scenes/memory_pairs"},
-    {"--game=treat", "scenes/treat_choice"},         {"--game=spot-difference", "scenes/spot_difference"},
-    {"--game=coloring", "scenes/coloring_book"},     {"--game=puzzle", "scenes/forest_puzzle"},
+    {"--game=runner", "scenes/forest_runner"},
+    {"--game=search", "scenes/main"},
+    {"--game=mother-baby", "scenes/mother_baby"},
+    {"--game=memory", "scenes/memory_pairs"},
+    {"--game=treat", "scenes/treat_choice"},
+    {"--game=spot-difference", "scenes/spot_difference"},
+    {"--game=coloring", "scenes/coloring_book"},
+    {"--game=puzzle", "scenes/forest_puzzle"},
     {"--game=disco", "scenes/disco"},
 };
 const QColor WASH("#fff8e4");
@@ -80,7 +84,9 @@ void TitleScreen::build() {
   const QPointF home = card->pos();
   card->setOpacity(0.0);
   card->setPos(home + QPointF(0, ENTRANCE_RISE));
-  app().loop().tween(card)
+  app()
+      .loop()
+      .tween(card)
       ->set_parallel()
       .property(card, "opacity", 1.0, ENTRANCE_SECONDS, QEasingCurve::OutQuad)
       .property(card, "pos", home, ENTRANCE_SECONDS, QEasingCurve::OutQuad);

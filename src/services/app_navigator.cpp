@@ -6,12 +6,18 @@
 #include "services/voice_manager.h"
 
 const QHash<QString, QString> AppNavigator::GAME_BY_SCENE = {
-    {"scenes/forest_runner", "runner"},     {"scenes/forest_workshop", "workshop"},
-    {"scenes/forest_orchestra", "orchestra"}, {"scenes/forest_garden", "garden"},
-    {"scenes/main", "search"},              {"scenes/mother_baby", "mother_baby"},
-    {"scenes/memory_pairs", "memory"},      {"scenes/treat_choice", "treat"},
-    {"scenes/spot_difference", "spot_difference"}, {"scenes/coloring_book", "coloring"},
-    {"scenes/forest_puzzle", "puzzle"},     {"scenes/fishing", "fishing"},
+    {"scenes/forest_runner", "runner"},
+    {"scenes/forest_workshop", "workshop"},
+    {"scenes/forest_orchestra", "orchestra"},
+    {"scenes/forest_garden", "garden"},
+    {"scenes/main", "search"},
+    {"scenes/mother_baby", "mother_baby"},
+    {"scenes/memory_pairs", "memory"},
+    {"scenes/treat_choice", "treat"},
+    {"scenes/spot_difference", "spot_difference"},
+    {"scenes/coloring_book", "coloring"},
+    {"scenes/forest_puzzle", "puzzle"},
+    {"scenes/fishing", "fishing"},
     {"scenes/forest_trails", "trails"},
 };
 
@@ -34,8 +40,8 @@ AppNavigator::AppNavigator(App& owner) : app(owner) {
 QString AppNavigator::back_target(const QString& screen) {
   if (GAME_BY_SCENE.contains(screen)) return "scenes/level_select";
   static const QStringList to_hub = {
-      "scenes/level_select",     "scenes/magic_camera",   "scenes/disco",
-      "scenes/forest_meadow",    "scenes/coloring_album", "scenes/forest_options",
+      "scenes/level_select",     "scenes/magic_camera",      "scenes/disco",
+      "scenes/forest_meadow",    "scenes/coloring_album",    "scenes/forest_options",
       "scenes/forest_adventure", "scenes/forest_celebration"};
   if (to_hub.contains(screen)) return "scenes/game_hub";
   if (screen == "scenes/game_hub" || screen == "scenes/parent_section") return "scenes/title_screen";
@@ -56,8 +62,10 @@ void AppNavigator::_go_back() {
   }
   if (GAME_BY_SCENE.contains(name)) {
     const QString game = GAME_BY_SCENE.value(name);
-    if (app.progress().game_info(game).isEmpty()) target = "scenes/game_hub";
-    else app.progress().selected_game_id = game;
+    if (app.progress().game_info(game).isEmpty())
+      target = "scenes/game_hub";
+    else
+      app.progress().selected_game_id = game;
   }
   // A target that cannot open would leave every later back request dropped.
   if (target.isEmpty() || !app.host().has_screen(target)) return;

@@ -34,8 +34,8 @@ const QList<ForestJourney::Story> ForestJourney::STORIES = {
       "Угости гостей после концерта"}},
 };
 
-const QStringList ForestJourney::DECOR = {"swing", "flowers", "lantern", "table", "nest",
-                                          "bench", "butterflies", "pond", "arch"};
+const QStringList ForestJourney::DECOR = {"swing", "flowers",     "lantern", "table", "nest",
+                                          "bench", "butterflies", "pond",    "arch"};
 
 namespace {
 
@@ -60,7 +60,8 @@ std::optional<int> whole(const QVariant& value) {
       if (!std::isfinite(d)) return std::nullopt;
       return int(std::clamp<double>(d, INT_MIN, INT_MAX));
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -128,8 +129,7 @@ ForestJourney::ForestJourney(App& app, QObject* parent) : QObject(parent), app(a
   save_path = world_path_for(app.progress().save_path);
   load();
   app.loop().on_process(this, [this](double) { process_story_button(); });
-  connect(&app.host(), &ScreenHost::screen_changed, this,
-          [this] { story_button_handle = nullptr; });
+  connect(&app.host(), &ScreenHost::screen_changed, this, [this] { story_button_handle = nullptr; });
 }
 
 QString ForestJourney::world_path_for(const QString& progress_path) {
@@ -288,9 +288,8 @@ void ForestJourney::process_story_button() {
 
   QGraphicsObject* stage = screen->stage();
   if (!stage) return;
-  Button* button = ForestUI::button(
-      stage, QString::fromUtf8(STORY_BUTTON_TEXT), STORY_BUTTON_RECT,
-      [this] { app.host().change_to(QString::fromUtf8(ADVENTURE_SCENE)); });
+  Button* button = ForestUI::button(stage, QString::fromUtf8(STORY_BUTTON_TEXT), STORY_BUTTON_RECT,
+                                    [this] { app.host().change_to(QString::fromUtf8(ADVENTURE_SCENE)); });
   button->setObjectName(QString::fromUtf8(STORY_BUTTON_NAME));
   double top = 0;
   for (const QGraphicsItem* item : stage->childItems())

@@ -75,8 +75,7 @@ void MusicManager::play_main_theme() {
   if (is_headless) return;
   _main_theme_mode = true;
   const auto current = music_player->stream();
-  if (music_player->playing() && current && current->path() == Resources::path(MAIN_THEME_PATH))
-    return;
+  if (music_player->playing() && current && current->path() == Resources::path(MAIN_THEME_PATH)) return;
   const auto theme = load_music(MAIN_THEME_PATH);
   if (!theme) {
     qWarning("Could not load main theme: %s", qPrintable(MAIN_THEME_PATH));
@@ -101,8 +100,10 @@ void MusicManager::play_game_playlist() {
 }
 
 void MusicManager::on_stream_finished() {
-  if (_main_theme_mode) play_main_theme();
-  else _play_next_track();
+  if (_main_theme_mode)
+    play_main_theme();
+  else
+    _play_next_track();
 }
 
 void MusicManager::refill() {

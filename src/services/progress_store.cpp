@@ -17,9 +17,9 @@ const QList<ProgressStore::Game> ProgressStore::GAMES = {
     {"runner", "Лесная тропа", "Беги с лисёнком, прыгай через ручей и собирай листочки",
      "data/runner_levels.json", "scenes/forest_runner", "assets/animal_library/mammals/fox.png",
      "assets/hub_cards/wide/runner-wide.png", "#edc064"},
-    {"workshop", "Мастерская бобра", "Выбирай, поворачивай и соединяй доски",
-     "data/workshop_levels.json", "scenes/forest_workshop", "assets/animal_library/mammals/beaver.png",
-     "assets/puzzles/beaver-dam.png", "#b48b52"},
+    {"workshop", "Мастерская бобра", "Выбирай, поворачивай и соединяй доски", "data/workshop_levels.json",
+     "scenes/forest_workshop", "assets/animal_library/mammals/beaver.png", "assets/puzzles/beaver-dam.png",
+     "#b48b52"},
     {"orchestra", "Лесной оркестр", "Повтори мелодию и сочини свою", "data/orchestra_levels.json",
      "scenes/forest_orchestra", "assets/animal_library/birds/owl.png",
      "assets/backgrounds/spring-flower-meadow.png", "#bd88bc"},
@@ -32,27 +32,24 @@ const QList<ProgressStore::Game> ProgressStore::GAMES = {
     {"search", "Кто спрятался?", "Ищи зверят на лесной поляне", "data/levels.json", "scenes/main",
      "assets/hub_cards/search.png", "assets/hub_cards/wide/search-wide.png", "#78a94f"},
     {"mother_baby", "Мама и малыш", "Соединяй малышей с их мамами", "data/mother_baby_levels.json",
-     "scenes/mother_baby", "assets/hub_cards/mother-baby.png",
-     "assets/hub_cards/wide/mother-baby-wide.png", "#e49a4f"},
+     "scenes/mother_baby", "assets/hub_cards/mother-baby.png", "assets/hub_cards/wide/mother-baby-wide.png",
+     "#e49a4f"},
     {"memory", "Лесные парочки", "Играй сам, вдвоём или втроём", "data/memory_levels.json",
      "scenes/memory_pairs", "assets/hub_cards/memory.png", "assets/hub_cards/wide/memory-wide.png",
      "#5d9e91"},
     {"treat", "Чем угостить?", "Выбирай подходящую еду для зверят", "data/treat_levels.json",
-     "scenes/treat_choice", "assets/hub_cards/treat.png", "assets/hub_cards/wide/treat-wide.png",
-     "#c8833f"},
-    {"spot_difference", "Найди отличие", "Сравнивай две лесные картинки",
-     "data/spot_difference_levels.json", "scenes/spot_difference",
-     "assets/hub_cards/spot-difference.png", "assets/hub_cards/wide/spot-difference-wide.png",
-     "#8b78ad"},
+     "scenes/treat_choice", "assets/hub_cards/treat.png", "assets/hub_cards/wide/treat-wide.png", "#c8833f"},
+    {"spot_difference", "Найди отличие", "Сравнивай две лесные картинки", "data/spot_difference_levels.json",
+     "scenes/spot_difference", "assets/hub_cards/spot-difference.png",
+     "assets/hub_cards/wide/spot-difference-wide.png", "#8b78ad"},
     {"coloring", "Ожившая раскраска", "Раскрась друга — и он оживёт", "data/coloring_levels.json",
      "scenes/coloring_book", "assets/coloring/rabbit.png", "assets/hub_cards/wide/coloring-wide.png",
      "#d7789f"},
     {"puzzle", "Собери картинку", "Сложи лесную историю по кусочкам", "data/puzzle_levels.json",
      "scenes/forest_puzzle", "assets/puzzles/beaver-dam.png", "assets/hub_cards/wide/puzzle-wide.png",
      "#698fbd"},
-    {"fishing", "Лесная рыбалка", "Лови рыбок по цвету размеру и количеству",
-     "data/fishing_levels.json", "scenes/fishing", "assets/fishing/fishing-wide.png",
-     "assets/fishing/fishing-wide.png", "#42aebd"},
+    {"fishing", "Лесная рыбалка", "Лови рыбок по цвету размеру и количеству", "data/fishing_levels.json",
+     "scenes/fishing", "assets/fishing/fishing-wide.png", "assets/fishing/fishing-wide.png", "#42aebd"},
 };
 
 namespace {
@@ -121,7 +118,7 @@ const ProgressStore::Game* ProgressStore::game(const QString& game_id) const {
 QVariantMap ProgressStore::game_info(const QString& game_id) const {
   const Game* g = game(game_id);
   if (!g) return {};
-  return {{"title", g->title},         {"subtitle", g->subtitle},   {"data_path", g->data_path},
+  return {{"title", g->title},           {"subtitle", g->subtitle},   {"data_path", g->data_path},
           {"scene_path", g->scene_path}, {"icon_path", g->icon_path}, {"card_path", g->card_path},
           {"accent", g->accent}};
 }
@@ -195,12 +192,9 @@ QVariantMap ProgressStore::meadow_rewards() {
   }
   const bool album = std::any_of(coloring_pages.begin(), coloring_pages.end(),
                                  [](const SettingsDict& page) { return !page.empty(); });
-  return {{"flowers", total >= 1},
-          {"bridge", completed_count("puzzle") >= 1},
-          {"friends", varieties >= 2},
-          {"album", album},
-          {"picnic", varieties >= 4},
-          {"total", total},
+  return {{"flowers", total >= 1},     {"bridge", completed_count("puzzle") >= 1},
+          {"friends", varieties >= 2}, {"album", album},
+          {"picnic", varieties >= 4},  {"total", total},
           {"varieties", varieties}};
 }
 
@@ -329,8 +323,8 @@ void ProgressStore::load() {
   hub_page = std::max(0, whole(file.value("navigation", "hub_page", 0)));
   const QString stored_game = file.value("navigation", "last_game", "search").toString();
   last_game = game(stored_game) ? stored_game : "search";
-  last_level = std::clamp(whole(file.value("navigation", "last_level", 1)), 1,
-                          std::max(1, total_levels(last_game)));
+  last_level =
+      std::clamp(whole(file.value("navigation", "last_level", 1)), 1, std::max(1, total_levels(last_game)));
   runner_intro_seen = file.value("features", "runner_intro_seen", false).toBool();
 
   const QVariant best = file.value("runner", "best");
@@ -363,7 +357,8 @@ void ProgressStore::load() {
     const int total = total_levels("coloring");
     for (int level = 1; level <= total; ++level) {
       const QVariant page = file.value("coloring", QString::number(level));
-      if (page.typeId() == qMetaTypeId<SettingsDict>()) coloring_pages.insert(level, page.value<SettingsDict>());
+      if (page.typeId() == qMetaTypeId<SettingsDict>())
+        coloring_pages.insert(level, page.value<SettingsDict>());
     }
   }
 }

@@ -27,9 +27,9 @@
 
 const QString VoiceManager::INTRO_START_TEXT =
     QStringLiteral("Нажми зелёную кнопку с треугольником, чтобы начать.");
-const QStringList VoiceManager::IDLE_HINT_KEYS = {
-    "main",           "forest_puzzle", "coloring_book", "forest_trails", "fishing",
-    "spot_difference", "mother_baby",  "memory_pairs",  "treat_choice"};
+const QStringList VoiceManager::IDLE_HINT_KEYS = {"main",          "forest_puzzle", "coloring_book",
+                                                  "forest_trails", "fishing",       "spot_difference",
+                                                  "mother_baby",   "memory_pairs",  "treat_choice"};
 
 namespace {
 const QString SECTION = QStringLiteral("voice");
@@ -38,8 +38,8 @@ constexpr double HELP_FONT_SIZE = 28;
 const QString HELP_TEXT = QStringLiteral("🔊");
 const QString HELP_TOOLTIP = QStringLiteral("Послушать подсказку");
 const QStringList TASK_LABEL_KEYS = {"forest_workshop", "forest_orchestra", "forest_garden", "fishing"};
-const QStringList LEVEL_TASK_KEYS = {"main",         "forest_puzzle", "coloring_book",
-                                     "spot_difference", "mother_baby", "treat_choice"};
+const QStringList LEVEL_TASK_KEYS = {"main",        "forest_puzzle", "coloring_book", "spot_difference",
+                                     "mother_baby", "treat_choice"};
 
 QHash<QString, QString> read_table(const QString& path) {
   QHash<QString, QString> table;
@@ -218,8 +218,10 @@ void VoiceManager::hint(QObject* owner, const QString& text) {
 
 void VoiceManager::repeat_help(QObject* owner) {
   if (!owner) return;
-  if (owner == speaker) stop();
-  else become_speaker(owner);
+  if (owner == speaker)
+    stop();
+  else
+    become_speaker(owner);
   idle_time = 0.0;
   if (!enabled) return;
   auto* screen = qobject_cast<Screen*>(owner);
@@ -398,9 +400,12 @@ QString VoiceManager::clean(const QString& text) {
   result.reserve(text.size());
   for (const QChar c : text) {
     if (c == u'\'' || c == u'\u2019' || c == u'\u02BC') continue;
-    if (c == u'&') result += QStringLiteral(" и ");
-    else if (c.isLetter() || c.isDigit() || c.isSpace()) result += c;
-    else result += u' ';
+    if (c == u'&')
+      result += QStringLiteral(" и ");
+    else if (c.isLetter() || c.isDigit() || c.isSpace())
+      result += c;
+    else
+      result += u' ';
   }
   return result.simplified();
 }
@@ -414,7 +419,8 @@ void VoiceManager::install_help(QObject* owner, const QPointF& position) {
   if ((key == "game_hub" || key == "title_screen") && screen && !screen->_direct_game_scene().isEmpty())
     return;
   if (key != "magic_camera") {
-    QGraphicsObject* stage = screen ? screen->stage() : qobject_cast<QGraphicsObject*>(object_property(owner, "stage"));
+    QGraphicsObject* stage =
+        screen ? screen->stage() : qobject_cast<QGraphicsObject*>(object_property(owner, "stage"));
     if (stage && !find_item(stage, "VoiceHelp")) {
       QPointer<QObject> target(owner);
       Button* button = ForestUI::button(
@@ -441,8 +447,10 @@ VoiceManager::Target VoiceManager::highlight_target(QObject* owner) const {
   }
   const QString key = voice_key_of(owner);
   QGraphicsObject* item = nullptr;
-  if (key == "title_screen") item = qobject_cast<QGraphicsObject*>(object_property(owner, "start_button"));
-  else if (key == "forest_trails") item = qobject_cast<QGraphicsObject*>(object_property(owner, "actor"));
+  if (key == "title_screen")
+    item = qobject_cast<QGraphicsObject*>(object_property(owner, "start_button"));
+  else if (key == "forest_trails")
+    item = qobject_cast<QGraphicsObject*>(object_property(owner, "actor"));
   else if (key == "magic_camera")
     item = qobject_cast<QGraphicsObject*>(object_property(owner, "enable_camera_button"));
   else if (key == "coloring_book") {
@@ -456,8 +464,7 @@ VoiceManager::Target VoiceManager::highlight_target(QObject* owner) const {
       QVariant bounds = piece->property("_hit_bounds");
       if (!bounds.isValid()) {
         QRectF rect;
-        if (QMetaObject::invokeMethod(piece, "_hit_bounds", Qt::DirectConnection,
-                                      Q_RETURN_ARG(QRectF, rect)))
+        if (QMetaObject::invokeMethod(piece, "_hit_bounds", Qt::DirectConnection, Q_RETURN_ARG(QRectF, rect)))
           bounds = rect;
       }
       return {piece_item, bounds.isValid() ? bounds.toRectF() : own_rect(piece_item)};
@@ -483,11 +490,12 @@ void VoiceManager::wait_until_quiet(QObject* owner, QObject* context, std::funct
     return;
   }
   QPointer<QObject> guard(context);
-  app.loop().after(0.0, context ? context : this, [this, watched, guard, had_context = context != nullptr,
-                                                   then = std::move(then)]() mutable {
-    if (had_context && !guard) return;
-    wait_until_quiet(watched, guard, std::move(then));
-  });
+  app.loop().after(
+      0.0, context ? context : this,
+      [this, watched, guard, had_context = context != nullptr, then = std::move(then)]() mutable {
+        if (had_context && !guard) return;
+        wait_until_quiet(watched, guard, std::move(then));
+      });
 }
 
 void VoiceManager::set_enabled(bool value) {

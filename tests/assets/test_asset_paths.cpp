@@ -12,16 +12,12 @@
 
 namespace {
 
-QString resource_root()
-{
-    const QString env = qEnvironmentVariable("ZELVORY_RESOURCES");
-    return env.isEmpty() ? QStringLiteral(ZELVORY_SOURCE_DIR) : env;
+QString resource_root() {
+  const QString env = qEnvironmentVariable("ZELVORY_RESOURCES");
+  return env.isEmpty() ? QStringLiteral(ZELVORY_SOURCE_DIR) : env;
 }
 
-QString resource(const QString& relative)
-{
-    return resource_root() + "/" + relative;
-}
+QString resource(const QString& relative) { return resource_root() + "/" + relative; }
 
 const QStringList BACKGROUNDS = {
     "assets/backgrounds/forest-clearing-base-v2.png", "assets/backgrounds/spring-birch-glade.png",
@@ -82,199 +78,176 @@ const QStringList SCENES = {
     "minigames/forest_runner/assets/textures/ForestBackdrop.png",
 };
 
-const QStringList MASKS = {"cat_ears",   "bunny_ears",  "devil_horns", "rainbow_glasses",
-                           "crown",      "flower_crown", "wizard_hat", "pirate_hat",
-                           "halo",       "clown_nose",   "moustache",  "superhero"};
+const QStringList MASKS = {"cat_ears", "bunny_ears",   "devil_horns", "rainbow_glasses",
+                           "crown",    "flower_crown", "wizard_hat",  "pirate_hat",
+                           "halo",     "clown_nose",   "moustache",   "superhero"};
 
 // Folders of cut-outs that level files pick from.
-const QStringList CUTOUT_FOLDERS = {"assets/animal_library", "assets/families", "assets/food",
-                                    "assets/search_covers",  "assets/spot_objects",
-                                    "assets/library",        "assets/detail_library",
-                                    "assets/meadow"};
+const QStringList CUTOUT_FOLDERS = {"assets/animal_library", "assets/families",     "assets/food",
+                                    "assets/search_covers",  "assets/spot_objects", "assets/library",
+                                    "assets/detail_library", "assets/meadow"};
 
 struct Character {
-    QString category, id, name, colour, path;
+  QString category, id, name, colour, path;
 };
 
-QList<Character> read_catalogue(QString* error)
-{
-    QFile file(resource("data/animal_catalog.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = "data/animal_catalog.json cannot be opened";
-        return {};
+QList<Character> read_catalogue(QString* error) {
+  QFile file(resource("data/animal_catalog.json"));
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = "data/animal_catalog.json cannot be opened";
+    return {};
+  }
+  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+  const QJsonObject categories = doc.object().value("categories").toObject();
+  if (categories.isEmpty()) {
+    *error = "data/animal_catalog.json has no \"categories\" object";
+    return {};
+  }
+  QList<Character> list;
+  for (auto it = categories.begin(); it != categories.end(); ++it)
+    for (const QJsonValue& v : it.value().toArray()) {
+      const QJsonObject o = v.toObject();
+      list.append({it.key(), o.value("id").toString(), o.value("name_ru").toString(),
+                   o.value("color_ru").toString(), o.value("path").toString()});
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    const QJsonObject categories = doc.object().value("categories").toObject();
-    if (categories.isEmpty()) {
-        *error = "data/animal_catalog.json has no \"categories\" object";
-        return {};
-    }
-    QList<Character> list;
-    for (auto it = categories.begin(); it != categories.end(); ++it)
-        for (const QJsonValue& v : it.value().toArray()) {
-            const QJsonObject o = v.toObject();
-            list.append({it.key(), o.value("id").toString(), o.value("name_ru").toString(),
-                         o.value("color_ru").toString(), o.value("path").toString()});
-        }
-    return list;
+  return list;
 }
 
-bool corners_transparent(const QImage& image)
-{
-    const int w = image.width() - 1, h = image.height() - 1;
-    for (const QPoint p : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
-        if (qAlpha(image.pixel(p)) > 8)
-            return false;
-    return true;
+bool corners_transparent(const QImage& image) {
+  const int w = image.width() - 1, h = image.height() - 1;
+  for (const QPoint p : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+    if (qAlpha(image.pixel(p)) > 8) return false;
+  return true;
 }
 
 // Lowest row that is mostly opaque somewhere: where the figure stands.
-int standing_row(const QImage& image)
-{
-    for (int y = image.height() - 1; y >= 0; --y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 200)
-                return y;
-    return -1;
+int standing_row(const QImage& image) {
+  for (int y = image.height() - 1; y >= 0; --y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 200) return y;
+  return -1;
 }
 
 }  // namespace
 
 class TestAssetPaths : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-private slots:
-    void every_catalogue_animal_has_a_readable_cutout_data()
-    {
-        QTest::addColumn<QString>("path");
-        QString error;
-        const QList<Character> list = read_catalogue(&error);
-        if (list.isEmpty())
-            QTest::newRow("catalogue") << QString("data/animal_catalog.json");
-        for (const Character& c : list)
-            QTest::newRow(qPrintable(c.id)) << c.path;
-    }
-    void every_catalogue_animal_has_a_readable_cutout()
-    {
-        QFETCH(QString, path);
-        QVERIFY2(!path.isEmpty(), "a character has no picture path");
-        const QImage image(resource(path));
-        QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
-        QVERIFY2(image.hasAlphaChannel() && corners_transparent(image),
-                 qPrintable(path + " would show a box around the animal"));
-        QVERIFY2(std::max(image.width(), image.height()) >= 512, qPrintable(path + " is too small"));
-    }
+ private slots:
+  void every_catalogue_animal_has_a_readable_cutout_data() {
+    QTest::addColumn<QString>("path");
+    QString error;
+    const QList<Character> list = read_catalogue(&error);
+    if (list.isEmpty()) QTest::newRow("catalogue") << QString("data/animal_catalog.json");
+    for (const Character& c : list) QTest::newRow(qPrintable(c.id)) << c.path;
+  }
+  void every_catalogue_animal_has_a_readable_cutout() {
+    QFETCH(QString, path);
+    QVERIFY2(!path.isEmpty(), "a character has no picture path");
+    const QImage image(resource(path));
+    QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
+    QVERIFY2(image.hasAlphaChannel() && corners_transparent(image),
+             qPrintable(path + " would show a box around the animal"));
+    QVERIFY2(std::max(image.width(), image.height()) >= 512, qPrintable(path + " is too small"));
+  }
 
-    void catalogue_sizes_give_finishable_search_levels()
-    {
-        QString error;
-        const QList<Character> list = read_catalogue(&error);
-        QVERIFY2(!list.isEmpty(), qPrintable(error));
-        QSet<QString> ids, non_aquatic_ids;
-        bool has_aquatic = false;
-        for (const Character& c : list) {
-            QVERIFY2(!c.id.isEmpty() && !c.name.isEmpty() && !c.colour.isEmpty(),
-                     qPrintable("incomplete character " + c.id + " in " + c.category));
-            QVERIFY2(!ids.contains(c.id), qPrintable("character id twice: " + c.id));
-            ids.insert(c.id);
-            if (c.category == "aquatic")
-                has_aquatic = true;
-            else
-                non_aquatic_ids.insert(c.id);
-        }
-        QVERIFY(has_aquatic);
-        QVERIFY2(list.size() >= 24, "the memory game needs at least 24 characters");
-        const int n = int(non_aquatic_ids.size());
-        // The search levels pick character (7i + 11s) mod n: below 8, or at a multiple of 11
-        // up to 77, one level shows the same animal twice and cannot be finished.
-        QVERIFY2(n >= 8, qPrintable(QString("only %1 characters for the search game").arg(n)));
-        QVERIFY2(n > 77 || n % 11 != 0,
-                 qPrintable(QString("%1 search characters repeat an animal in a level").arg(n)));
-        for (const char* id : {"owl", "frog", "duck", "wolf", "cuckoo"})
-            QVERIFY2(non_aquatic_ids.contains(id), qPrintable(QString("%1 missing outside aquatic").arg(id)));
+  void catalogue_sizes_give_finishable_search_levels() {
+    QString error;
+    const QList<Character> list = read_catalogue(&error);
+    QVERIFY2(!list.isEmpty(), qPrintable(error));
+    QSet<QString> ids, non_aquatic_ids;
+    bool has_aquatic = false;
+    for (const Character& c : list) {
+      QVERIFY2(!c.id.isEmpty() && !c.name.isEmpty() && !c.colour.isEmpty(),
+               qPrintable("incomplete character " + c.id + " in " + c.category));
+      QVERIFY2(!ids.contains(c.id), qPrintable("character id twice: " + c.id));
+      ids.insert(c.id);
+      if (c.category == "aquatic")
+        has_aquatic = true;
+      else
+        non_aquatic_ids.insert(c.id);
     }
+    QVERIFY(has_aquatic);
+    QVERIFY2(list.size() >= 24, "the memory game needs at least 24 characters");
+    const int n = int(non_aquatic_ids.size());
+    // The search levels pick character (7i + 11s) mod n: below 8, or at a multiple of 11
+    // up to 77, one level shows the same animal twice and cannot be finished.
+    QVERIFY2(n >= 8, qPrintable(QString("only %1 characters for the search game").arg(n)));
+    QVERIFY2(n > 77 || n % 11 != 0,
+             qPrintable(QString("%1 search characters repeat an animal in a level").arg(n)));
+    for (const char* id : {"owl", "frog", "duck", "wolf", "cuckoo"})
+      QVERIFY2(non_aquatic_ids.contains(id), qPrintable(QString("%1 missing outside aquatic").arg(id)));
+  }
 
-    void named_pictures_exist_and_read_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("cutout");
-        for (const QString& p : CUTOUTS)
-            QTest::newRow(qPrintable(p)) << p << true;
-        for (const QString& p : BACKGROUNDS + SCENES)
-            QTest::newRow(qPrintable(p)) << p << false;
+  void named_pictures_exist_and_read_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("cutout");
+    for (const QString& p : CUTOUTS) QTest::newRow(qPrintable(p)) << p << true;
+    for (const QString& p : BACKGROUNDS + SCENES) QTest::newRow(qPrintable(p)) << p << false;
+  }
+  void named_pictures_exist_and_read() {
+    QFETCH(QString, path);
+    QFETCH(bool, cutout);
+    const QImage image(resource(path));
+    QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
+    if (cutout) {
+      QVERIFY2(corners_transparent(image), qPrintable(path + " is not a cut-out"));
+      QVERIFY2(std::max(image.width(), image.height()) >= 512, qPrintable(path + " is too small"));
     }
-    void named_pictures_exist_and_read()
-    {
-        QFETCH(QString, path);
-        QFETCH(bool, cutout);
-        const QImage image(resource(path));
-        QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
-        if (cutout) {
-            QVERIFY2(corners_transparent(image), qPrintable(path + " is not a cut-out"));
-            QVERIFY2(std::max(image.width(), image.height()) >= 512, qPrintable(path + " is too small"));
-        }
-    }
+  }
 
-    void backgrounds_are_opaque_and_full_size_data()
-    {
-        QTest::addColumn<QString>("path");
-        for (const QString& p : BACKGROUNDS)
-            QTest::newRow(qPrintable(p)) << p;
-    }
-    void backgrounds_are_opaque_and_full_size()
-    {
-        QFETCH(QString, path);
-        const QImage image(resource(path));
-        QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
-        QCOMPARE(image.size(), QSize(2560, 1440));
-        QVERIFY2(!corners_transparent(image) && qAlpha(image.pixel(1280, 720)) == 255,
-                 qPrintable(path + " lets the window show through"));
-    }
+  void backgrounds_are_opaque_and_full_size_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString& p : BACKGROUNDS) QTest::newRow(qPrintable(p)) << p;
+  }
+  void backgrounds_are_opaque_and_full_size() {
+    QFETCH(QString, path);
+    const QImage image(resource(path));
+    QVERIFY2(!image.isNull(), qPrintable(path + " is missing or unreadable"));
+    QCOMPARE(image.size(), QSize(2560, 1440));
+    QVERIFY2(!corners_transparent(image) && qAlpha(image.pixel(1280, 720)) == 255,
+             qPrintable(path + " lets the window show through"));
+  }
 
-    void camera_masks_are_drawable_svgs_data()
-    {
-        QTest::addColumn<QString>("path");
-        for (const QString& m : MASKS)
-            QTest::newRow(qPrintable(m)) << QString("assets/magic_camera/masks/%1.svg").arg(m);
-    }
-    void camera_masks_are_drawable_svgs()
-    {
-        QFETCH(QString, path);
-        QVERIFY2(QFile::exists(resource(path)), qPrintable(path + " is missing"));
-        QSvgRenderer renderer(resource(path));
-        QVERIFY2(renderer.isValid(), qPrintable(path + " cannot be drawn"));
-    }
+  void camera_masks_are_drawable_svgs_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString& m : MASKS)
+      QTest::newRow(qPrintable(m)) << QString("assets/magic_camera/masks/%1.svg").arg(m);
+  }
+  void camera_masks_are_drawable_svgs() {
+    QFETCH(QString, path);
+    QVERIFY2(QFile::exists(resource(path)), qPrintable(path + " is missing"));
+    QSvgRenderer renderer(resource(path));
+    QVERIFY2(renderer.isValid(), qPrintable(path + " cannot be drawn"));
+  }
 
-    void packaged_cutouts_are_transparent_and_sharp_data()
-    {
-        QTest::addColumn<QString>("path");
-        for (const QString& folder : CUTOUT_FOLDERS) {
-            QDirIterator it(resource(folder), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next();
-                const QString relative = file.mid(resource_root().size() + 1);
-                QTest::newRow(qPrintable(relative)) << relative;
-            }
-        }
+  void packaged_cutouts_are_transparent_and_sharp_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString& folder : CUTOUT_FOLDERS) {
+      QDirIterator it(resource(folder), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = file.mid(resource_root().size() + 1);
+        QTest::newRow(qPrintable(relative)) << relative;
+      }
     }
-    void packaged_cutouts_are_transparent_and_sharp()
-    {
-        QFETCH(QString, path);
-        const QImage image(resource(path));
-        QVERIFY2(!image.isNull(), qPrintable(path + " is unreadable"));
-        QVERIFY2(corners_transparent(image), qPrintable(path + " would show a box on the stage"));
-        const int long_side = std::max(image.width(), image.height());
-        QVERIFY2(long_side >= 512 && long_side <= 1400, qPrintable(path + " has an odd size"));
-    }
+  }
+  void packaged_cutouts_are_transparent_and_sharp() {
+    QFETCH(QString, path);
+    const QImage image(resource(path));
+    QVERIFY2(!image.isNull(), qPrintable(path + " is unreadable"));
+    QVERIFY2(corners_transparent(image), qPrintable(path + " would show a box on the stage"));
+    const int long_side = std::max(image.width(), image.height());
+    QVERIFY2(long_side >= 512 && long_side <= 1400, qPrintable(path + " has an odd size"));
+  }
 
-    void trail_rabbit_stands_near_the_line_its_screen_expects()
-    {
-        // The trails place the rabbit's feet at about 82 % of its picture's height.
-        const QImage image(resource("assets/animal_library/mammals/rabbit.png"));
-        QVERIFY(!image.isNull());
-        const double feet = double(standing_row(image)) / image.height();
-        QVERIFY2(feet > 0.76 && feet < 0.88, qPrintable(QString("feet at %1 of the height").arg(feet)));
-    }
+  void trail_rabbit_stands_near_the_line_its_screen_expects() {
+    // The trails place the rabbit's feet at about 82 % of its picture's height.
+    const QImage image(resource("assets/animal_library/mammals/rabbit.png"));
+    QVERIFY(!image.isNull());
+    const double feet = double(standing_row(image)) / image.height();
+    QVERIFY2(feet > 0.76 && feet < 0.88, qPrintable(QString("feet at %1 of the height").arg(feet)));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestAssetPaths)

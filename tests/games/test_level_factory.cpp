@@ -20,14 +20,14 @@ QJsonArray characters(int count) {
 QJsonArray hand_made_search(int count) {
   QJsonArray list;
   for (int k = 0; k < count; ++k)
-    list.append(QJsonObject{
-        {"number", k + 1},
-        {"title", QString("Ручной %1").arg(k + 1)},
-        {"task", "Найди"},
-        {"spoken_task", "Найди всех."},
-        {"background", "assets/backgrounds/pine-meadow.png"},
-        {"animals", QJsonArray{}},
-        {"decorations", QJsonArray{QJsonObject{{"texture", QString("bush%1.png").arg(k)}}}}});
+    list.append(
+        QJsonObject{{"number", k + 1},
+                    {"title", QString("Ручной %1").arg(k + 1)},
+                    {"task", "Найди"},
+                    {"spoken_task", "Найди всех."},
+                    {"background", "assets/backgrounds/pine-meadow.png"},
+                    {"animals", QJsonArray{}},
+                    {"decorations", QJsonArray{QJsonObject{{"texture", QString("bush%1.png").arg(k)}}}}});
   return list;
 }
 
@@ -53,7 +53,7 @@ QByteArray fixture(const char* name) {
 
 class TestLevelFactory : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void twelve_hand_made_levels_grow_to_fifty_and_stay_unchanged() {
     const QJsonArray base = hand_made_search(12);
     const QJsonArray grown = LevelFactory::expand_search(base, 50, characters(30));
@@ -69,10 +69,9 @@ private slots:
 
   void a_longer_hand_made_list_is_cut_and_nothing_is_generated() {
     const QJsonArray base = hand_made_search(60);
-    for (const QJsonArray& grown :
-         {LevelFactory::expand_search(base, 50, characters(30)),
-          LevelFactory::expand_memory(base, 50, characters(30)),
-          LevelFactory::expand_mother_baby(base, ids(6), 50)}) {
+    for (const QJsonArray& grown : {LevelFactory::expand_search(base, 50, characters(30)),
+                                    LevelFactory::expand_memory(base, 50, characters(30)),
+                                    LevelFactory::expand_mother_baby(base, ids(6), 50)}) {
       QCOMPARE(grown.size(), 50);
       for (int k = 0; k < 50; ++k) QCOMPARE(grown.at(k), base.at(k));
     }
@@ -105,19 +104,16 @@ private slots:
     QCOMPARE(level.value("background").toString(), LevelFactory::BACKGROUNDS.at(0));
     QCOMPARE(level.value("task").toString(), QString("Найди лесных друзей: 4"));
     // Character numbers 20, 1, 12, 23 for slots 0 to 3.
-    QCOMPARE(level.value("spoken_task").toString(),
-             QString("Найди: зверь20, зверь1, зверь12, зверь23."));
+    QCOMPARE(level.value("spoken_task").toString(), QString("Найди: зверь20, зверь1, зверь12, зверь23."));
   }
 
   void search_animal_and_target_counts_follow_the_position_data() {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("animals");
     QTest::addColumn<int>("targets");
-    const int rows[][3] = {{0, 3, 3},  {8, 3, 3},  {9, 4, 3},  {17, 4, 3},  {18, 5, 4},
-                           {26, 5, 4}, {27, 6, 4}, {36, 7, 5}, {44, 7, 5},  {45, 8, 5},
-                           {49, 8, 5}, {90, 8, 5}};
-    for (const auto& row : rows)
-      QTest::addRow("i=%d", row[0]) << row[0] << row[1] << row[2];
+    const int rows[][3] = {{0, 3, 3},  {8, 3, 3},  {9, 4, 3},  {17, 4, 3}, {18, 5, 4}, {26, 5, 4},
+                           {27, 6, 4}, {36, 7, 5}, {44, 7, 5}, {45, 8, 5}, {49, 8, 5}, {90, 8, 5}};
+    for (const auto& row : rows) QTest::addRow("i=%d", row[0]) << row[0] << row[1] << row[2];
   }
   void search_animal_and_target_counts_follow_the_position() {
     QFETCH(int, i);
@@ -137,17 +133,15 @@ private slots:
     QTest::addColumn<QStringList>("pairs");
     QTest::addColumn<QStringList>("mothers");
     // Five ids, size 3: combination 3 is ACD; rotated left by 1.
-    QTest::newRow("first level") << 5 << 0 << QStringList{"A", "C", "D"}
-                                 << QStringList{"C", "D", "A"};
+    QTest::newRow("first level") << 5 << 0 << QStringList{"A", "C", "D"} << QStringList{"C", "D", "A"};
     // (7 + 3) mod 10 = 0: ABC, rotated left by 2.
-    QTest::newRow("second level") << 5 << 1 << QStringList{"A", "B", "C"}
-                                  << QStringList{"C", "A", "B"};
+    QTest::newRow("second level") << 5 << 1 << QStringList{"A", "B", "C"} << QStringList{"C", "A", "B"};
     // i = 35 needs five families: the only combination, rotated by 1 + 35 mod 4 = 4.
     QTest::newRow("five families at 35")
         << 5 << 35 << QStringList{"A", "B", "C", "D", "E"} << QStringList{"E", "A", "B", "C", "D"};
     // i = 20, four of six: combination (140 + 4) mod 15 = 9 is ADEF; rotated left by 3.
-    QTest::newRow("four of six at 20") << 6 << 20 << QStringList{"A", "D", "E", "F"}
-                                       << QStringList{"F", "A", "D", "E"};
+    QTest::newRow("four of six at 20")
+        << 6 << 20 << QStringList{"A", "D", "E", "F"} << QStringList{"F", "A", "D", "E"};
   }
   void mother_baby_families_and_mothers_by_position() {
     QFETCH(int, families);
@@ -166,8 +160,8 @@ private slots:
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("columns");
-    const int rows[][3] = {{0, 5, 4},   {3, 5, 4},   {4, 6, 4},   {16, 6, 4},  {17, 7, 4},
-                           {23, 7, 4},  {24, 8, 4},  {30, 8, 4},  {31, 9, 5},  {38, 10, 5},
+    const int rows[][3] = {{0, 5, 4},   {3, 5, 4},   {4, 6, 4},   {16, 6, 4}, {17, 7, 4},
+                           {23, 7, 4},  {24, 8, 4},  {30, 8, 4},  {31, 9, 5}, {38, 10, 5},
                            {45, 11, 6}, {51, 11, 6}, {52, 12, 6}, {80, 12, 6}};
     for (const auto& row : rows) QTest::addRow("i=%d", row[0]) << row[0] << row[1] << row[2];
   }
@@ -239,8 +233,7 @@ private slots:
              (QStringList{"hare", "fox", "fish", "owl"}));
     QCOMPARE(LevelFactory::characters_from_catalog("{\"categories\": []}", true).size(), 0);
     QCOMPARE(LevelFactory::characters_from_catalog("not json", true).size(), 0);
-    QCOMPARE(LevelFactory::keys_in_file_order(text, "families"),
-             (QStringList{"zebra", "hare", "bear"}));
+    QCOMPARE(LevelFactory::keys_in_file_order(text, "families"), (QStringList{"zebra", "hare", "bear"}));
   }
 };
 

@@ -24,7 +24,8 @@ QString run_app(const QTemporaryDir& dir, const QString& script_text, int* exit_
 QStringList first_level_targets() {
   QFile file(QString(ZELVORY_SOURCE_DIR) + "/data/levels.json");
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QJsonObject first = QJsonDocument::fromJson(file.readAll()).object().value("levels").toArray().at(0).toObject();
+  const QJsonObject first =
+      QJsonDocument::fromJson(file.readAll()).object().value("levels").toArray().at(0).toObject();
   QStringList ids;
   for (const QJsonValue& animal : first.value("animals").toArray())
     if (animal.toObject().value("target").toBool(true)) ids.append(animal.toObject().value("id").toString());
@@ -35,16 +36,17 @@ QStringList first_level_targets() {
 
 class TestSearchEndToEnd : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void a_child_finds_every_animal_of_level_one_and_level_two_opens_after_a_restart() {
     const QStringList targets = first_level_targets();
     QVERIFY(!targets.isEmpty());
     QTemporaryDir dir;
     const QString capture = dir.filePath("complete.png");
 
-    QString script = "wait 0.8\npress PlayButton\nwait 0.8\nexpect-screen scenes/game_hub\n"
-                     "press Play_search\nwait 0.5\nexpect-screen scenes/main\n"
-                     "press IntroStart\nwait 0.3\n";
+    QString script =
+        "wait 0.8\npress PlayButton\nwait 0.8\nexpect-screen scenes/game_hub\n"
+        "press Play_search\nwait 0.5\nexpect-screen scenes/main\n"
+        "press IntroStart\nwait 0.3\n";
     for (const QString& id : targets) script += "press Animal_" + id + "\nwait 0.3\n";
     script += "wait 1.0\ncapture " + capture + "\ndump " + dir.filePath("complete.json") + "\n";
     int code = -1;
@@ -66,7 +68,8 @@ private slots:
     // A new start: the card's Play opens the next open level, which is level 2.
     out = run_app(dir,
                   "wait 0.8\npress PlayButton\nwait 0.8\npress Play_search\nwait 0.5\n"
-                  "expect-screen scenes/main\ndump " + dir.filePath("second.json") + "\n",
+                  "expect-screen scenes/main\ndump " +
+                      dir.filePath("second.json") + "\n",
                   &code);
     QVERIFY2(code == 0, qPrintable(out));
     QFile second(dir.filePath("second.json"));

@@ -18,7 +18,8 @@ QJsonObject level_file() {
 
 QRectF rect_of(const QJsonValue& value) {
   const QJsonArray r = value.toArray();
-  return r.size() == 4 ? QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()) : QRectF();
+  return r.size() == 4 ? QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble())
+                       : QRectF();
 }
 
 constexpr double HUD_BOTTOM = 120;  // the top bar of the screen
@@ -29,7 +30,7 @@ const QRectF STAGE(0, 0, 1672, 941);
 // The packaged levels, hand-made and grown, as a child will meet them.
 class TestSearchLevelData : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() { Resources::set_root(ZELVORY_SOURCE_DIR); }
 
   void twelve_hand_made_levels_grow_to_fifty() {

@@ -7,8 +7,8 @@ namespace {
 QJsonArray animals(const QList<std::pair<QString, bool>>& list) {
   QJsonArray result;
   for (const auto& [name, target] : list)
-    result.append(QJsonObject{{"id", name.toLower()}, {"name", name}, {"color", "серый"},
-                              {"target", target}});
+    result.append(
+        QJsonObject{{"id", name.toLower()}, {"name", name}, {"color", "серый"}, {"target", target}});
   return result;
 }
 
@@ -16,7 +16,7 @@ QJsonArray animals(const QList<std::pair<QString, bool>>& list) {
 
 class TestSearchRules : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void taps_before_play_on_found_animals_and_on_strangers_are_ignored() {
     SearchRules rules;
     rules.reset(animals({{"Зайчик", true}, {"Ёжик", false}}));
@@ -41,13 +41,10 @@ private slots:
   void still_searching_line_names_who_is_left_data() {
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<QString>("line");
-    QTest::newRow("nobody found") << QStringList{}
-                                  << QString("Ищем: Зайчик, Ёжик и Белка");
+    QTest::newRow("nobody found") << QStringList{} << QString("Ищем: Зайчик, Ёжик и Белка");
     QTest::newRow("middle found") << QStringList{"ёжик"} << QString("Ищем: Зайчик и Белка");
-    QTest::newRow("two of three found") << QStringList{"зайчик", "белка"}
-                                        << QString("Ищем: Ёжик");
-    QTest::newRow("all found") << QStringList{"зайчик", "ёжик", "белка"}
-                               << QString("Найди трёх зверят");
+    QTest::newRow("two of three found") << QStringList{"зайчик", "белка"} << QString("Ищем: Ёжик");
+    QTest::newRow("all found") << QStringList{"зайчик", "ёжик", "белка"} << QString("Найди трёх зверят");
   }
   void still_searching_line_names_who_is_left() {
     QFETCH(QStringList, found);
@@ -69,8 +66,8 @@ private slots:
 
   void correction_names_colour_and_animal_then_the_task() {
     SearchRules rules;
-    rules.reset(QJsonArray{QJsonObject{
-        {"id", "fox"}, {"name", "Лисичка"}, {"color", "рыжая"}, {"target", false}}});
+    rules.reset(
+        QJsonArray{QJsonObject{{"id", "fox"}, {"name", "Лисичка"}, {"color", "рыжая"}, {"target", false}}});
     QCOMPARE(SearchRules::correction(*rules.animal("fox"), "Найди ёжика."),
              QString("Это рыжая лисичка. Найди ёжика."));
   }

@@ -55,7 +55,7 @@ struct Fixture {
 
 class TestSearchScreen : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() { Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/search"); }
 
   void the_level_shows_its_portraits_leaves_and_picnic() {

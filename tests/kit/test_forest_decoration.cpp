@@ -34,7 +34,7 @@ int distance(const QColor& a, const QColor& b) {
 
 class TestForestDecoration : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void every_kind_draws_still_and_playing_data() {
     QTest::addColumn<QString>("kind");
     for (const QString& kind : ForestDecoration::KINDS) QTest::newRow(qPrintable(kind)) << kind;

@@ -14,7 +14,7 @@ namespace {
 
 // A stage with one 100 x 100 card in a container at (300, 200) of the stage.
 class DragScreen : public Screen {
-public:
+ public:
   explicit DragScreen(App& app) : Screen(app, "test/drag") {}
   void ready() override {
     stage_item = ForestUI::stage(this, QString());
@@ -59,7 +59,7 @@ struct Fixture {
 
 class TestForestDragItem : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void a_press_and_release_within_fourteen_units_is_a_tap_data() {
     QTest::addColumn<bool>("with_tap");
     QTest::addColumn<double>("wobble");
@@ -161,8 +161,10 @@ private slots:
       const QPointF centre = f.centre();
       f.send(PointerEvent::Kind::Press, centre);
       f.send(PointerEvent::Kind::Move, centre + QPointF(150, 0));
-      if (way == 0) f.app->pointer().cancel_all();
-      else f.app->send_to_background();
+      if (way == 0)
+        f.app->pointer().cancel_all();
+      else
+        f.app->send_to_background();
       QCOMPARE(f.screen->card->pos(), start);
       QVERIFY(!f.drag->dragging);
       QCOMPARE(f.drops.size(), 0);

@@ -32,7 +32,7 @@ bool near(QRgb pixel, const QColor& expected) {
 
 class TestForestProps : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void the_picnic_cloth_has_its_stripes_plate_and_fruit() {
     ForestProps picnic("picnic");
     const QPointF anchor(110, 30);

@@ -14,7 +14,7 @@ namespace {
 // The smallest game on the frame: it records what the frame asks of it. It borrows the
 // search game's id and screen name so that the store, the journey and back know it.
 class FrameScreen : public MiniGameScreen {
-public:
+ public:
   FrameScreen(App& app, const QString& level_file)
       : MiniGameScreen(app, "scenes/main", make_setup(level_file)) {}
 
@@ -53,12 +53,10 @@ struct Fixture {
   explicit Fixture(const QStringList& arguments, const QString& level_file = "data/levels.json",
                    int requested = 0)
       : app(arguments) {
-    app->host().register_screen("scenes/main", [level_file](App& a) {
-      return std::make_unique<FrameScreen>(a, level_file);
-    });
-    app->host().register_screen("scenes/level_select", [](App& a) {
-      return std::make_unique<Screen>(a, "scenes/level_select");
-    });
+    app->host().register_screen(
+        "scenes/main", [level_file](App& a) { return std::make_unique<FrameScreen>(a, level_file); });
+    app->host().register_screen("scenes/level_select",
+                                [](App& a) { return std::make_unique<Screen>(a, "scenes/level_select"); });
     if (requested > 0) app->progress().requested_levels.insert("search", requested);
     app.show("scenes/main");
     screen = static_cast<FrameScreen*>(app->host().current());
@@ -72,7 +70,7 @@ struct Fixture {
 
 class TestMiniGameScreen : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() {
     // Four levels in data/levels.json, and two broken files beside it.
     Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/kit");
@@ -185,9 +183,12 @@ private slots:
   void a_missing_or_malformed_level_file_leaves_a_working_frame_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "data/missing.json" << "Не удалось открыть data/missing.json";
-    QTest::newRow("not JSON") << "data/broken.json" << "Неверный формат data/broken.json";
-    QTest::newRow("no levels") << "data/no_levels.json" << "Неверный формат data/no_levels.json";
+    QTest::newRow("missing") << "data/missing.json"
+                             << "Не удалось открыть data/missing.json";
+    QTest::newRow("not JSON") << "data/broken.json"
+                              << "Неверный формат data/broken.json";
+    QTest::newRow("no levels") << "data/no_levels.json"
+                               << "Неверный формат data/no_levels.json";
   }
   void a_missing_or_malformed_level_file_leaves_a_working_frame() {
     QFETCH(QString, file);

@@ -99,7 +99,8 @@ class TestAudioServer : public QObject {
     QTest::newRow("player and bus at -6 dB") << -6.0f << "DiscoRhythm" << -6.0f << false << 0.5 * 0.25119;
     QTest::newRow("a muted bus") << 0.0f << "DiscoRhythm" << 0.0f << true << 0.0;
     QTest::newRow("-80 dB is silence") << -80.0f << "Master" << 0.0f << false << 0.0;
-    QTest::newRow("an unknown bus is heard on Master") << -6.0f << "NoSuchBus" << 0.0f << false << 0.5 * 0.50119;
+    QTest::newRow("an unknown bus is heard on Master")
+        << -6.0f << "NoSuchBus" << 0.0f << false << 0.5 * 0.50119;
   }
   void player_and_bus_volumes_multiply() {
     QFETCH(float, player_db);

@@ -61,7 +61,7 @@ class TestGlRunnerRender : public QObject {
 
   std::unique_ptr<OffscreenView> view;
 
-private slots:
+ private slots:
   void initTestCase() {
     view = std::make_unique<OffscreenView>(SIZE, Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
     if (!view->valid())
@@ -107,9 +107,11 @@ private slots:
     const QImage bent = view->render(root, camera, light);
     QVERIFY(mean_difference(straight, bent) > 1.0);
     // Seen from 4 m, the upright top half (0, 1.8) moves to the right, to about (0.6, 1.0).
-    const double half_height = 4.0 * std::tan(glm::radians(29.0)), half_width = half_height * SIZE.width() / SIZE.height();
+    const double half_height = 4.0 * std::tan(glm::radians(29.0)),
+                 half_width = half_height * SIZE.width() / SIZE.height();
     auto pixel_at = [&](double x, double y) {
-      return QPoint(int(SIZE.width() * (0.5 + 0.5 * x / half_width)), int(SIZE.height() * (0.5 - 0.5 * (y - 1.0) / half_height)));
+      return QPoint(int(SIZE.width() * (0.5 + 0.5 * x / half_width)),
+                    int(SIZE.height() * (0.5 - 0.5 * (y - 1.0) / half_height)));
     };
     const QRgb empty = straight.pixel(2, 2);
     QVERIFY2(straight.pixel(pixel_at(0.0, 1.8)) != empty, "the upright bar is not drawn");
@@ -121,7 +123,8 @@ private slots:
   void the_shadow_patch_is_dark_in_the_middle_and_fades_out_at_its_edges() {
     SceneNode root;
     SceneNode* ground = root.create_child("Ground");
-    ground->add_surface(std::make_shared<Mesh>(MeshGenerators::plane(20, 20)), Material::unshaded(glm::vec3(0.9f)));
+    ground->add_surface(std::make_shared<Mesh>(MeshGenerators::plane(20, 20)),
+                        Material::unshaded(glm::vec3(0.9f)));
     auto blob = Material::custom("blob");
     blob->transparent = true;
     SceneNode* patch = root.create_child("Shadow");
@@ -160,7 +163,8 @@ private slots:
     Camera camera;
     running_camera(camera, route, 45.0);
     for (const char* name : {"ground", "water", "paper_sky"})
-      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("Could not load shader: .*%1.glsl").arg(name)));
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression(QString("Could not load shader: .*%1.glsl").arg(name)));
     const QImage first = bare.render(*world.root(), camera, world.environment);
     QVERIFY2(distinct_colours(first) > 50, "nothing drawn without the surface shaders");
     QTest::failOnWarning(QRegularExpression(".*"));

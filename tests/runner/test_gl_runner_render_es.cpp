@@ -12,7 +12,7 @@
 class TestGlRunnerRenderEs : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void the_forest_draws_on_opengl_es_from_the_same_sources() {
     OffscreenView view(QSize(320, 180), Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
     if (!view.valid())

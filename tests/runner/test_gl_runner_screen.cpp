@@ -9,7 +9,7 @@
 class TestGlRunnerScreen : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void the_app_shows_the_forest_and_announces_its_renderer() {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" ||
         (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
@@ -23,7 +23,8 @@ private slots:
     const AppRun run = app.run(folder);
     if (!run.finished) QFAIL("the app did not finish its capture within a minute");
     const QString output = run.output;
-    QVERIFY2(output.contains(QRegularExpression(R"(\[TINKULI_RUNNER_READY\] renderer=\S.*\n)")), qPrintable(output));
+    QVERIFY2(output.contains(QRegularExpression(R"(\[TINKULI_RUNNER_READY\] renderer=\S.*\n)")),
+             qPrintable(output));
     QCOMPARE(output.count("[TINKULI_RUNNER_READY]"), 1);
     QVERIFY2(output.contains("CAPTURE_RESULT=0"), qPrintable(output));
     const QImage shot(picture);
@@ -31,7 +32,8 @@ private slots:
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 4)
       for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
-    QVERIFY2(colours.size() > 300, qPrintable(QString("the window shows only %1 colours").arg(colours.size())));
+    QVERIFY2(colours.size() > 300,
+             qPrintable(QString("the window shows only %1 colours").arg(colours.size())));
   }
 };
 

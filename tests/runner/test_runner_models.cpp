@@ -13,7 +13,7 @@ namespace {
 
 const QString FOREST = QStringLiteral(ZELVORY_SOURCE_DIR "/minigames/forest_runner/assets/forest/");
 const QString BAR = QStringLiteral(ZELVORY_FIXTURES_DIR "/runner/skinned_bar.glb");
-const QStringList PALETTE_KEYS = {"Bark",    "BarkLight", "Birch",   "BirchMark", "LeafDeep",
+const QStringList PALETTE_KEYS = {"Bark",    "BarkLight", "Birch",    "BirchMark", "LeafDeep",
                                   "LeafMid", "LeafLight", "LeafLime", "PineDeep",  "PineMid"};
 
 long long triangles(SceneNode& root) {
@@ -29,11 +29,11 @@ long long triangles(SceneNode& root) {
 class TestRunnerModels : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void woodland_models_carry_palette_materials_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D", "Bush_Hazel_C",
-                             "Bush_Fern_C"})
+    for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D",
+                             "Bush_Hazel_C", "Bush_Fern_C"})
       QTest::newRow(name) << QString(name);
   }
 
@@ -56,14 +56,19 @@ private slots:
     auto first = model->instantiate();
     auto second = model->instantiate();
     std::vector<const Material*> a, b;
-    first->visit([&](SceneNode& n) { for (auto& s : n.surfaces) a.push_back(s.material.get()); });
-    second->visit([&](SceneNode& n) { for (auto& s : n.surfaces) b.push_back(s.material.get()); });
+    first->visit([&](SceneNode& n) {
+      for (auto& s : n.surfaces) a.push_back(s.material.get());
+    });
+    second->visit([&](SceneNode& n) {
+      for (auto& s : n.surfaces) b.push_back(s.material.get());
+    });
     QVERIFY(!a.empty());
     QVERIFY(a == b);
     model->material("MAT_Woodland_Birch")->base_colour = glm::vec3(1, 0, 0);
     bool seen = false;
     second->visit([&](SceneNode& n) {
-      for (auto& s : n.surfaces) seen |= s.material->name == "MAT_Woodland_Birch" && s.material->base_colour.r == 1.0f;
+      for (auto& s : n.surfaces)
+        seen |= s.material->name == "MAT_Woodland_Birch" && s.material->base_colour.r == 1.0f;
     });
     QVERIFY(seen);
   }
@@ -76,8 +81,8 @@ private slots:
       QStringList colours;
     };
     QList<Look> looks;
-    for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D", "Bush_Hazel_C",
-                             "Bush_Fern_C"}) {
+    for (const char* name : {"Tree_Oak_D", "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C", "Tree_Ancient_D",
+                             "Bush_Hazel_C", "Bush_Fern_C"}) {
       auto model = GltfModel::load(FOREST + name + ".glb");
       QVERIFY(model);
       glm::vec3 low(1e9f), high(-1e9f);
@@ -103,7 +108,8 @@ private slots:
         QVERIFY2(differ, qPrintable(a.name + " and " + b.name + " look alike"));
       }
     // Trees stand taller than a child's head, bushes lower than it.
-    for (const Look& look : looks) QVERIFY(look.name.startsWith("Bush") ? look.height < 1.6f : look.height > 2.5f);
+    for (const Look& look : looks)
+      QVERIFY(look.name.startsWith("Bush") ? look.height < 1.6f : look.height > 2.5f);
   }
 
   void a_missing_or_broken_model_gives_nothing_quietly() {
@@ -150,7 +156,8 @@ private slots:
     Skeleton* skeleton = copy->find_skeleton();
     QVERIFY(skeleton);
     QCOMPARE(skeleton->bone_count(), 2);
-    for (int i = 0; i < skeleton->bone_count(); ++i) QVERIFY(skeleton->bone(i).inverse_bind == glm::mat4(1.0f));
+    for (int i = 0; i < skeleton->bone_count(); ++i)
+      QVERIFY(skeleton->bone(i).inverse_bind == glm::mat4(1.0f));
   }
 
   void bones_are_found_by_name_and_clips_pose_them() {
@@ -168,12 +175,16 @@ private slots:
 
     // At rest the skin leaves every vertex where it was modelled.
     const MeshData* mesh = nullptr;
-    copy->visit([&](SceneNode& n) { for (auto& s : n.surfaces) if (s.mesh->skinned()) mesh = &s.mesh->data(); });
+    copy->visit([&](SceneNode& n) {
+      for (auto& s : n.surfaces)
+        if (s.mesh->skinned()) mesh = &s.mesh->data();
+    });
     QVERIFY(mesh);
     skeleton->update();
     int top = -1;
     for (int i = 0; i < mesh->vertex_count(); ++i) {
-      QVERIFY(glm::length(skeleton->skin_point(mesh->positions[i], mesh->joints[i], mesh->weights[i]) - mesh->positions[i]) < 1e-5f);
+      QVERIFY(glm::length(skeleton->skin_point(mesh->positions[i], mesh->joints[i], mesh->weights[i]) -
+                          mesh->positions[i]) < 1e-5f);
       if (mesh->positions[i] == glm::vec3(0.15f, 2.0f, 0.15f)) top = i;
     }
     QVERIFY(top >= 0);
@@ -185,7 +196,8 @@ private slots:
     bend->apply(*skeleton, 1.0f);
     skeleton->update();
     glm::vec3 p = skeleton->skin_point(mesh->positions[top], mesh->joints[top], mesh->weights[top]);
-    QVERIFY2(glm::length(p - glm::vec3(1.0f, 0.85f, 0.15f)) < 1e-4f, qPrintable(QString("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z)));
+    QVERIFY2(glm::length(p - glm::vec3(1.0f, 0.85f, 0.15f)) < 1e-4f,
+             qPrintable(QString("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z)));
     // Halfway through the clip the bend is half as far.
     bend->apply(*skeleton, 0.5f);
     skeleton->update();

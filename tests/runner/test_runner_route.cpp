@@ -6,16 +6,14 @@
 
 namespace {
 
-bool near(const glm::vec3& a, const glm::vec3& b, float tolerance) {
-  return glm::length(a - b) < tolerance;
-}
+bool near(const glm::vec3& a, const glm::vec3& b, float tolerance) { return glm::length(a - b) < tolerance; }
 
 }  // namespace
 
 class TestRunnerRoute : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void centreline_points_land_where_the_course_was_drawn_data() {
     QTest::addColumn<double>("d");
     QTest::addColumn<double>("x");

@@ -15,7 +15,7 @@ bool near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 
 class TestRunnerScene : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void children_move_turn_and_scale_with_their_parents() {
     SceneNode root;
     SceneNode* group = root.create_child("Group");
@@ -46,14 +46,17 @@ private slots:
 
   void an_instanced_batch_is_bounded_around_every_copy() {
     SceneNode batch;
-    batch.add_surface(std::make_shared<Mesh>(MeshGenerators::prism(0.06f, 0.42f, 0.04f)), Material::lit(glm::vec3(0.5f)));
+    batch.add_surface(std::make_shared<Mesh>(MeshGenerators::prism(0.06f, 0.42f, 0.04f)),
+                      Material::lit(glm::vec3(0.5f)));
     std::vector<glm::mat4> copies;
     for (int i = 0; i < 50; ++i)
-      copies.push_back(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(i * 2.0f, 0, -i * 1.0f)), glm::vec3(1, 1.7f, 1)));
+      copies.push_back(glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(i * 2.0f, 0, -i * 1.0f)),
+                                  glm::vec3(1, 1.7f, 1)));
     batch.set_instances(copies);
     QVERIFY(batch.is_batch());
     for (const glm::mat4& m : copies)
-      QVERIFY(glm::length(glm::vec3(m[3]) - batch.batch_centre()) + 0.21f * 1.7f <= batch.batch_radius() + 1e-4f);
+      QVERIFY(glm::length(glm::vec3(m[3]) - batch.batch_centre()) + 0.21f * 1.7f <=
+              batch.batch_radius() + 1e-4f);
   }
 
   void the_camera_looks_down_its_forward_axis_at_its_target() {

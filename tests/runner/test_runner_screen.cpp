@@ -8,7 +8,7 @@
 class TestRunnerScreen : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void the_camera_travels_the_middle_lane_at_running_speed() {
     TestApp app;
     app.show("scenes/forest_runner");

@@ -13,7 +13,8 @@ QByteArray fingerprint(SceneNode& root) {
   root.visit([&](SceneNode& node) {
     const glm::mat4 m = node.world_transform();
     bytes.append(reinterpret_cast<const char*>(&m), sizeof(m));
-    for (const glm::mat4& instance : node.instances()) bytes.append(reinterpret_cast<const char*>(&instance), sizeof(instance));
+    for (const glm::mat4& instance : node.instances())
+      bytes.append(reinterpret_cast<const char*>(&instance), sizeof(instance));
     for (const MeshSurface& s : node.surfaces) {
       const int vertices = s.mesh->data().vertex_count();
       bytes.append(reinterpret_cast<const char*>(&vertices), sizeof(vertices));
@@ -31,7 +32,7 @@ class TestRunnerWorld : public QObject {
   TinkuliRunnerRoute route;
   TinkuliRunnerWorld world;
 
-private slots:
+ private slots:
   void initTestCase() { world.build(route); }
 
   void two_builds_give_the_same_forest() {
@@ -71,7 +72,8 @@ private slots:
     // The cells that stayed are the grid less exactly the wet ones.
     int dry = 0;
     for (int r = 0; r < 352; ++r)
-      for (int c = 0; c < 68; ++c) dry += !TinkuliRunnerRoute::water(-18 + 0.75 * r + 0.375, -25.5 + 0.75 * c + 0.375);
+      for (int c = 0; c < 68; ++c)
+        dry += !TinkuliRunnerRoute::water(-18 + 0.75 * r + 0.375, -25.5 + 0.75 * c + 0.375);
     QCOMPARE(int(world.ground_cells().size()), dry);
   }
 
@@ -145,7 +147,8 @@ private slots:
     QTest::newRow("after the stream") << 48.8 << 2.1 << 1.8;
     QTest::newRow("past the stream, back down") << 52.6 << 2.1 << 1.0;
     QTest::newRow("on the trunk top") << 117.2 << 0.0 << 1.82;
-    QTest::newRow("on the trunk's ramp") << 109.6 << 0.0 << 1.0 + TinkuliRunnerRoute::floor_height(109.6, 0.0);
+    QTest::newRow("on the trunk's ramp")
+        << 109.6 << 0.0 << 1.0 + TinkuliRunnerRoute::floor_height(109.6, 0.0);
     QTest::newRow("last leaf, left lane") << 189.4 << -2.1 << 1.0;
     QTest::newRow("seed on the right") << 35.0 << 2.1 << 1.25;
     QTest::newRow("seed in the middle") << 102.0 << 0.0 << 1.25;
@@ -213,8 +216,8 @@ private slots:
     run.animate(1.0, 150.0);
     for (const auto& m : run.motes) {
       const double t = run.time;
-      const glm::vec3 expected =
-          route.point(150.0 + m.d, m.x + std::sin(0.35 * t + m.phase), 1.1 + 0.7 * std::sin(0.9 * t + m.phase));
+      const glm::vec3 expected = route.point(150.0 + m.d, m.x + std::sin(0.35 * t + m.phase),
+                                             1.1 + 0.7 * std::sin(0.9 * t + m.phase));
       QVERIFY(glm::length(m.node->position - expected) < 1e-4f);
       QVERIFY(m.d >= 0.0 && m.d < 28.0);
       QVERIFY(!m.node->cast_shadow);

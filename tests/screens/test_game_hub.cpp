@@ -59,7 +59,9 @@ QPoint on_card(TestApp& test, const QString& game_id, const QPointF& card_point)
   return test->view()->mapFromScene(card->mapToScene(card_point));
 }
 
-QPointF picture_middle() { return QPointF(HubCard::WIDTH / 2, HubCard::PICTURE_INSET + HubCard::PICTURE_HEIGHT / 2); }
+QPointF picture_middle() {
+  return QPointF(HubCard::WIDTH / 2, HubCard::PICTURE_INSET + HubCard::PICTURE_HEIGHT / 2);
+}
 
 void mouse_drag(TestApp& test, const QPoint& from, const QPoint& to) {
   QWidget* viewport = test->view()->viewport();
@@ -99,14 +101,16 @@ class TestGameHub : public QObject {
     QTest::addColumn<QStringList>("cards");
     QTest::addColumn<double>("slide_from");
     QTest::newRow("next on page 5 shows page 1")
-        << "--hub-page=5" << "NextPageButton" << 0
-        << QStringList{"GameCard_runner", "GameCard_search", "GameCard_mother_baby"} << 55.0;
+        << "--hub-page=5"
+        << "NextPageButton" << 0 << QStringList{"GameCard_runner", "GameCard_search", "GameCard_mother_baby"}
+        << 55.0;
     QTest::newRow("previous on page 1 shows page 5")
-        << "--hub-page=1" << "PreviousPageButton" << 4 << QStringList{"GameCard_orchestra", "GameCard_garden"}
-        << -55.0;
+        << "--hub-page=1"
+        << "PreviousPageButton" << 4 << QStringList{"GameCard_orchestra", "GameCard_garden"} << -55.0;
     QTest::newRow("next on page 3 shows page 4")
-        << "--hub-page=3" << "NextPageButton" << 3
-        << QStringList{"GameCard_fishing", "GameCard_trails", "GameCard_workshop"} << 55.0;
+        << "--hub-page=3"
+        << "NextPageButton" << 3 << QStringList{"GameCard_fishing", "GameCard_trails", "GameCard_workshop"}
+        << 55.0;
   }
   void arrows_wrap_around_and_slide_the_new_page_in_from_the_side_of_travel() {
     QFETCH(QString, start);
@@ -176,8 +180,10 @@ class TestGameHub : public QObject {
     // Start on the middle card's subtitle, away from every button.
     const QPoint from = on_card(test, "treat", QPointF(HubCard::WIDTH / 2, 420));
     const QPoint to = from + QPoint(dx, dy);
-    if (finger) finger_drag(test, from, to);
-    else mouse_drag(test, from, to);
+    if (finger)
+      finger_drag(test, from, to);
+    else
+      mouse_drag(test, from, to);
     test.advance(0.05);
     QCOMPARE(hub_of(test)->page_index(), page);
     // A drag is never a tap: no game started.
@@ -202,11 +208,14 @@ class TestGameHub : public QObject {
     auto* pressed = qobject_cast<Button*>(test.control(button));
     QVERIFY(pressed);
     const QRectF area = pressed->rect();
-    const QPoint from = test->view()->mapFromScene(pressed->mapToScene(QPointF(area.right() - 6, area.center().y())));
+    const QPoint from =
+        test->view()->mapFromScene(pressed->mapToScene(QPointF(area.right() - 6, area.center().y())));
     const QPoint to = from - QPoint(95, 0);
     QVERIFY(pressed->mapRectToScene(area).contains(QPointF(to)));
-    if (finger) finger_drag(test, from, to);
-    else mouse_drag(test, from, to);
+    if (finger)
+      finger_drag(test, from, to);
+    else
+      mouse_drag(test, from, to);
     test.advance(0.05);
     QCOMPARE(hub_of(test)->page_index(), 1);
     QVERIFY(test->progress().requested_levels.isEmpty());
@@ -217,7 +226,8 @@ class TestGameHub : public QObject {
     test.show(HUB);
     auto* pressed = qobject_cast<Button*>(test.control("ContinueButton"));
     const QRectF area = pressed->rect();
-    const QPoint from = test->view()->mapFromScene(pressed->mapToScene(QPointF(area.right() - 6, area.center().y())));
+    const QPoint from =
+        test->view()->mapFromScene(pressed->mapToScene(QPointF(area.right() - 6, area.center().y())));
     mouse_drag(test, from, from - QPoint(95, 0));
     test.advance(0.05);
     QCOMPARE(hub_of(test)->page_index(), 2);
@@ -248,8 +258,10 @@ class TestGameHub : public QObject {
     test.show(HUB);
     const QPoint at = on_card(test, "memory", picture_middle());
     // Straight down, so that no swipe is involved.
-    if (finger) finger_drag(test, at, at + QPoint(0, wobble));
-    else mouse_drag(test, at, at + QPoint(0, wobble));
+    if (finger)
+      finger_drag(test, at, at + QPoint(0, wobble));
+    else
+      mouse_drag(test, at, at + QPoint(0, wobble));
     test.advance(0.05);
     ProgressStore& progress = test->progress();
     if (starts) {
@@ -279,8 +291,10 @@ class TestGameHub : public QObject {
   void play_on_a_game_without_levels_does_nothing_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("game");
-    QTest::newRow("level file missing") << "--hub-page=4" << "fishing";
-    QTest::newRow("level file broken") << "--hub-page=2" << "spot_difference";
+    QTest::newRow("level file missing") << "--hub-page=4"
+                                        << "fishing";
+    QTest::newRow("level file broken") << "--hub-page=2"
+                                       << "spot_difference";
   }
   void play_on_a_game_without_levels_does_nothing() {
     QFETCH(QString, page);
@@ -308,16 +322,26 @@ class TestGameHub : public QObject {
     QTest::addColumn<QString>("badge");
     QTest::addColumn<bool>("icon");
     QTest::addColumn<bool>("levels_button");
-    QTest::newRow("runner") << "--hub-page=1" << "runner" << "ЛЕСНАЯ ТРОПА" << 31
-                            << "СЕМЕЧКИ 2/3 · РЕКОРД 41" << "НОВИНКА · 3D" << false << false;
-    QTest::newRow("memory") << "--hub-page=2" << "memory" << "ЛЕСНЫЕ ПАРОЧКИ" << 31
-                            << "★  ПРОЙДЕНО 3 ИЗ 23" << "" << false << true;
-    QTest::newRow("camera") << "--hub-page=3" << "camera" << "ВОЛШЕБНАЯ КАМЕРА" << 31
-                            << "∞  СВОБОДНАЯ ИГРА" << "" << false << false;
-    QTest::newRow("trails") << "--hub-page=4" << "trails" << "ЛЕСНЫЕ ТРОПИНКИ" << 31
-                            << "★  ПРОЙДЕНО 0 ИЗ 4" << "" << true << true;
-    QTest::newRow("garden") << "--hub-page=5" << "garden" << "САД ЗАЙЧИКА" << 31
-                            << "★  ПРОЙДЕНО 0 ИЗ 0" << "" << true << true;
+    QTest::newRow("runner") << "--hub-page=1"
+                            << "runner"
+                            << "ЛЕСНАЯ ТРОПА" << 31 << "СЕМЕЧКИ 2/3 · РЕКОРД 41"
+                            << "НОВИНКА · 3D" << false << false;
+    QTest::newRow("memory") << "--hub-page=2"
+                            << "memory"
+                            << "ЛЕСНЫЕ ПАРОЧКИ" << 31 << "★  ПРОЙДЕНО 3 ИЗ 23"
+                            << "" << false << true;
+    QTest::newRow("camera") << "--hub-page=3"
+                            << "camera"
+                            << "ВОЛШЕБНАЯ КАМЕРА" << 31 << "∞  СВОБОДНАЯ ИГРА"
+                            << "" << false << false;
+    QTest::newRow("trails") << "--hub-page=4"
+                            << "trails"
+                            << "ЛЕСНЫЕ ТРОПИНКИ" << 31 << "★  ПРОЙДЕНО 0 ИЗ 4"
+                            << "" << true << true;
+    QTest::newRow("garden") << "--hub-page=5"
+                            << "garden"
+                            << "САД ЗАЙЧИКА" << 31 << "★  ПРОЙДЕНО 0 ИЗ 0"
+                            << "" << true << true;
   }
   void cards_show_their_game() {
     QFETCH(QString, page);
@@ -445,7 +469,8 @@ class TestGameHub : public QObject {
   void buttons_without_their_screen_do_nothing_and_home_leads_to_the_title() {
     TestApp test(with_window({"--hub-page=2"}));
     test.show(HUB);
-    for (const char* name : {"MeadowButton", "AlbumButton", "AdventureButton", "DiscoButton", "OptionsButton"}) {
+    for (const char* name :
+         {"MeadowButton", "AlbumButton", "AdventureButton", "DiscoButton", "OptionsButton"}) {
       QVERIFY2(test.press(name), name);
       test.advance(0.05);
       QCOMPARE(test->host().current_name(), HUB);

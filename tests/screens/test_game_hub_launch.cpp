@@ -12,7 +12,8 @@ class TestGameHubLaunch : public QObject {
   void capture_saves_the_page_the_switch_asked_for() {
     QTemporaryDir folder;
     const QString png = folder.filePath("hub.png");
-    const AppRun run = run_on_screen_fixtures(folder, {"--hub-page=3", "--capture=" + png}, "press PlayButton\nwait 5\n");
+    const AppRun run =
+        run_on_screen_fixtures(folder, {"--hub-page=3", "--capture=" + png}, "press PlayButton\nwait 5\n");
     QCOMPARE(run.exit_code, 0);
     QVERIFY2(run.output.contains("CAPTURE_RESULT=0 PATH=" + png), qPrintable(run.output));
     const QImage image(png);
@@ -25,10 +26,11 @@ class TestGameHubLaunch : public QObject {
 
   void a_script_turns_pages_and_opens_a_level_select() {
     QTemporaryDir folder;
-    const AppRun run = run_on_screen_fixtures(folder, {"--hub-game=14"},
-                            "press PlayButton\nwait 0.2\nexpect-screen scenes/game_hub\n"
-                            "press NextPageButton\nwait 0.4\npress Levels_search\nwait 0.2\n"
-                            "expect-screen scenes/level_select\n");
+    const AppRun run =
+        run_on_screen_fixtures(folder, {"--hub-game=14"},
+                               "press PlayButton\nwait 0.2\nexpect-screen scenes/game_hub\n"
+                               "press NextPageButton\nwait 0.4\npress Levels_search\nwait 0.2\n"
+                               "expect-screen scenes/level_select\n");
     QVERIFY2(run.output.contains("QA_SCRIPT_DONE"), qPrintable(run.output));
     QCOMPARE(run.exit_code, 0);
   }

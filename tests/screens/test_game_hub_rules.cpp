@@ -164,13 +164,20 @@ class TestGameHubRules : public QObject {
   void direct_start_takes_the_first_key_of_the_table_data() {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("scene");
-    QTest::newRow("fishing") << "--game=fishing" << "scenes/fishing";
-    QTest::newRow("camera") << "--game=camera" << "scenes/magic_camera";
-    QTest::newRow("search opens the search screen") << "--game=search" << "scenes/main";
-    QTest::newRow("dashed key") << "--game=spot-difference" << "scenes/spot_difference";
-    QTest::newRow("first match wins") << "--x --game=meadow --game=disco" << "scenes/forest_meadow";
-    QTest::newRow("catalogue id with underscore is no key") << "--game=mother_baby" << "";
-    QTest::newRow("no switch") << "--hub-page=2" << "";
+    QTest::newRow("fishing") << "--game=fishing"
+                             << "scenes/fishing";
+    QTest::newRow("camera") << "--game=camera"
+                            << "scenes/magic_camera";
+    QTest::newRow("search opens the search screen") << "--game=search"
+                                                    << "scenes/main";
+    QTest::newRow("dashed key") << "--game=spot-difference"
+                                << "scenes/spot_difference";
+    QTest::newRow("first match wins") << "--x --game=meadow --game=disco"
+                                      << "scenes/forest_meadow";
+    QTest::newRow("catalogue id with underscore is no key") << "--game=mother_baby"
+                                                            << "";
+    QTest::newRow("no switch") << "--hub-page=2"
+                               << "";
   }
   void direct_start_takes_the_first_key_of_the_table() {
     QFETCH(QString, arguments);

@@ -67,7 +67,8 @@ void finger_drag(TestApp& test, const QPoint& from, const QPoint& to) {
 // The mouse moving without a button, as it does over a desktop window.
 void hover(TestApp& test, const QPoint& at) {
   QWidget* viewport = test->view()->viewport();
-  QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(viewport, &move);
 }
 
@@ -107,12 +108,15 @@ class TestLevelSelect : public QObject {
                                           << "★  Пройдено 3 из 23" << true;
     QTest::newRow("all completed") << one_to(23) << QStringList{} << 2 << 23 << "УРОВНИ 21–23"
                                    << "★  Пройдено 23 из 23" << false;
-    QTest::newRow("preview of none completed") << one_to(12) << QStringList{"--qa-completed=0"} << 0 << 1
-                                               << "УРОВНИ 1–10" << "★  Пройдено 0 из 23" << true;
-    QTest::newRow("preview below zero") << QList<int>{} << QStringList{"--qa-completed=-3"} << 0 << 1
-                                        << "УРОВНИ 1–10" << "★  Пройдено 0 из 23" << true;
+    QTest::newRow("preview of none completed")
+        << one_to(12) << QStringList{"--qa-completed=0"} << 0 << 1 << "УРОВНИ 1–10"
+        << "★  Пройдено 0 из 23" << true;
+    QTest::newRow("preview below zero")
+        << QList<int>{} << QStringList{"--qa-completed=-3"} << 0 << 1 << "УРОВНИ 1–10"
+        << "★  Пройдено 0 из 23" << true;
     QTest::newRow("preview of 15") << QList<int>{} << QStringList{"--qa-completed=15"} << 1 << 16
-                                   << "УРОВНИ 11–20" << "★  Пройдено 15 из 23" << true;
+                                   << "УРОВНИ 11–20"
+                                   << "★  Пройдено 15 из 23" << true;
   }
   void opens_on_the_page_of_the_next_level_with_it_featured() {
     QFETCH(QList<int>, completed);
@@ -173,10 +177,14 @@ class TestLevelSelect : public QObject {
     QTest::addColumn<double>("shadow");
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("completed") << 1 << "#fff1bd" << "#edae49" << 5.0 << 8.0 << "#26483c" << int(Qt::PointingHandCursor);
-    QTest::newRow("featured") << 3 << "#fff8dd" << "#5d9e91" << 7.0 << 13.0 << "#26483c" << int(Qt::PointingHandCursor);
-    QTest::newRow("open") << 6 << "#fff8dd" << "#5d9e91" << 3.0 << 8.0 << "#26483c" << int(Qt::PointingHandCursor);
-    QTest::newRow("locked") << 4 << "#e2e5df" << "#bcc5bf" << 3.0 << 3.0 << "#87968e" << int(Qt::ForbiddenCursor);
+    QTest::newRow("completed") << 1 << "#fff1bd"
+                               << "#edae49" << 5.0 << 8.0 << "#26483c" << int(Qt::PointingHandCursor);
+    QTest::newRow("featured") << 3 << "#fff8dd"
+                              << "#5d9e91" << 7.0 << 13.0 << "#26483c" << int(Qt::PointingHandCursor);
+    QTest::newRow("open") << 6 << "#fff8dd"
+                          << "#5d9e91" << 3.0 << 8.0 << "#26483c" << int(Qt::PointingHandCursor);
+    QTest::newRow("locked") << 4 << "#e2e5df"
+                            << "#bcc5bf" << 3.0 << 3.0 << "#87968e" << int(Qt::ForbiddenCursor);
   }
   void tile_looks_code_their_state() {
     QFETCH(int, level);
@@ -205,7 +213,8 @@ class TestLevelSelect : public QObject {
     open_select(test, "memory", {1, 2, 5});
     LevelTile* open = tile(test, 6);
     const QColor resting = open->look().face;
-    hover(test, test->view()->mapFromScene(open->mapToScene(QPointF(LevelTile::WIDTH / 2, LevelTile::HEIGHT / 2))));
+    hover(test,
+          test->view()->mapFromScene(open->mapToScene(QPointF(LevelTile::WIDTH / 2, LevelTile::HEIGHT / 2))));
     test.advance(0.02);
     QVERIFY(open->lit());
     QVERIFY(open->look().face.lightnessF() > resting.lightnessF());
@@ -222,8 +231,10 @@ class TestLevelSelect : public QObject {
     QCOMPARE(select_of(test)->page(), 2);
     QCOMPARE(shown_levels(test), (QList<int>{21, 22, 23}));
     QGraphicsObject* stage = select_of(test)->stage();
-    const QRectF first = stage->mapRectFromItem(tile(test, 21), QRectF(0, 0, LevelTile::WIDTH, LevelTile::HEIGHT));
-    const QRectF last = stage->mapRectFromItem(tile(test, 23), QRectF(0, 0, LevelTile::WIDTH, LevelTile::HEIGHT));
+    const QRectF first =
+        stage->mapRectFromItem(tile(test, 21), QRectF(0, 0, LevelTile::WIDTH, LevelTile::HEIGHT));
+    const QRectF last =
+        stage->mapRectFromItem(tile(test, 23), QRectF(0, 0, LevelTile::WIDTH, LevelTile::HEIGHT));
     QCOMPARE(first.top(), 284.0);
     QCOMPARE(first.left() + last.right(), 1672.0);
     QCOMPARE(last.left() - first.left(), 2 * (224.0 + 30.0));
@@ -278,9 +289,12 @@ class TestLevelSelect : public QObject {
   void game_select_switch_picks_a_catalogue_game_only_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("game");
-    QTest::newRow("catalogue game") << "--game-select=treat" << "treat";
-    QTest::newRow("unknown id falls back") << "--game-select=dragons" << "memory";
-    QTest::newRow("empty id falls back") << "--game-select=" << "memory";
+    QTest::newRow("catalogue game") << "--game-select=treat"
+                                    << "treat";
+    QTest::newRow("unknown id falls back") << "--game-select=dragons"
+                                           << "memory";
+    QTest::newRow("empty id falls back") << "--game-select="
+                                         << "memory";
   }
   void game_select_switch_picks_a_catalogue_game_only() {
     QFETCH(QString, argument);
@@ -329,8 +343,10 @@ class TestLevelSelect : public QObject {
     const QPoint from = test->view()->mapFromScene(open->mapToScene(QPointF(start_x, 4)));
     const QPoint to = from + QPoint(dx, dy);
     QVERIFY(open->mapRectToScene(QRectF(0, 0, LevelTile::WIDTH, LevelTile::HEIGHT)).contains(QPointF(to)));
-    if (finger) finger_drag(test, from, to);
-    else mouse_drag(test, from, to);
+    if (finger)
+      finger_drag(test, from, to);
+    else
+      mouse_drag(test, from, to);
     test.advance(0.05);
     QCOMPARE(select_of(test)->page(), page);
     QCOMPARE(test->progress().requested_levels.value("memory"), started);

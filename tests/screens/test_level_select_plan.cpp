@@ -37,9 +37,15 @@ QString states_text(const LevelSelectPlan& plan) {
   QString text;
   for (int level = 1; level <= plan.level_count(); ++level) {
     switch (plan.state(level)) {
-      case LevelTileState::completed: text += 'C'; break;
-      case LevelTileState::open: text += 'O'; break;
-      case LevelTileState::locked: text += '-'; break;
+      case LevelTileState::completed:
+        text += 'C';
+        break;
+      case LevelTileState::open:
+        text += 'O';
+        break;
+      case LevelTileState::locked:
+        text += '-';
+        break;
     }
   }
   return text;
@@ -58,12 +64,10 @@ class TestLevelSelectPlan : public QObject {
     QTest::addColumn<int>("featured");
     QTest::addColumn<QString>("states");
     QTest::newRow("fresh game") << 12 << QList<int>{} << 0 << 1 << "O-----------";
-    QTest::newRow("one to five with a gap")
-        << 12 << QList<int>{1, 2, 5} << 0 << 3 << "CCO-CO------";
+    QTest::newRow("one to five with a gap") << 12 << QList<int>{1, 2, 5} << 0 << 3 << "CCO-CO------";
     QTest::newRow("twelve of twenty-three") << 23 << one_to(12) << 1 << 13 << "CCCCCCCCCCCCO----------";
     QTest::newRow("all completed") << 23 << one_to(23) << 2 << 23 << "CCCCCCCCCCCCCCCCCCCCCCC";
-    QTest::newRow("levels beyond the count are not counted")
-        << 10 << one_to(12) << 0 << 10 << "CCCCCCCCCC";
+    QTest::newRow("levels beyond the count are not counted") << 10 << one_to(12) << 0 << 10 << "CCCCCCCCCC";
   }
   void opening_page_and_featured_level_follow_progress() {
     QFETCH(int, count);

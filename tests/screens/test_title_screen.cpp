@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app_process.h"
 #include "engine/screen_host.h"
 #include "kit/button.h"
 #include "screens/title_screen.h"
 #include "services/progress_store.h"
-#include "app_process.h"
 #include "test_app.h"
 
 namespace {
@@ -41,7 +41,8 @@ class TestTitleScreen : public QObject {
     QTest::newRow("disco") << QStringList{"--game=disco"} << "scenes/disco";
     QTest::newRow("runner") << QStringList{"--game=runner"} << "scenes/forest_runner";
     QTest::newRow("mother and baby") << QStringList{"--game=mother-baby"} << "scenes/mother_baby";
-    QTest::newRow("first match wins") << QStringList{"--game=puzzle", "--game=search"} << "scenes/forest_puzzle";
+    QTest::newRow("first match wins")
+        << QStringList{"--game=puzzle", "--game=search"} << "scenes/forest_puzzle";
     QTest::newRow("fishing is the hub's business") << QStringList{"--game=fishing"} << "";
   }
 
@@ -53,7 +54,8 @@ class TestTitleScreen : public QObject {
 
   void a_direct_start_opens_that_screen_and_builds_no_card() {
     TestApp app({"--game=disco"});
-    app->host().register_screen("scenes/disco", [](App& a) { return std::make_unique<Screen>(a, "scenes/disco"); });
+    app->host().register_screen("scenes/disco",
+                                [](App& a) { return std::make_unique<Screen>(a, "scenes/disco"); });
     app.show("scenes/title_screen");
     QVERIFY(!app.control("PlayButton"));
     app.advance(0.1);
@@ -62,7 +64,8 @@ class TestTitleScreen : public QObject {
 
   void the_card_rises_into_place_and_play_is_pressed_once() {
     TestApp app;
-    app->host().register_screen("scenes/game_hub", [](App& a) { return std::make_unique<Screen>(a, "scenes/game_hub"); });
+    app->host().register_screen("scenes/game_hub",
+                                [](App& a) { return std::make_unique<Screen>(a, "scenes/game_hub"); });
     app.show("scenes/title_screen");
     QGraphicsObject* card = app.control("TitleCard");
     QVERIFY(card);
@@ -80,7 +83,8 @@ class TestTitleScreen : public QObject {
 
   void the_runner_announcement_starts_the_run_and_remembers_it() {
     TestApp app;
-    app->host().register_screen("scenes/forest_runner", [](App& a) { return std::make_unique<Screen>(a, "scenes/forest_runner"); });
+    app->host().register_screen("scenes/forest_runner",
+                                [](App& a) { return std::make_unique<Screen>(a, "scenes/forest_runner"); });
     app.show("scenes/title_screen");
     app->progress().hub_page = 3;
     app.advance(0.5);
@@ -94,12 +98,13 @@ class TestTitleScreen : public QObject {
     QTemporaryDir dir;
     const QString capture = dir.filePath("title.png");
     int code = -1;
-    const QString out = run_script(dir,
-                                   QString("# the title, then Play\nwait 0.6\nexpect-screen scenes/title_screen\n"
-                                           "capture %1\ndump %2\npress PlayButton\nwait 0.2\n")
-                                       .arg(capture, dir.filePath("dump.json"))
-                                       .toUtf8(),
-                                   &code);
+    const QString out =
+        run_script(dir,
+                   QString("# the title, then Play\nwait 0.6\nexpect-screen scenes/title_screen\n"
+                           "capture %1\ndump %2\npress PlayButton\nwait 0.2\n")
+                       .arg(capture, dir.filePath("dump.json"))
+                       .toUtf8(),
+                   &code);
     QVERIFY2(code == 0, qPrintable(out));
     QVERIFY(out.contains("QA_SCRIPT_DONE"));
     QVERIFY(out.contains("CAPTURE_RESULT=0 PATH=" + capture));
@@ -113,8 +118,8 @@ class TestTitleScreen : public QObject {
     QVERIFY(json.contains("\"name\": \"PlayButton\""));
     QVERIFY(json.contains("Играть  ›"));
     // The button's own rectangle on the stage, not its shadow: scripts tap what they read.
-    const QJsonObject play = find_in_dump(QJsonDocument::fromJson(json.toUtf8()).object()["items"].toArray(),
-                                          "PlayButton");
+    const QJsonObject play =
+        find_in_dump(QJsonDocument::fromJson(json.toUtf8()).object()["items"].toArray(), "PlayButton");
     QCOMPARE(play["rect"].toArray(), (QJsonArray{666, 448, 340, 100}));
     QCOMPARE(play["text"].toString(), QString("Играть  ›"));
     QVERIFY(play["enabled"].toBool() && play["visible"].toBool());
@@ -123,11 +128,13 @@ class TestTitleScreen : public QObject {
   void a_failing_qa_command_names_its_line_and_exits_with_3_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("no such control") << "wait 0.1\n\npress NoSuchButton\n"
-                                     << "QA_SCRIPT_FAILED line=3 reason=no visible enabled control NoSuchButton";
+    QTest::newRow("no such control")
+        << "wait 0.1\n\npress NoSuchButton\n"
+        << "QA_SCRIPT_FAILED line=3 reason=no visible enabled control NoSuchButton";
     QTest::newRow("another screen") << "# first\nexpect-screen scenes/game_hub\n"
                                     << "QA_SCRIPT_FAILED line=2 reason=screen is scenes/title_screen";
-    QTest::newRow("a script that cannot be read") << QString() << "QA_SCRIPT_FAILED line=0 reason=cannot open";
+    QTest::newRow("a script that cannot be read")
+        << QString() << "QA_SCRIPT_FAILED line=0 reason=cannot open";
   }
 
   void a_failing_qa_command_names_its_line_and_exits_with_3() {

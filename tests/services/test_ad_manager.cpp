@@ -128,7 +128,7 @@ class TestAdManager : public QObject {
   }
 
   void advertisements_start_at_least_fifteen_minutes_apart_data() {
-    QTest::addColumn<double>("ad_minutes");  // how long the first one stays on screen
+    QTest::addColumn<double>("ad_minutes");    // how long the first one stays on screen
     QTest::addColumn<double>("next_minutes");  // from its start to the next pause
     QTest::addColumn<bool>("shown");
     QTest::newRow("a short ad, five minutes later") << 0.5 << 5.0 << false;
@@ -295,7 +295,8 @@ class TestAdManager : public QObject {
     auto speech = std::make_unique<FakeSpeechEngine>();
     FakeSpeechEngine* engine = speech.get();
     start({"--ads-demo-immediate"}, true, std::move(speech));
-    app->host().register_screen("tests/plain", [](App& a) { return std::make_unique<Screen>(a, "tests/plain"); });
+    app->host().register_screen("tests/plain",
+                                [](App& a) { return std::make_unique<Screen>(a, "tests/plain"); });
     app->host().change_now("tests/plain");
     app->voice().say(app->host().current(), "Проверим, что реклама не перебивает");
     QVERIFY(app->voice().speech_active());

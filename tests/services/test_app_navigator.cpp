@@ -36,14 +36,30 @@ class TestAppNavigator : public QObject {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("search game to its level select") << "scenes/main" << "scenes/level_select" << "search";
-    QTest::newRow("puzzle to its level select") << "scenes/forest_puzzle" << "scenes/level_select" << "puzzle";
-    QTest::newRow("runner to its level select") << "scenes/forest_runner" << "scenes/level_select" << "runner";
-    QTest::newRow("level select to the hub") << "scenes/level_select" << "scenes/game_hub" << "search";
-    QTest::newRow("disco to the hub") << "scenes/disco" << "scenes/game_hub" << "search";
-    QTest::newRow("meadow to the hub") << "scenes/forest_meadow" << "scenes/game_hub" << "search";
-    QTest::newRow("hub to the title") << "scenes/game_hub" << "scenes/title_screen" << "search";
-    QTest::newRow("parent section to the title") << "scenes/parent_section" << "scenes/title_screen" << "search";
+    QTest::newRow("search game to its level select") << "scenes/main"
+                                                     << "scenes/level_select"
+                                                     << "search";
+    QTest::newRow("puzzle to its level select") << "scenes/forest_puzzle"
+                                                << "scenes/level_select"
+                                                << "puzzle";
+    QTest::newRow("runner to its level select") << "scenes/forest_runner"
+                                                << "scenes/level_select"
+                                                << "runner";
+    QTest::newRow("level select to the hub") << "scenes/level_select"
+                                             << "scenes/game_hub"
+                                             << "search";
+    QTest::newRow("disco to the hub") << "scenes/disco"
+                                      << "scenes/game_hub"
+                                      << "search";
+    QTest::newRow("meadow to the hub") << "scenes/forest_meadow"
+                                       << "scenes/game_hub"
+                                       << "search";
+    QTest::newRow("hub to the title") << "scenes/game_hub"
+                                      << "scenes/title_screen"
+                                      << "search";
+    QTest::newRow("parent section to the title") << "scenes/parent_section"
+                                                 << "scenes/title_screen"
+                                                 << "search";
   }
 
   void back_goes_one_level_up() {
@@ -51,8 +67,8 @@ class TestAppNavigator : public QObject {
     QFETCH(QString, to);
     QFETCH(QString, selected);
     TestApp app;
-    for (const QString& name : {from, QString("scenes/level_select"), QString("scenes/game_hub"),
-                                QString("scenes/title_screen")})
+    for (const QString& name :
+         {from, QString("scenes/level_select"), QString("scenes/game_hub"), QString("scenes/title_screen")})
       register_plain(app.app(), name);
     app.show(from);
     app->progress().selected_game_id = "search";

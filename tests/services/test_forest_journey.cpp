@@ -87,7 +87,8 @@ class TestForestJourney : public QObject {
   }
 
   void a_screen_without_its_own_help_gets_the_spoken_hint() {
-    app->host().register_screen("tests/plain", [](App& a) { return std::make_unique<Screen>(a, "tests/plain"); });
+    app->host().register_screen("tests/plain",
+                                [](App& a) { return std::make_unique<Screen>(a, "tests/plain"); });
     app->host().change_now("tests/plain");
     Screen* screen = app->host().current();
     const double no_hint_yet = app->voice().last_hint_msec();
@@ -99,7 +100,8 @@ class TestForestJourney : public QObject {
   }
 
   void a_screen_with_its_own_help_gets_no_spoken_hint() {
-    app->host().register_screen("tests/helpful", [](App& a) { return std::make_unique<HelpfulScreen>(a, "tests/helpful"); });
+    app->host().register_screen("tests/helpful",
+                                [](App& a) { return std::make_unique<HelpfulScreen>(a, "tests/helpful"); });
     app->host().change_now("tests/helpful");
     const double no_hint_yet = app->voice().last_hint_msec();
     journey().begin_round("search");

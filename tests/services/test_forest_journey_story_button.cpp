@@ -101,11 +101,11 @@ class TestForestJourneyStoryButton : public QObject {
     test = std::make_unique<TestApp>(QStringList{"--window-size=836x471"});
     app = &test->app();
     for (const QString& name : {QString("tests/card"), QString("tests/other_card")}) {
-      app->host().register_screen(name, [name](App& a) { return std::make_unique<CardScreen>(a, name, true); });
+      app->host().register_screen(name,
+                                  [name](App& a) { return std::make_unique<CardScreen>(a, name, true); });
     }
-    app->host().register_screen("tests/no_stage", [](App& a) {
-      return std::make_unique<CardScreen>(a, "tests/no_stage", false);
-    });
+    app->host().register_screen(
+        "tests/no_stage", [](App& a) { return std::make_unique<CardScreen>(a, "tests/no_stage", false); });
     app->host().register_screen(ForestJourney::ADVENTURE_SCENE, [](App& a) {
       return std::make_unique<CardScreen>(a, ForestJourney::ADVENTURE_SCENE, true);
     });

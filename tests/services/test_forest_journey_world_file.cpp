@@ -160,16 +160,26 @@ class TestForestJourneyWorldFile : public QObject {
     QTest::addColumn<int>("story");
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("active");
-    QTest::newRow("an unknown mode reads as easy") << "mode=\"expert\"" << "easy" << 0 << 0 << false;
-    QTest::newRow("a mode of another type") << "mode=3" << "easy" << 0 << 0 << false;
-    QTest::newRow("independent stays") << "mode=\"independent\"" << "independent" << 0 << 0 << false;
-    QTest::newRow("a story past the last") << "story=5\nstep=1\nactive=true" << "easy" << 2 << 1 << true;
-    QTest::newRow("a negative story") << "story=-1\nstep=2\nactive=true" << "easy" << 0 << 2 << true;
-    QTest::newRow("a step beyond the story ends it") << "story=1\nstep=9\nactive=true" << "easy" << 1 << 4 << false;
-    QTest::newRow("the last step done ends it") << "story=0\nstep=6\nactive=true" << "easy" << 0 << 6 << false;
-    QTest::newRow("a negative step") << "story=2\nstep=-4\nactive=true" << "easy" << 2 << 0 << true;
-    QTest::newRow("a story under way stays") << "story=0\nstep=5\nactive=true" << "easy" << 0 << 5 << true;
-    QTest::newRow("absent keys keep their defaults") << "memory_choice=4" << "easy" << 0 << 0 << false;
+    QTest::newRow("an unknown mode reads as easy") << "mode=\"expert\""
+                                                   << "easy" << 0 << 0 << false;
+    QTest::newRow("a mode of another type") << "mode=3"
+                                            << "easy" << 0 << 0 << false;
+    QTest::newRow("independent stays") << "mode=\"independent\""
+                                       << "independent" << 0 << 0 << false;
+    QTest::newRow("a story past the last") << "story=5\nstep=1\nactive=true"
+                                           << "easy" << 2 << 1 << true;
+    QTest::newRow("a negative story") << "story=-1\nstep=2\nactive=true"
+                                      << "easy" << 0 << 2 << true;
+    QTest::newRow("a step beyond the story ends it") << "story=1\nstep=9\nactive=true"
+                                                     << "easy" << 1 << 4 << false;
+    QTest::newRow("the last step done ends it") << "story=0\nstep=6\nactive=true"
+                                                << "easy" << 0 << 6 << false;
+    QTest::newRow("a negative step") << "story=2\nstep=-4\nactive=true"
+                                     << "easy" << 2 << 0 << true;
+    QTest::newRow("a story under way stays") << "story=0\nstep=5\nactive=true"
+                                             << "easy" << 0 << 5 << true;
+    QTest::newRow("absent keys keep their defaults") << "memory_choice=4"
+                                                     << "easy" << 0 << 0 << false;
   }
   void stored_values_out_of_range_are_corrected() {
     QFETCH(QString, content);
@@ -186,8 +196,9 @@ class TestForestJourneyWorldFile : public QObject {
   }
 
   void stored_lists_keep_each_entry_once() {
-    write_world_file("[world]\ncompleted_stories=[2, 2, 0, 7, -1]\nresidents=[3, 1, 3]\n"
-                     "decorations={\"swing\": {\"position\": Vector2(500, 600)}, \"rocket\": {}}\n");
+    write_world_file(
+        "[world]\ncompleted_stories=[2, 2, 0, 7, -1]\nresidents=[3, 1, 3]\n"
+        "decorations={\"swing\": {\"position\": Vector2(500, 600)}, \"rocket\": {}}\n");
     start();
     QCOMPARE(journey().completed_stories, (QList<int>{2, 0}));
     QCOMPARE(journey().residents, (QList<int>{3, 1}));

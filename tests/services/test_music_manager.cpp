@@ -69,7 +69,8 @@ class TestMusicManager : public QObject {
         QCOMPARE(QSet<int>(played.begin(), played.end()).size(), MusicManager::MUSIC_PATHS.size());
         QVERIFY2(played.first() != previous_last,
                  qPrintable(QString("seed %1 cycle %2 began with the track that ended the one before")
-                                .arg(seed).arg(cycle)));
+                                .arg(seed)
+                                .arg(cycle)));
         previous_last = played.last();
       }
     }
@@ -224,9 +225,10 @@ class TestMusicManager : public QObject {
     Resources::set_root(root.path());
     static QStringList warnings;
     warnings.clear();
-    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-      if (type == QtWarningMsg) warnings << text;
-    });
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtWarningMsg) warnings << text;
+        });
     {
       MusicRig rig;
       rig.music().play_main_theme();

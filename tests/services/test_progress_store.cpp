@@ -80,7 +80,8 @@ class TestProgressStore : public QObject {
 
   void with_every_level_done_the_last_one_is_next_and_resume_starts_it() {
     TestApp app({}, {});
-    app->host().register_screen("scenes/memory_pairs", [](App& a) { return std::make_unique<Screen>(a, "scenes/memory_pairs"); });
+    app->host().register_screen("scenes/memory_pairs",
+                                [](App& a) { return std::make_unique<Screen>(a, "scenes/memory_pairs"); });
     ProgressStore& store = app->progress();
     store.completed_levels["memory"] = {1, 2, 3};
     QCOMPARE(store.next_level_for("memory"), 3);
@@ -271,10 +272,14 @@ class TestProgressStore : public QObject {
   void a_qa_profile_stays_inside_qa_and_no_save_writes_nothing_data() {
     QTest::addColumn<QString>("profile");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "demo" << "demo";
-    QTest::newRow("slashes") << "../../etc" << ".._.._etc";
-    QTest::newRow("only dots") << ".." << "__";
-    QTest::newRow("forbidden characters") << "a:b*c?\"d<e>|" << "a_b_c__d_e__";
+    QTest::newRow("plain") << "demo"
+                           << "demo";
+    QTest::newRow("slashes") << "../../etc"
+                             << ".._.._etc";
+    QTest::newRow("only dots") << ".."
+                               << "__";
+    QTest::newRow("forbidden characters") << "a:b*c?\"d<e>|"
+                                          << "a_b_c__d_e__";
   }
 
   void a_qa_profile_stays_inside_qa_and_no_save_writes_nothing() {

@@ -15,7 +15,8 @@ class TestUILayout : public QObject {
     QTest::newRow("design size") << QSizeF(1672, 941) << 1.0 << QPointF(0, 0);
     QTest::newRow("narrow window: bars above and below") << QSizeF(836, 941) << 0.5 << QPointF(0, 235.25);
     QTest::newRow("wide window: bars left and right") << QSizeF(2400, 941) << 1.0 << QPointF(364, 0);
-    QTest::newRow("desktop default") << QSizeF(1280, 720) << 720.0 / 941 << QPointF((1280 - 1672 * 720.0 / 941) / 2, 0);
+    QTest::newRow("desktop default") << QSizeF(1280, 720) << 720.0 / 941
+                                     << QPointF((1280 - 1672 * 720.0 / 941) / 2, 0);
   }
 
   void the_stage_is_scaled_uniformly_and_centred() {
@@ -48,7 +49,8 @@ class TestUILayout : public QObject {
     const QSizeF window(1200, 540);
     QTest::newRow("notch on the left, half scale")
         << QSizeF(2400, 1080) << QRectF(120, 0, 2280, 1080) << QRectF(60, 0, 1140, 540);
-    QTest::newRow("no display size") << QSizeF(0, 0) << QRectF(0, 0, 100, 100) << QRectF(QPointF(0, 0), window);
+    QTest::newRow("no display size") << QSizeF(0, 0) << QRectF(0, 0, 100, 100)
+                                     << QRectF(QPointF(0, 0), window);
     QTest::newRow("empty safe area") << QSizeF(2400, 1080) << QRectF() << QRectF(QPointF(0, 0), window);
     QTest::newRow("narrower than half the window")
         << QSizeF(2400, 1080) << QRectF(0, 0, 1100, 1080) << QRectF(QPointF(0, 0), window);

@@ -1,8 +1,8 @@
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,7 +88,8 @@ struct VoiceRig {
     }
     test = std::make_unique<TestApp>(arguments, std::move(platform));
     for (const QString& name : FAKE_SCREENS)
-      app().host().register_screen(name, [name](App& a) { return std::make_unique<VoiceTestScreen>(a, name); });
+      app().host().register_screen(name,
+                                   [name](App& a) { return std::make_unique<VoiceTestScreen>(a, name); });
   }
   App& app() { return test->app(); }
   VoiceManager& voice() { return app().voice(); }
@@ -480,7 +481,8 @@ class TestVoiceManager : public QObject {
     QCOMPARE(rig.voice().context_key(), QString("title_screen"));
     QCOMPARE(rig.speech->texts(), QStringList{VoiceManager::clean(rig.guide("title_screen"))});
     // The Play button glows.
-    auto* play = qobject_cast<QGraphicsObject*>(rig.app().host().current()->property("start_button").value<QObject*>());
+    auto* play = qobject_cast<QGraphicsObject*>(
+        rig.app().host().current()->property("start_button").value<QObject*>());
     QVERIFY(play);
     bool glow = false;
     for (QGraphicsItem* child : play->childItems())
@@ -490,9 +492,8 @@ class TestVoiceManager : public QObject {
 
   void the_title_screen_about_to_start_a_game_gets_no_help_button() {
     VoiceRig rig({"--game=disco"});
-    rig.app().host().register_screen("scenes/disco", [](App& a) {
-      return std::make_unique<VoiceTestScreen>(a, "scenes/disco");
-    });
+    rig.app().host().register_screen(
+        "scenes/disco", [](App& a) { return std::make_unique<VoiceTestScreen>(a, "scenes/disco"); });
     // Built but not yet past its first frame, when it would switch to the disco.
     rig.app().host().change_now("scenes/title_screen");
     auto* title = rig.app().host().current();
@@ -515,7 +516,8 @@ class TestVoiceManager : public QObject {
     auto* screen = rig.show(screen_name);
     QList<Button*> controls;
     for (int i = 0; i < 3; ++i)
-      controls << ForestUI::button(screen->stage(), QString::number(i), QRectF(100 + 150 * i, 100, 120, 90), [] {});
+      controls << ForestUI::button(screen->stage(), QString::number(i), QRectF(100 + 150 * i, 100, 120, 90),
+                                   [] {});
     QRectF expected = controls[0]->rect();
     Button* target = controls[0];
     if (screen_name.endsWith("coloring_book")) {
@@ -647,11 +649,16 @@ class TestVoiceManager : public QObject {
   void cleaning_keeps_letters_digits_and_single_spaces_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleaned");
-    QTest::newRow("punctuation") << "Нашли: Ёжик!" << "Нашли Ёжик";
-    QTest::newRow("apostrophes") << "Fox's l’ami Бʼєм" << "Foxs lami Бєм";
-    QTest::newRow("ampersand") << "Ёж&Белка" << "Ёж и Белка";
-    QTest::newRow("symbols and runs of blanks") << "  ★ Уровень   3 / 12 ›  " << "Уровень 3 12";
-    QTest::newRow("emoji") << "🔊 Послушай" << "Послушай";
+    QTest::newRow("punctuation") << "Нашли: Ёжик!"
+                                 << "Нашли Ёжик";
+    QTest::newRow("apostrophes") << "Fox's l’ami Бʼєм"
+                                 << "Foxs lami Бєм";
+    QTest::newRow("ampersand") << "Ёж&Белка"
+                               << "Ёж и Белка";
+    QTest::newRow("symbols and runs of blanks") << "  ★ Уровень   3 / 12 ›  "
+                                                << "Уровень 3 12";
+    QTest::newRow("emoji") << "🔊 Послушай"
+                           << "Послушай";
   }
   void cleaning_keeps_letters_digits_and_single_spaces() {
     QFETCH(QString, text);
@@ -661,12 +668,12 @@ class TestVoiceManager : public QObject {
 
   void every_voice_key_has_a_short_plain_guide() {
     VoiceRig rig;
-    const QStringList keys = {
-        "title_screen",  "game_hub",        "level_select",   "main",           "mother_baby",
-        "memory_pairs",  "treat_choice",    "spot_difference", "coloring_book", "forest_puzzle",
-        "fishing",       "forest_trails",   "forest_meadow",  "coloring_album", "forest_adventure",
-        "forest_celebration", "forest_options", "disco",      "magic_camera",   "forest_runner",
-        "coloring_puppet", "forest_workshop", "forest_orchestra", "forest_garden"};
+    const QStringList keys = {"title_screen",    "game_hub",        "level_select",     "main",
+                              "mother_baby",     "memory_pairs",    "treat_choice",     "spot_difference",
+                              "coloring_book",   "forest_puzzle",   "fishing",          "forest_trails",
+                              "forest_meadow",   "coloring_album",  "forest_adventure", "forest_celebration",
+                              "forest_options",  "disco",           "magic_camera",     "forest_runner",
+                              "coloring_puppet", "forest_workshop", "forest_orchestra", "forest_garden"};
     for (const QString& key : keys) {
       const QString guide = rig.guide(key);
       QVERIFY2(!guide.isEmpty(), qPrintable(key));

@@ -12,8 +12,7 @@ QList<SpeechEngine::Voice> FakeSpeechEngine::voices(const QString& language) con
   return found;
 }
 
-void FakeSpeechEngine::speak(const QString& text, const Voice& voice, int volume, double pitch,
-                             double rate) {
+void FakeSpeechEngine::speak(const QString& text, const Voice& voice, int volume, double pitch, double rate) {
   spoken.append({text, voice.name, volume, pitch, rate});
   speaking = starts_speaking;
 }

@@ -20,8 +20,7 @@ class FakeSpeechEngine : public SpeechEngine {
   explicit FakeSpeechEngine(QObject* parent = nullptr);
 
   QList<Voice> voices(const QString& language) const override;
-  void speak(const QString& text, const Voice& voice, int volume, double pitch,
-             double rate) override;
+  void speak(const QString& text, const Voice& voice, int volume, double pitch, double rate) override;
   void stop() override;
   bool is_speaking() const override { return speaking; }
   bool is_starting() const override { return starting; }
@@ -30,7 +29,7 @@ class FakeSpeechEngine : public SpeechEngine {
   void finish() { speaking = false; }
   QStringList texts() const;
 
-  QList<Voice> offered;  // two Russian voices and one English voice by default
+  QList<Voice> offered;         // two Russian voices and one English voice by default
   bool starts_speaking = true;  // false: an engine that never starts
   bool starting = false;        // true: still coming up, no voices yet
   bool speaking = false;

@@ -16,10 +16,10 @@ constexpr float PI = 3.14159265f;
 
 // Colours close to the world's woodland palette, so a model looks right even unrecoloured.
 const std::map<std::string, glm::vec3> PALETTE = {
-    {"Bark", {0.24f, 0.115f, 0.049f}},    {"BarkLight", {0.39f, 0.225f, 0.1f}},
-    {"Birch", {0.88f, 0.86f, 0.72f}},     {"BirchMark", {0.17f, 0.14f, 0.095f}},
-    {"LeafDeep", {0.07f, 0.24f, 0.14f}},  {"LeafMid", {0.2f, 0.4f, 0.13f}},
-    {"LeafLight", {0.4f, 0.57f, 0.2f}},   {"LeafLime", {0.58f, 0.66f, 0.27f}},
+    {"Bark", {0.24f, 0.115f, 0.049f}},     {"BarkLight", {0.39f, 0.225f, 0.1f}},
+    {"Birch", {0.88f, 0.86f, 0.72f}},      {"BirchMark", {0.17f, 0.14f, 0.095f}},
+    {"LeafDeep", {0.07f, 0.24f, 0.14f}},   {"LeafMid", {0.2f, 0.4f, 0.13f}},
+    {"LeafLight", {0.4f, 0.57f, 0.2f}},    {"LeafLime", {0.58f, 0.66f, 0.27f}},
     {"PineDeep", {0.055f, 0.235f, 0.19f}}, {"PineMid", {0.13f, 0.36f, 0.23f}},
 };
 
@@ -32,12 +32,13 @@ glm::mat4 place(glm::vec3 position, float yaw = 0.0f, float tilt = 0.0f, glm::ve
 
 // Parts of one model, merged per material so that a model costs one draw per colour.
 class ModelBuilder {
-public:
+ public:
   void add(const std::string& key, const MeshData& mesh, const glm::mat4& transform) {
     parts[key].append(mesh, transform);
   }
   // A branch or root: a cylinder standing on its foot, leaning out by tilt towards yaw.
-  void limb(const std::string& key, glm::vec3 foot, float yaw, float tilt, float r_top, float r_bottom, float length) {
+  void limb(const std::string& key, glm::vec3 foot, float yaw, float tilt, float r_top, float r_bottom,
+            float length) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), foot);
     m = glm::rotate(m, yaw, glm::vec3(0, 1, 0));
     m = glm::rotate(m, -tilt, glm::vec3(0, 0, 1));
@@ -59,11 +60,12 @@ public:
     const bool ok = writer.write(path);
     int triangles = 0;
     for (const auto& [key, mesh] : parts) triangles += mesh.triangle_count();
-    std::printf("%s %s (%d triangles, %zu materials)\n", ok ? "wrote" : "FAILED", path.c_str(), triangles, parts.size());
+    std::printf("%s %s (%d triangles, %zu materials)\n", ok ? "wrote" : "FAILED", path.c_str(), triangles,
+                parts.size());
     return ok;
   }
 
-private:
+ private:
   std::map<std::string, MeshData> parts;
 };
 
@@ -112,7 +114,8 @@ bool young(const std::string& folder) {
 bool pine(const std::string& folder) {
   ModelBuilder b;
   b.add("Bark", MeshGenerators::cylinder(0.15f, 0.26f, 2.2f, 8), place({0, 1.05f, 0}));
-  const float tiers[4][3] = {{1.95f, 2.6f, 2.7f}, {1.55f, 2.2f, 4.2f}, {1.1f, 1.9f, 5.55f}, {0.65f, 1.4f, 6.75f}};
+  const float tiers[4][3] = {
+      {1.95f, 2.6f, 2.7f}, {1.55f, 2.2f, 4.2f}, {1.1f, 1.9f, 5.55f}, {0.65f, 1.4f, 6.75f}};
   for (int i = 0; i < 4; ++i)
     b.add(i % 2 ? "PineMid" : "PineDeep", MeshGenerators::cylinder(0.0f, tiers[i][0], tiers[i][1], 9),
           place({0, tiers[i][2], 0}, i * 0.35f));
@@ -168,7 +171,8 @@ bool skinned_bar(const std::string& path) {
   MeshData bar;
   const int levels = 9;
   const float half = 0.15f;
-  const glm::vec3 sides[4][2] = {{{1, 0, 0}, {0, 0, -1}}, {{0, 0, -1}, {-1, 0, 0}}, {{-1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}}};
+  const glm::vec3 sides[4][2] = {
+      {{1, 0, 0}, {0, 0, -1}}, {{0, 0, -1}, {-1, 0, 0}}, {{-1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}}};
   for (const auto& side : sides) {
     const glm::vec3 normal = side[0], along = side[1];
     const uint32_t base = uint32_t(bar.positions.size());
@@ -209,8 +213,8 @@ int main(int argc, char** argv) {
   }
   const std::string root = argv[1];
   const std::string forest = root + "/minigames/forest_runner/assets/forest";
-  bool ok = oak(forest) && birch(forest) && young(forest) && pine(forest) && ancient(forest) && hazel(forest) &&
-            fern(forest);
+  bool ok = oak(forest) && birch(forest) && young(forest) && pine(forest) && ancient(forest) &&
+            hazel(forest) && fern(forest);
   ok = skinned_bar(root + "/tests/fixtures/runner/skinned_bar.glb") && ok;
   return ok ? 0 : 1;
 }

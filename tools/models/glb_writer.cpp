@@ -26,8 +26,9 @@ int add_view(tinygltf::Model& model, const void* data, size_t bytes, int target)
   return int(model.bufferViews.size() - 1);
 }
 
-int add_accessor(tinygltf::Model& model, const void* data, size_t count, int type, int component, size_t element_bytes,
-                 int target, std::vector<double> min = {}, std::vector<double> max = {}) {
+int add_accessor(tinygltf::Model& model, const void* data, size_t count, int type, int component,
+                 size_t element_bytes, int target, std::vector<double> min = {},
+                 std::vector<double> max = {}) {
   tinygltf::Accessor accessor;
   accessor.bufferView = add_view(model, data, count * element_bytes, target);
   accessor.count = count;
@@ -46,8 +47,8 @@ int GlbWriter::add_material(const std::string& name, const glm::vec3& colour_srg
   return int(materials.size() - 1);
 }
 
-void GlbWriter::add_mesh_node(const std::string& node_name, const std::vector<std::pair<MeshData, int>>& parts,
-                              bool skinned) {
+void GlbWriter::add_mesh_node(const std::string& node_name,
+                              const std::vector<std::pair<MeshData, int>>& parts, bool skinned) {
   MeshNode node{node_name, {}, skinned};
   for (const auto& [mesh, material] : parts) node.parts.push_back({mesh, material});
   nodes.push_back(std::move(node));
@@ -98,12 +99,13 @@ bool GlbWriter::write(const std::string& path) const {
     std::vector<glm::mat4> inverse_binds;
     for (int i = 0; i < int(bones.size()); ++i) {
       glm::mat4 global(1.0f);
-      for (int b = i; b >= 0; b = bones[b].parent) global = glm::translate(glm::mat4(1.0f), bones[b].position) * global;
+      for (int b = i; b >= 0; b = bones[b].parent)
+        global = glm::translate(glm::mat4(1.0f), bones[b].position) * global;
       inverse_binds.push_back(glm::inverse(global));
       skin.joints.push_back(first_bone_node + i);
     }
-    skin.inverseBindMatrices = add_accessor(model, inverse_binds.data(), inverse_binds.size(), TINYGLTF_TYPE_MAT4,
-                                            TINYGLTF_COMPONENT_TYPE_FLOAT, 64, 0);
+    skin.inverseBindMatrices = add_accessor(model, inverse_binds.data(), inverse_binds.size(),
+                                            TINYGLTF_TYPE_MAT4, TINYGLTF_COMPONENT_TYPE_FLOAT, 64, 0);
     skin.skeleton = first_bone_node;
     model.skins.push_back(skin);
   }
@@ -121,25 +123,29 @@ bool GlbWriter::write(const std::string& path) const {
       tinygltf::Primitive primitive;
       primitive.mode = TINYGLTF_MODE_TRIANGLES;
       primitive.material = part.material;
-      primitive.attributes["POSITION"] =
-          add_accessor(model, m.positions.data(), m.positions.size(), TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                       12, TINYGLTF_TARGET_ARRAY_BUFFER, {low.x, low.y, low.z}, {high.x, high.y, high.z});
-      primitive.attributes["NORMAL"] = add_accessor(model, m.normals.data(), m.normals.size(), TINYGLTF_TYPE_VEC3,
-                                                    TINYGLTF_COMPONENT_TYPE_FLOAT, 12, TINYGLTF_TARGET_ARRAY_BUFFER);
-      primitive.attributes["TEXCOORD_0"] = add_accessor(model, m.uvs.data(), m.uvs.size(), TINYGLTF_TYPE_VEC2,
-                                                        TINYGLTF_COMPONENT_TYPE_FLOAT, 8, TINYGLTF_TARGET_ARRAY_BUFFER);
+      primitive.attributes["POSITION"] = add_accessor(
+          model, m.positions.data(), m.positions.size(), TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
+          12, TINYGLTF_TARGET_ARRAY_BUFFER, {low.x, low.y, low.z}, {high.x, high.y, high.z});
+      primitive.attributes["NORMAL"] =
+          add_accessor(model, m.normals.data(), m.normals.size(), TINYGLTF_TYPE_VEC3,
+                       TINYGLTF_COMPONENT_TYPE_FLOAT, 12, TINYGLTF_TARGET_ARRAY_BUFFER);
+      primitive.attributes["TEXCOORD_0"] =
+          add_accessor(model, m.uvs.data(), m.uvs.size(), TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                       8, TINYGLTF_TARGET_ARRAY_BUFFER);
       if (n.skinned && m.skinned()) {
         std::vector<uint16_t> joints;
         for (const glm::vec4& j : m.joints)
           for (int c = 0; c < 4; ++c) joints.push_back(uint16_t(j[c]));
-        primitive.attributes["JOINTS_0"] = add_accessor(model, joints.data(), m.joints.size(), TINYGLTF_TYPE_VEC4,
-                                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, 8,
-                                                        TINYGLTF_TARGET_ARRAY_BUFFER);
-        primitive.attributes["WEIGHTS_0"] = add_accessor(model, m.weights.data(), m.weights.size(), TINYGLTF_TYPE_VEC4,
-                                                         TINYGLTF_COMPONENT_TYPE_FLOAT, 16, TINYGLTF_TARGET_ARRAY_BUFFER);
+        primitive.attributes["JOINTS_0"] =
+            add_accessor(model, joints.data(), m.joints.size(), TINYGLTF_TYPE_VEC4,
+                         TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, 8, TINYGLTF_TARGET_ARRAY_BUFFER);
+        primitive.attributes["WEIGHTS_0"] =
+            add_accessor(model, m.weights.data(), m.weights.size(), TINYGLTF_TYPE_VEC4,
+                         TINYGLTF_COMPONENT_TYPE_FLOAT, 16, TINYGLTF_TARGET_ARRAY_BUFFER);
       }
-      primitive.indices = add_accessor(model, m.indices.data(), m.indices.size(), TINYGLTF_TYPE_SCALAR,
-                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+      primitive.indices =
+          add_accessor(model, m.indices.data(), m.indices.size(), TINYGLTF_TYPE_SCALAR,
+                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
       mesh.primitives.push_back(primitive);
     }
     model.meshes.push_back(mesh);
@@ -161,8 +167,8 @@ bool GlbWriter::write(const std::string& path) const {
       values.push_back(k.value);
     }
     tinygltf::AnimationSampler sampler;
-    sampler.input = add_accessor(model, times.data(), times.size(), TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                 4, 0, {times.front()}, {times.back()});
+    sampler.input = add_accessor(model, times.data(), times.size(), TINYGLTF_TYPE_SCALAR,
+                                 TINYGLTF_COMPONENT_TYPE_FLOAT, 4, 0, {times.front()}, {times.back()});
     sampler.output = add_accessor(model, values.data(), values.size(), TINYGLTF_TYPE_VEC4,
                                   TINYGLTF_COMPONENT_TYPE_FLOAT, 16, 0);
     sampler.interpolation = "LINEAR";

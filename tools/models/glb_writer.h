@@ -8,7 +8,7 @@
 
 // Collects meshes, materials, an optional skin and clips, and writes one binary glTF file.
 class GlbWriter {
-public:
+ public:
   struct Key {
     float time;
     glm::vec4 value;  // rotations as (x, y, z, w)
@@ -25,7 +25,7 @@ public:
 
   bool write(const std::string& path) const;
 
-private:
+ private:
   struct Part {
     MeshData mesh;
     int material;

@@ -22,8 +22,8 @@ constexpr double MUSIC_RMS_DB = -20.0;
 constexpr double DISCO_RMS_DB = -15.0;
 
 struct Stem {
-    const char* name;
-    std::vector<int> channels;
+  const char* name;
+  std::vector<int> channels;
 };
 
 // Channels of Arranger: 0 tune, 1 doubling, 2 counter line, 3 accompaniment, 4 pad, 5 bass, 9 drums.
@@ -34,74 +34,75 @@ const std::vector<Stem> MUSIC_STEMS = {
 long samples_for(double seconds) { return std::lround(seconds * SAMPLE_RATE); }
 
 double rounded(double value, int digits) {
-    double scale = std::pow(10.0, digits);
-    return std::round(value * scale) / scale;
+  double scale = std::pow(10.0, digits);
+  return std::round(value * scale) / scale;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <work-dir> <disco-json>\n", argv[0]);
-        return 2;
-    }
-    const std::string work = argv[1];
-    std::ofstream manifest(work + "/manifest.tsv");
-    int id = 0;
-    auto midi_name = [&](int n) {
-        std::ostringstream name;
-        name << work << "/song_" << std::setw(2) << std::setfill('0') << n << ".mid";
-        return name.str();
-    };
-    auto stem_name = [&](int n, const char* stem) {
-        std::string name = midi_name(n);
-        return name.substr(0, name.size() - 4) + "_" + stem + ".mid";
-    };
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <work-dir> <disco-json>\n", argv[0]);
+    return 2;
+  }
+  const std::string work = argv[1];
+  std::ofstream manifest(work + "/manifest.tsv");
+  int id = 0;
+  auto midi_name = [&](int n) {
+    std::ostringstream name;
+    name << work << "/song_" << std::setw(2) << std::setfill('0') << n << ".mid";
+    return name.str();
+  };
+  auto stem_name = [&](int n, const char* stem) {
+    std::string name = midi_name(n);
+    return name.substr(0, name.size() - 4) + "_" + stem + ".mid";
+  };
 
-    for (const TitleEntry& title : SongCatalog::titles()) {
-        TuneComposer composer(title.tune);
-        Tune tune = composer.compose();
-        for (const Arrangement& arrangement : title.arrangements) {
-            Arranger arranger(tune, arrangement);
-            MidiScore score = arranger.arrange();
-            ++id;
-            if (!score.write(midi_name(id))) return 1;
-            // Stems, so the renderer can balance tune, harmony, accompaniment, bass and percussion.
-            std::string stems;
-            for (const Stem& stem : MUSIC_STEMS) {
-                if (!score.has_notes(stem.channels)) continue;
-                if (!score.write(stem_name(id, stem.name), stem.channels)) return 1;
-                stems += (stems.empty() ? "" : ",") + std::string(stem.name);
-            }
-            manifest << id << '\t' << "music" << '\t' << "assets/music/" << arrangement.file << '\t'
-                     << samples_for(arranger.seconds()) << '\t' << MUSIC_RMS_DB << '\t' << stems << '\n';
-            std::fprintf(stderr, "%-28s form %-7s %6.2f s\n", arrangement.file.c_str(), arranger.form().c_str(),
-                         arranger.seconds());
-        }
+  for (const TitleEntry& title : SongCatalog::titles()) {
+    TuneComposer composer(title.tune);
+    Tune tune = composer.compose();
+    for (const Arrangement& arrangement : title.arrangements) {
+      Arranger arranger(tune, arrangement);
+      MidiScore score = arranger.arrange();
+      ++id;
+      if (!score.write(midi_name(id))) return 1;
+      // Stems, so the renderer can balance tune, harmony, accompaniment, bass and percussion.
+      std::string stems;
+      for (const Stem& stem : MUSIC_STEMS) {
+        if (!score.has_notes(stem.channels)) continue;
+        if (!score.write(stem_name(id, stem.name), stem.channels)) return 1;
+        stems += (stems.empty() ? "" : ",") + std::string(stem.name);
+      }
+      manifest << id << '\t' << "music" << '\t' << "assets/music/" << arrangement.file << '\t'
+               << samples_for(arranger.seconds()) << '\t' << MUSIC_RMS_DB << '\t' << stems << '\n';
+      std::fprintf(stderr, "%-28s form %-7s %6.2f s\n", arrangement.file.c_str(), arranger.form().c_str(),
+                   arranger.seconds());
     }
+  }
 
-    nlohmann::ordered_json tracks = nlohmann::ordered_json::array();
-    for (const DiscoEntry& entry : SongCatalog::disco()) {
-        TuneComposer composer(entry.tune);
-        Tune tune = composer.compose();
-        DiscoArranger arranger(tune, entry.song);
-        MidiScore score = arranger.arrange();
-        ++id;
-        if (!score.write(midi_name(id))) return 1;
-        long samples = samples_for(arranger.seconds());
-        std::string path = "assets/disco/" + entry.song.file;
-        manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << DISCO_RMS_DB << '\t' << "" << '\n';
-        std::fprintf(stderr, "%-28s %d bars at %d bpm %6.2f s, first downbeat %.4f s\n", entry.song.file.c_str(),
-                     arranger.bars(), entry.song.bpm, arranger.seconds(), arranger.beat_offset());
-        tracks.push_back({{"title", entry.song.title},
-                          {"badge", entry.song.badge},
-                          {"duration", rounded(static_cast<double>(samples) / SAMPLE_RATE, 3)},
-                          {"path", path},
-                          {"color", entry.song.color},
-                          {"bpm", entry.song.bpm},
-                          {"beat_offset", rounded(arranger.beat_offset(), 4)}});
-    }
-    std::ofstream json(argv[2]);
-    json << nlohmann::ordered_json{{"tracks", tracks}}.dump(2) << '\n';
-    return json ? 0 : 1;
+  nlohmann::ordered_json tracks = nlohmann::ordered_json::array();
+  for (const DiscoEntry& entry : SongCatalog::disco()) {
+    TuneComposer composer(entry.tune);
+    Tune tune = composer.compose();
+    DiscoArranger arranger(tune, entry.song);
+    MidiScore score = arranger.arrange();
+    ++id;
+    if (!score.write(midi_name(id))) return 1;
+    long samples = samples_for(arranger.seconds());
+    std::string path = "assets/disco/" + entry.song.file;
+    manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << DISCO_RMS_DB << '\t' << ""
+             << '\n';
+    std::fprintf(stderr, "%-28s %d bars at %d bpm %6.2f s, first downbeat %.4f s\n", entry.song.file.c_str(),
+                 arranger.bars(), entry.song.bpm, arranger.seconds(), arranger.beat_offset());
+    tracks.push_back({{"title", entry.song.title},
+                      {"badge", entry.song.badge},
+                      {"duration", rounded(static_cast<double>(samples) / SAMPLE_RATE, 3)},
+                      {"path", path},
+                      {"color", entry.song.color},
+                      {"bpm", entry.song.bpm},
+                      {"beat_offset", rounded(arranger.beat_offset(), 4)}});
+  }
+  std::ofstream json(argv[2]);
+  json << nlohmann::ordered_json{{"tracks", tracks}}.dump(2) << '\n';
+  return json ? 0 : 1;
 }

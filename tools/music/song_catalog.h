@@ -7,17 +7,17 @@
 
 // Every packaged title with its arrangements, and the disco songs, in playlist order.
 struct TitleEntry {
-    TuneSpec tune;
-    std::vector<Arrangement> arrangements;
+  TuneSpec tune;
+  std::vector<Arrangement> arrangements;
 };
 
 struct DiscoEntry {
-    TuneSpec tune;
-    DiscoSong song;
+  TuneSpec tune;
+  DiscoSong song;
 };
 
 class SongCatalog {
-public:
-    static std::vector<TitleEntry> titles();
-    static std::vector<DiscoEntry> disco();
+ public:
+  static std::vector<TitleEntry> titles();
+  static std::vector<DiscoEntry> disco();
 };

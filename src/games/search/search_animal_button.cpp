@@ -40,8 +40,8 @@ SearchAnimalButton::SearchAnimalButton(QGraphicsItem* parent, const QString& ani
   if (!source.isNull()) size = QSizeF(source.size()).scaled(rect.size(), Qt::KeepAspectRatio);
   drawn = QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
   if (!source.isNull()) {
-    picture = source.scaled((size * PICTURE_DETAIL).toSize(), Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation);
+    picture =
+        source.scaled((size * PICTURE_DETAIL).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     glow = filled(picture, FLASH_COLOR, QPainter::CompositionMode_SourceOver);
   }
 }

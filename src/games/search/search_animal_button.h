@@ -14,12 +14,12 @@ class SearchAnimalButton : public QGraphicsObject {
   Q_PROPERTY(QColor tint READ tint WRITE set_tint)
   Q_PROPERTY(QString animal_id READ animal_id)
 
-public:
+ public:
   static inline const QColor FLASH_COLOR{"#fff5a8"};
 
   // `rect` is the animal's box on the stage; the button sits at its centre.
-  SearchAnimalButton(QGraphicsItem* parent, const QString& id, const QString& texture,
-                     const QRectF& rect, bool mirrored, double rotation);
+  SearchAnimalButton(QGraphicsItem* parent, const QString& id, const QString& texture, const QRectF& rect,
+                     bool mirrored, double rotation);
 
   QString animal_id() const { return id; }
   QRectF box() const { return stage_rect; }
@@ -38,14 +38,14 @@ public:
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-signals:
+ signals:
   void pressed();
 
-protected:
+ protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
-private:
+ private:
   void rebuild_tinted();
 
   QString id;

@@ -71,7 +71,8 @@ void SearchHud::add_target(const QString& id, const QString& texture) {
   badge->setObjectName("Portrait_" + id);
   auto* picture = ForestUI::picture(badge, texture, QRectF(7, 7, PORTRAIT_SIZE - 14, PORTRAIT_SIZE - 14));
   picture->setObjectName("PortraitPicture");
-  auto* check = ForestUI::label(badge, "✓", QRectF(PORTRAIT_SIZE - 28, PORTRAIT_SIZE - 30, 30, 30), 24, CHECK);
+  auto* check =
+      ForestUI::label(badge, "✓", QRectF(PORTRAIT_SIZE - 28, PORTRAIT_SIZE - 30, 30, 30), 24, CHECK);
   check->set_font(GameFont::standard(26, true));
   check->setObjectName("PortraitCheck");
   check->hide();
@@ -80,7 +81,8 @@ void SearchHud::add_target(const QString& id, const QString& texture) {
 
 void SearchHud::place_portraits() {
   const QList<QGraphicsItem*> badges = portrait_row->childItems();
-  const double width = badges.size() * PORTRAIT_SIZE + std::max<qsizetype>(0, badges.size() - 1) * PORTRAIT_GAP;
+  const double width =
+      badges.size() * PORTRAIT_SIZE + std::max<qsizetype>(0, badges.size() - 1) * PORTRAIT_GAP;
   double x = PORTRAIT_CENTRE_X - width / 2;
   for (QGraphicsItem* badge : badges) {
     badge->setPos(x, PORTRAIT_TOP);

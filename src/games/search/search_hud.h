@@ -14,7 +14,7 @@ class QGraphicsObject;
 class StageItem;
 
 class SearchHud {
-public:
+ public:
   static inline const QColor LEAF_MUTED{"#d6cfac"};
   static inline const QColor LEAF_FOUND{"#d88742"};
   static inline const QColor PORTRAIT_FOUND{"#d5efc4"};
@@ -37,7 +37,7 @@ public:
   void set_progress(int found, int total);
   QString progress_text() const;
 
-private:
+ private:
   void place_portraits();
 
   QPointer<Label> level_line;

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class SearchRules {
-public:
+ public:
   enum class Tap { IGNORED, WRONG, FOUND };
 
   struct Animal {
@@ -47,7 +47,7 @@ public:
   static int task_font_size(const QString& text);
   static int intro_body_font_size(const QString& text);
 
-private:
+ private:
   QList<Animal> list;
   QStringList target_ids;
   QSet<QString> found;

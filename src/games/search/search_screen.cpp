@@ -107,9 +107,9 @@ void SearchScreen::build_level(const QJsonObject& level) {
 
 void SearchScreen::add_animal(const QJsonObject& record) {
   const QString id = record.value("id").toString();
-  auto* button = new SearchAnimalButton(animals, id, record.value("texture").toString(),
-                                        rect_of(record.value("rect")), record.value("flip_h").toBool(),
-                                        record.value("rotation").toDouble());
+  auto* button =
+      new SearchAnimalButton(animals, id, record.value("texture").toString(), rect_of(record.value("rect")),
+                             record.value("flip_h").toBool(), record.value("rotation").toDouble());
   button->setToolTip(record.value("name").toString());
   connect(button, &SearchAnimalButton::pressed, this, [this, id] { tapped(id); });
   if (record.value("target").toBool(true)) search_hud->add_target(id, record.value("texture").toString());
@@ -121,8 +121,9 @@ void SearchScreen::add_decoration(const QJsonObject& record) {
   StageItem* layer = record.value("layer").toString() == "back" ? environment.data() : foreground.data();
   const QRectF rect = rect_of(record.value("rect"));
   // Centred on its box, so that it turns about its middle.
-  auto* picture = ForestUI::picture(layer, record.value("texture").toString(),
-                                    QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()));
+  auto* picture =
+      ForestUI::picture(layer, record.value("texture").toString(),
+                        QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()));
   picture->set_mirrored(record.value("flip_h").toBool());
   picture->setPos(rect.center());
   picture->setRotation(record.value("rotation").toDouble());
@@ -166,7 +167,9 @@ void SearchScreen::tapped(const QString& id) {
 void SearchScreen::wrong_animal(SearchAnimalButton* button) {
   wrong_answer();
   const QPointF home = button->home();
-  app().loop().tween(button)
+  app()
+      .loop()
+      .tween(button)
       ->property_from(button, "pos", home, home - QPointF(SHAKE_DISTANCE, 0), SHAKE_STEP_SECONDS)
       .property(button, "pos", home + QPointF(SHAKE_DISTANCE, 0), SHAKE_STEP_SECONDS)
       .property(button, "pos", home, SHAKE_STEP_SECONDS);
@@ -182,7 +185,9 @@ void SearchScreen::found_target(SearchAnimalButton* button) {
   button->setZValue(FOUND_Z);
   button->set_tint(QColor());
   button->setRotation(button->base_rotation());
-  app().loop().tween(button)
+  app()
+      .loop()
+      .tween(button)
       ->property(button, "scale", POP_SCALE, POP_SECONDS, QEasingCurve::OutBack)
       .set_parallel()
       .property(button, "scale", SETTLE_SCALE, SETTLE_SECONDS)

@@ -26,7 +26,7 @@ class SearchScreen : public MiniGameScreen {
   Q_PROPERTY(QVariantMap found READ found)
   Q_PROPERTY(int target_total READ target_total)
 
-public:
+ public:
   static inline const QString LEVEL_FILE = "data/levels.json";
   static inline const QString APPLES = "assets/food/apples.png";
   static inline const QColor HELP_TINT{"#ffe69a"};
@@ -64,7 +64,7 @@ public:
   // The still-searching line of the current level.
   QString still_searching_line() const;
 
-protected:
+ protected:
   QJsonArray playable_levels(const QJsonObject& file) override;
   void build_layers(StageItem* stage) override;
   void build_hud(QGraphicsObject* hud) override;
@@ -74,7 +74,7 @@ protected:
   IntroTexts intro_texts(const QJsonObject& level) const override;
   CompletionTexts completion_texts(bool last_level) const override;
 
-private:
+ private:
   void tapped(const QString& id);
   void found_target(SearchAnimalButton* button);
   void wrong_animal(SearchAnimalButton* button);

@@ -1,9 +1,9 @@
 #include "platform/android/android_ad_plugin.h"
 
+#include <QtCore/qcoreapplication_platform.h>
 #include <QCoreApplication>
 #include <QJniEnvironment>
 #include <QMetaObject>
-#include <QtCore/qcoreapplication_platform.h>
 
 QPointer<AndroidAdPlugin> AndroidAdPlugin::instance;
 
@@ -30,8 +30,8 @@ std::unique_ptr<AdPlugin> AndroidAdPlugin::find() {
 
   const jobject context = QNativeInterface::QAndroidApplication::context();
   const QByteArray signature = signature_of_instance().toUtf8();
-  QJniObject plugin = QJniObject::callStaticObjectMethod(java_class, "getInstance",
-                                                         signature.constData(), context);
+  QJniObject plugin =
+      QJniObject::callStaticObjectMethod(java_class, "getInstance", signature.constData(), context);
   if (clear_exception(env) || !plugin.isValid()) return nullptr;
 
   // Registering fails when the class does not declare the native callback: no end notification.

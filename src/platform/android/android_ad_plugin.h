@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/ad_plugin.h"
 
+#include <jni.h>
 #include <QJniObject>
 #include <QPointer>
-#include <jni.h>
 
 // The interstitial plug-in of the Android build, reached through JNI.
 //

@@ -85,8 +85,7 @@ std::vector<qint16> AudioServer::mix(int frames) {
   return out;
 }
 
-void AudioServer::mix_block(float* master_out, int frames,
-                            std::vector<AudioStreamPlayer*>& ended) {
+void AudioServer::mix_block(float* master_out, int frames, std::vector<AudioStreamPlayer*>& ended) {
   const size_t count = size_t(frames) * 2;
   for (auto& bus : buses) bus->block.assign(count, 0.0f);
   // Copy: nothing may register or unregister during the loop, but stay safe if it does.
@@ -154,8 +153,8 @@ void AudioServer::clear_bus_effects(const QString& name) {
   if (AudioBus* found = bus(name)) found->effects.clear();
 }
 
-AudioSpectrumAnalyzer* AudioServer::add_spectrum_analyzer(const QString& bus_name,
-                                                          double buffer_seconds, int fft_size) {
+AudioSpectrumAnalyzer* AudioServer::add_spectrum_analyzer(const QString& bus_name, double buffer_seconds,
+                                                          int fft_size) {
   AudioBus* found = bus(bus_name);
   if (!found) return nullptr;
   // A new analyser goes first in the chain: that is the one `spectrum_analyzer` answers.

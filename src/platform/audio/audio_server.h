@@ -54,8 +54,8 @@ class AudioServer : public QObject {
   void set_bus_volume_db(const QString& name, float db);
   float bus_volume_db(const QString& name) const;
   void clear_bus_effects(const QString& name);
-  AudioSpectrumAnalyzer* add_spectrum_analyzer(const QString& bus_name,
-                                               double buffer_seconds = 1.0, int fft_size = 1024);
+  AudioSpectrumAnalyzer* add_spectrum_analyzer(const QString& bus_name, double buffer_seconds = 1.0,
+                                               int fft_size = 1024);
   // The first analyser on the bus, or nullptr.
   AudioSpectrumAnalyzer* spectrum_analyzer(const QString& bus_name) const;
 

@@ -13,15 +13,12 @@ AudioSpectrumAnalyzer::AudioSpectrumAnalyzer(double buffer_seconds, int fft_size
   ring.assign(size_t(capacity) * 2, 0.0f);
   plan = kiss_fftr_alloc(size, 0, nullptr, nullptr);
   window.resize(size_t(size));
-  for (int i = 0; i < size; ++i)
-    window[size_t(i)] = float(0.5 - 0.5 * std::cos(2.0 * M_PI * i / (size - 1)));
+  for (int i = 0; i < size; ++i) window[size_t(i)] = float(0.5 - 0.5 * std::cos(2.0 * M_PI * i / (size - 1)));
 }
 
 AudioSpectrumAnalyzer::~AudioSpectrumAnalyzer() { kiss_fftr_free(plan); }
 
-double AudioSpectrumAnalyzer::buffer_seconds() const {
-  return double(capacity) / AudioServer::MIX_RATE;
-}
+double AudioSpectrumAnalyzer::buffer_seconds() const { return double(capacity) / AudioServer::MIX_RATE; }
 
 void AudioSpectrumAnalyzer::feed(const float* stereo, int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -58,8 +55,9 @@ void AudioSpectrumAnalyzer::transform() const {
   }
 }
 
-AudioSpectrumAnalyzer::Magnitude AudioSpectrumAnalyzer::magnitude_for_frequency_range(
-    double from_hz, double to_hz, Mode mode) const {
+AudioSpectrumAnalyzer::Magnitude AudioSpectrumAnalyzer::magnitude_for_frequency_range(double from_hz,
+                                                                                      double to_hz,
+                                                                                      Mode mode) const {
   if (fed == 0) return {};
   transform();
   if (from_hz > to_hz) std::swap(from_hz, to_hz);
@@ -74,8 +72,7 @@ AudioSpectrumAnalyzer::Magnitude AudioSpectrumAnalyzer::magnitude_for_frequency_
     const auto& magnitudes = spectrum[channel];
     float value = 0.0f;
     for (int k = first; k <= last; ++k)
-      value = mode == Mode::Max ? std::max(value, magnitudes[size_t(k)])
-                                : value + magnitudes[size_t(k)];
+      value = mode == Mode::Max ? std::max(value, magnitudes[size_t(k)]) : value + magnitudes[size_t(k)];
     if (mode == Mode::Average) value /= float(last - first + 1);
     result[channel] = value;
   }

@@ -24,8 +24,7 @@ class AudioSpectrumAnalyzer {
   void clear();
 
   // Peak (or mean) magnitude of the bins from `from_hz` to `to_hz`, per channel.
-  Magnitude magnitude_for_frequency_range(double from_hz, double to_hz,
-                                          Mode mode = Mode::Max) const;
+  Magnitude magnitude_for_frequency_range(double from_hz, double to_hz, Mode mode = Mode::Max) const;
 
   int fft_size() const { return size; }
   double buffer_seconds() const;

@@ -5,8 +5,7 @@
 
 #include "platform/audio/audio_server.h"
 
-AudioStreamPlayer::AudioStreamPlayer(AudioServer* server, QObject* parent)
-    : QObject(parent), owner(server) {
+AudioStreamPlayer::AudioStreamPlayer(AudioServer* server, QObject* parent) : QObject(parent), owner(server) {
   if (owner) owner->add_player(this);
 }
 
@@ -36,9 +35,7 @@ void AudioStreamPlayer::stop() {
 
 void AudioStreamPlayer::set_stream_paused(bool value) { paused = value; }
 
-double AudioStreamPlayer::playback_position() const {
-  return playback ? playback->position() : 0.0;
-}
+double AudioStreamPlayer::playback_position() const { return playback ? playback->position() : 0.0; }
 
 double AudioStreamPlayer::heard_position() const {
   if (!started || !playback) return 0.0;

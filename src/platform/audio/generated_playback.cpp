@@ -4,8 +4,7 @@
 
 #include "platform/audio/audio_server.h"
 
-GeneratedPlayback::GeneratedPlayback(std::shared_ptr<const std::vector<qint16>> samples,
-                                     int sample_rate)
+GeneratedPlayback::GeneratedPlayback(std::shared_ptr<const std::vector<qint16>> samples, int sample_rate)
     : samples(std::move(samples)),
       sample_rate(sample_rate),
       resampler(sample_rate, [this](float* out, int frames) { return read_source(out, frames); }) {}

@@ -5,11 +5,9 @@
 #include "platform/audio/generated_playback.h"
 
 GeneratedSound::GeneratedSound(std::vector<qint16> samples, int sample_rate)
-    : data(std::make_shared<const std::vector<qint16>>(std::move(samples))),
-      rate(qMax(1, sample_rate)) {}
+    : data(std::make_shared<const std::vector<qint16>>(std::move(samples))), rate(qMax(1, sample_rate)) {}
 
-std::shared_ptr<GeneratedSound> GeneratedSound::from_pcm16(const QByteArray& bytes,
-                                                           int sample_rate) {
+std::shared_ptr<GeneratedSound> GeneratedSound::from_pcm16(const QByteArray& bytes, int sample_rate) {
   std::vector<qint16> samples(size_t(bytes.size() / 2));
   const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = qFromLittleEndian<qint16>(raw + 2 * i);

@@ -13,8 +13,7 @@ class GeneratedSound : public AudioStream {
 
   explicit GeneratedSound(std::vector<qint16> samples, int sample_rate = DEFAULT_RATE);
   // Little-endian 16-bit PCM bytes, as the games build them.
-  static std::shared_ptr<GeneratedSound> from_pcm16(const QByteArray& bytes,
-                                                    int sample_rate = DEFAULT_RATE);
+  static std::shared_ptr<GeneratedSound> from_pcm16(const QByteArray& bytes, int sample_rate = DEFAULT_RATE);
 
   std::unique_ptr<AudioStreamPlayback> instantiate() const override;
   double length() const override;

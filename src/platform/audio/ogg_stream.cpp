@@ -13,6 +13,4 @@ std::shared_ptr<OggStream> OggStream::load(const QString& file_path, QString* er
   return stream;
 }
 
-std::unique_ptr<AudioStreamPlayback> OggStream::instantiate() const {
-  return OggPlayback::open(file_path);
-}
+std::unique_ptr<AudioStreamPlayback> OggStream::instantiate() const { return OggPlayback::open(file_path); }

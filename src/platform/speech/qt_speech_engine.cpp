@@ -69,8 +69,7 @@ QList<SpeechEngine::Voice> QtSpeechEngine::voices(const QString& language) const
     speech->setLocale(*match);
   }
   for (const QVoice& voice : speech->availableVoices())
-    if (voice.locale().language() == wanted.language())
-      found.append({voice.name(), language});
+    if (voice.locale().language() == wanted.language()) found.append({voice.name(), language});
   return found;
 }
 
@@ -88,8 +87,7 @@ double QtSpeechEngine::qt_pitch(double pitch) {
 
 double QtSpeechEngine::qt_rate(double rate) { return qt_pitch(rate); }
 
-void QtSpeechEngine::speak(const QString& text, const Voice& voice, int volume, double pitch,
-                           double rate) {
+void QtSpeechEngine::speak(const QString& text, const Voice& voice, int volume, double pitch, double rate) {
   if (!speech) return;
   voices(voice.language);  // makes sure the engine is on the voice's language
   const auto available = speech->availableVoices();
@@ -110,6 +108,4 @@ bool QtSpeechEngine::is_starting() const {
   return !speech && !failed && since_start.elapsed() < STARTUP_LIMIT_MSEC;
 }
 
-bool QtSpeechEngine::is_speaking() const {
-  return speech && speech->state() == QTextToSpeech::Speaking;
-}
+bool QtSpeechEngine::is_speaking() const { return speech && speech->state() == QTextToSpeech::Speaking; }

@@ -23,8 +23,7 @@ class QtSpeechEngine : public SpeechEngine {
   static QString default_engine();
 
   QList<Voice> voices(const QString& language) const override;
-  void speak(const QString& text, const Voice& voice, int volume, double pitch,
-             double rate) override;
+  void speak(const QString& text, const Voice& voice, int volume, double pitch, double rate) override;
   void stop() override;
   bool is_speaking() const override;
   bool is_starting() const override;

@@ -20,8 +20,7 @@ class SpeechEngine : public QObject {
   // Voices whose locale is of `language` ("ru"); empty while the engine is still starting.
   virtual QList<Voice> voices(const QString& language) const = 0;
   // `volume` 0..100; `pitch` and `rate` are factors, 1.0 being the voice's natural ones.
-  virtual void speak(const QString& text, const Voice& voice, int volume, double pitch,
-                     double rate) = 0;
+  virtual void speak(const QString& text, const Voice& voice, int volume, double pitch, double rate) = 0;
   virtual void stop() = 0;
   virtual bool is_speaking() const = 0;
   // True while the engine is still coming up and may offer voices soon; texts wait for it

@@ -34,7 +34,8 @@ void AnimationClip::apply(Skeleton& skeleton, float time) const {
         skeleton.set_bone_position(channel.bone, glm::vec3(value));
         break;
       case Path::Rotation:
-        skeleton.set_bone_rotation(channel.bone, glm::normalize(glm::quat(value.w, value.x, value.y, value.z)));
+        skeleton.set_bone_rotation(channel.bone,
+                                   glm::normalize(glm::quat(value.w, value.x, value.y, value.z)));
         break;
       case Path::Scale:
         skeleton.set_bone_pose(channel.bone, bone.position, bone.rotation, glm::vec3(value));

@@ -9,7 +9,7 @@ class Skeleton;
 // One named clip of bone keyframes. It never runs by itself: code applies it at a time it
 // chooses, which lets the runner drive a clip by distance or flight progress.
 class AnimationClip {
-public:
+ public:
   enum class Path { Translation, Rotation, Scale };
 
   struct Channel {

@@ -5,7 +5,7 @@
 
 // A perspective camera looking down its local -z.
 class Camera {
-public:
+ public:
   glm::vec3 position{0.0f};
   glm::quat orientation{1.0f, 0.0f, 0.0f, 0.0f};
   float fov_y_degrees = 58.0f;

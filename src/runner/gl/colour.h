@@ -6,9 +6,7 @@
 
 // Colours arrive as designers write them (sRGB, "88a653"); lighting works in linear light.
 inline glm::vec3 srgb_to_linear(const glm::vec3& c) {
-  auto channel = [](float v) {
-    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-  };
+  auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
   return glm::vec3(channel(c.r), channel(c.g), channel(c.b));
 }
 

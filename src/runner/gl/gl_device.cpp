@@ -33,11 +33,21 @@ GlDevice::~GlDevice() {
 void GlDevice::release(GlObjectKind kind, uint32_t id) {
   if (!context || QOpenGLContext::currentContext() != context) return;
   switch (kind) {
-    case GlObjectKind::Buffer: gl->glDeleteBuffers(1, &id); break;
-    case GlObjectKind::VertexArray: gl->glDeleteVertexArrays(1, &id); break;
-    case GlObjectKind::Texture: gl->glDeleteTextures(1, &id); break;
-    case GlObjectKind::Program: gl->glDeleteProgram(id); break;
-    case GlObjectKind::Framebuffer: gl->glDeleteFramebuffers(1, &id); break;
+    case GlObjectKind::Buffer:
+      gl->glDeleteBuffers(1, &id);
+      break;
+    case GlObjectKind::VertexArray:
+      gl->glDeleteVertexArrays(1, &id);
+      break;
+    case GlObjectKind::Texture:
+      gl->glDeleteTextures(1, &id);
+      break;
+    case GlObjectKind::Program:
+      gl->glDeleteProgram(id);
+      break;
+    case GlObjectKind::Framebuffer:
+      gl->glDeleteFramebuffers(1, &id);
+      break;
   }
 }
 
@@ -106,8 +116,8 @@ uint32_t GlDevice::create_depth_texture(int size) {
   gl->glGenTextures(1, &id);
   gl->glActiveTexture(GL_TEXTURE0 + SCRATCH_TEXTURE_UNIT);
   gl->glBindTexture(GL_TEXTURE_2D, id);
-  gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                   GL_UNSIGNED_INT, nullptr);
+  gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                   nullptr);
   gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -19,7 +19,7 @@ enum class GlCull { None, Back };
 // one set of sources serves desktop GL 3.3 core and GL ES 3.0 alike. Shared by the handles it
 // creates, so a handle outliving the renderer still frees its object cleanly.
 class GlDevice {
-public:
+ public:
   // Takes the context current on the calling thread.
   static std::shared_ptr<GlDevice> create_for_current_context();
   ~GlDevice();
@@ -42,8 +42,7 @@ public:
   // Float attribute from the currently bound array buffer.
   void bind_array_buffer(uint32_t buffer);
   void bind_index_buffer(uint32_t buffer);
-  void vertex_attribute(int location, int components, int stride_bytes, int64_t offset_bytes,
-                        int divisor);
+  void vertex_attribute(int location, int components, int stride_bytes, int64_t offset_bytes, int divisor);
   void disable_vertex_attribute(int location);
 
   uint32_t create_texture_rgba(int width, int height, const void* pixels, bool srgb, bool repeat);
@@ -81,7 +80,7 @@ public:
   // Leaves nothing bound for whoever draws next (the 2D painter).
   void unbind_all();
 
-private:
+ private:
   explicit GlDevice(QOpenGLContext* context);
 
   QPointer<QOpenGLContext> context;

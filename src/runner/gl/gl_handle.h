@@ -9,7 +9,7 @@
 // An owning GL object name: frees its object when it goes, moves but never copies.
 template <GlObjectKind KIND>
 class GlHandle {
-public:
+ public:
   GlHandle() = default;
   GlHandle(std::shared_ptr<GlDevice> device, uint32_t id) : device(std::move(device)), id(id) {}
   GlHandle(GlHandle&& other) noexcept : device(std::move(other.device)), id(std::exchange(other.id, 0)) {}
@@ -33,7 +33,7 @@ public:
     id = 0;
   }
 
-private:
+ private:
   std::shared_ptr<GlDevice> device;
   uint32_t id = 0;
 };

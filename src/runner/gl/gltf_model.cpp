@@ -5,8 +5,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -32,7 +32,8 @@ std::vector<glm::vec4> read_accessor(const tinygltf::Model& model, int index) {
   if (components <= 0 || component_size <= 0) return rows;
   const int stride = accessor.ByteStride(view) > 0 ? accessor.ByteStride(view) : components * component_size;
   const size_t start = view.byteOffset + accessor.byteOffset;
-  if (start + size_t(stride) * (accessor.count ? accessor.count - 1 : 0) + size_t(components * component_size) >
+  if (start + size_t(stride) * (accessor.count ? accessor.count - 1 : 0) +
+          size_t(components * component_size) >
       buffer.data.size())
     return rows;
   rows.resize(accessor.count, glm::vec4(0.0f));
@@ -42,17 +43,26 @@ std::vector<glm::vec4> read_accessor(const tinygltf::Model& model, int index) {
       const unsigned char* p = at + c * component_size;
       float value = 0.0f;
       switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: value = *reinterpret_cast<const float*>(p); break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+          value = *reinterpret_cast<const float*>(p);
+          break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
           value = *p / (accessor.normalized ? 255.0f : 1.0f);
           break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
           value = *reinterpret_cast<const uint16_t*>(p) / (accessor.normalized ? 65535.0f : 1.0f);
           break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: value = float(*reinterpret_cast<const uint32_t*>(p)); break;
-        case TINYGLTF_COMPONENT_TYPE_SHORT: value = *reinterpret_cast<const int16_t*>(p); break;
-        case TINYGLTF_COMPONENT_TYPE_BYTE: value = *reinterpret_cast<const int8_t*>(p); break;
-        default: break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+          value = float(*reinterpret_cast<const uint32_t*>(p));
+          break;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+          value = *reinterpret_cast<const int16_t*>(p);
+          break;
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+          value = *reinterpret_cast<const int8_t*>(p);
+          break;
+        default:
+          break;
       }
       rows[i][c] = value;
     }
@@ -79,9 +89,11 @@ void node_trs(const tinygltf::Node& node, glm::vec3& t, glm::quat& r, glm::vec3&
     glm::decompose(m, s, r, t, skew, perspective);
     return;
   }
-  if (node.translation.size() == 3) t = glm::vec3(node.translation[0], node.translation[1], node.translation[2]);
+  if (node.translation.size() == 3)
+    t = glm::vec3(node.translation[0], node.translation[1], node.translation[2]);
   if (node.rotation.size() == 4)
-    r = glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]));
+    r = glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]),
+                  float(node.rotation[2]));
   if (node.scale.size() == 3) s = glm::vec3(node.scale[0], node.scale[1], node.scale[2]);
 }
 
@@ -122,8 +134,9 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
     if (factor.size() == 4) material->alpha = float(factor[3]);
     material->roughness = float(m.pbrMetallicRoughness.roughnessFactor);
     if (m.emissiveFactor.size() == 3)
-      material->emission = glm::vec3(linear_to_srgb(float(m.emissiveFactor[0])), linear_to_srgb(float(m.emissiveFactor[1])),
-                                     linear_to_srgb(float(m.emissiveFactor[2])));
+      material->emission =
+          glm::vec3(linear_to_srgb(float(m.emissiveFactor[0])), linear_to_srgb(float(m.emissiveFactor[1])),
+                    linear_to_srgb(float(m.emissiveFactor[2])));
     material->double_sided = m.doubleSided;
     material->transparent = m.alphaMode == "BLEND";
     result->material_list.push_back(material);
@@ -220,7 +233,8 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
     if (bind_accessor >= 0 && bind_accessor < int(model.accessors.size())) {
       const tinygltf::Accessor& accessor = model.accessors[bind_accessor];
       if (accessor.type == TINYGLTF_TYPE_MAT4 && accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT &&
-          accessor.bufferView >= 0 && accessor.bufferView < int(model.bufferViews.size()) && accessor.count > 0) {
+          accessor.bufferView >= 0 && accessor.bufferView < int(model.bufferViews.size()) &&
+          accessor.count > 0) {
         const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
         const int stride = accessor.ByteStride(view) > 0 ? accessor.ByteStride(view) : 64;
         const size_t start = view.byteOffset + accessor.byteOffset;

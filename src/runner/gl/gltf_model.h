@@ -15,7 +15,7 @@
 //
 // A file that cannot be read gives nullptr and one log line.
 class GltfModel {
-public:
+ public:
   static std::shared_ptr<GltfModel> load(const QString& path);
 
   std::unique_ptr<SceneNode> instantiate() const;
@@ -28,7 +28,7 @@ public:
   const Skeleton* skeleton() const { return rest_skeleton.get(); }
   QString path() const { return source; }
 
-private:
+ private:
   struct NodeTemplate {
     QString name;
     glm::vec3 position{0.0f};

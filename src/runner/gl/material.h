@@ -13,7 +13,7 @@ class ShaderProgram;
 // How a surface looks. Plain materials are lit (or unshaded) with the fields below; custom
 // ones run a named surface shader with named parameters. Colours are sRGB as written.
 class Material {
-public:
+ public:
   enum class Kind { Lit, Unshaded, Custom };
 
   struct Parameter {
@@ -21,8 +21,8 @@ public:
     glm::vec4 value{0.0f};  // colours are stored linear
     int components = 4;     // 1 for a float uniform, 4 for a vec4 (colours)
     std::shared_ptr<Texture> texture;
-    int location = -1;         // cached for the program below
-    uint64_t program = 0;      // serial of that program
+    int location = -1;     // cached for the program below
+    uint64_t program = 0;  // serial of that program
   };
 
   static std::shared_ptr<Material> lit(const glm::vec3& colour_srgb, float roughness = 0.92f);
@@ -33,7 +33,7 @@ public:
 
   QString name;
   Kind kind = Kind::Lit;
-  QString shader;  // for Kind::Custom
+  QString shader;               // for Kind::Custom
   glm::vec3 base_colour{1.0f};  // sRGB
   float alpha = 1.0f;
   float roughness = 0.92f;
@@ -57,7 +57,7 @@ public:
   const ShaderProgram* cached_program[2] = {nullptr, nullptr};
   uint64_t cached_for = 0;
 
-private:
+ private:
   Parameter& slot(const std::string& name);
   std::vector<Parameter> params;
   uint32_t id;

@@ -9,7 +9,7 @@
 // GPU buffers are made on first draw. The interleaved vertex layout is fixed:
 // position (location 0), normal (1), uv (2), joints (3), weights (4).
 class Mesh {
-public:
+ public:
   explicit Mesh(MeshData data);
 
   const MeshData& data() const { return source; }
@@ -22,7 +22,7 @@ public:
   bool prepare(const std::shared_ptr<GlDevice>& device);
   uint32_t vertex_array() const { return vao.get(); }
 
-private:
+ private:
   MeshData source;
   glm::vec3 centre;
   float radius;

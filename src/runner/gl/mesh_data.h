@@ -7,7 +7,7 @@
 // Triangle geometry on the CPU: positions, normals, texture coordinates and indices, plus
 // joints and weights for skinned meshes. Counter-clockwise triangles face their normals.
 class MeshData {
-public:
+ public:
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
   std::vector<glm::vec2> uvs;

@@ -129,10 +129,9 @@ MeshData MeshGenerators::box(float w, float h, float d) {
   const glm::vec3 e(w * 0.5f, h * 0.5f, d * 0.5f);
   const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   // Each face: its normal and two tangents whose cross product is the normal.
-  const glm::vec3 faces[6][3] = {
-      {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
+  const glm::vec3 faces[6][3] = {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                 {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                 {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
   for (const auto& face : faces) {
     const glm::vec3 n = face[0], s = face[1], t = face[2];
     const glm::vec3 corners[4] = {(n - s - t) * e, (n + s - t) * e, (n + s + t) * e, (n - s + t) * e};

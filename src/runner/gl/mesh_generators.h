@@ -5,7 +5,7 @@
 // The shape helpers of the forest, each centred on its local origin like a modelling tool's
 // primitives, so that "at height 0.4" means the shape's middle sits 0.4 m up.
 class MeshGenerators {
-public:
+ public:
   // Sphere of horizontal radius r and total height h.
   static MeshData ellipsoid(float r, float h, int segments = 16, int rings = 8);
   // Standing along local y, top radius rt, bottom radius rb, with both caps.

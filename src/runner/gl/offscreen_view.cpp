@@ -22,7 +22,9 @@ OffscreenView::OffscreenView(const QSize& size, const QString& shader_directory)
   }
   const QSurfaceFormat made = context.format();
   if (!context.isOpenGLES() && made.version() < qMakePair(3, 3)) {
-    problem = QStringLiteral("OpenGL 3.3 is not available (got %1.%2)").arg(made.majorVersion()).arg(made.minorVersion());
+    problem = QStringLiteral("OpenGL 3.3 is not available (got %1.%2)")
+                  .arg(made.majorVersion())
+                  .arg(made.minorVersion());
     return;
   }
   QOpenGLFramebufferObjectFormat target_format;

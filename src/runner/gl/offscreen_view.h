@@ -11,7 +11,7 @@
 // A renderer drawing into a 4x multisampled picture instead of a window: for captures,
 // checks and benchmarks. Needs a platform that can make a GL context (xcb under Xvfb).
 class OffscreenView {
-public:
+ public:
   OffscreenView(const QSize& size, const QString& shader_directory);
   ~OffscreenView();
 
@@ -27,7 +27,7 @@ public:
   RenderStats draw(SceneNode& root, const Camera& camera, const Environment& environment);
   void finish();
 
-private:
+ private:
   QSize pixels;
   bool ok = false;
   QString problem;

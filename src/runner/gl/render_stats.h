@@ -5,6 +5,6 @@ struct RenderStats {
   int draw_calls = 0;
   int shadow_draw_calls = 0;
   long long triangles = 0;
-  int objects = 0;  // drawn surfaces after culling, before instancing merged them
+  int objects = 0;            // drawn surfaces after culling, before instancing merged them
   double scene_cpu_ms = 0.0;  // walking, culling, sorting and packing the scene, before any GL call
 };

@@ -20,8 +20,9 @@ std::atomic<uint64_t> next_renderer_serial{1};
 constexpr float SHADOW_CASTER_REACH = 40.0f;
 
 float largest_scale(const glm::mat4& m) {
-  return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
-                             glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+  return std::sqrt(
+      std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
 }
 
 }  // namespace
@@ -48,10 +49,10 @@ bool Renderer::initialize() {
 }
 
 QString Renderer::shader_header() const {
-  QString header = device->is_gles()
-                       ? QStringLiteral("#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                        "precision highp sampler2D;\nprecision highp sampler2DShadow;\n")
-                       : QStringLiteral("#version 330 core\n");
+  QString header = device->is_gles() ? QStringLiteral(
+                                           "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                                           "precision highp sampler2D;\nprecision highp sampler2DShadow;\n")
+                                     : QStringLiteral("#version 330 core\n");
   header += QStringLiteral("#define MAX_JOINTS %1\n").arg(MAX_JOINTS);
   return header;
 }
@@ -73,8 +74,8 @@ const ShaderProgram* Renderer::program(const QString& shader, ShaderProgram::Var
     }
   }
   QString defines;
-  const bool skinned = variant == ShaderProgram::Variant::SurfaceSkinned ||
-                       variant == ShaderProgram::Variant::ShadowSkinned;
+  const bool skinned =
+      variant == ShaderProgram::Variant::SurfaceSkinned || variant == ShaderProgram::Variant::ShadowSkinned;
   if (skinned) defines += QStringLiteral("#define SKINNED\n");
   QString vertex, fragment;
   if (variant == ShaderProgram::Variant::Sky) {
@@ -88,14 +89,15 @@ const ShaderProgram* Renderer::program(const QString& shader, ShaderProgram::Var
     if (!custom.isEmpty()) defines += QStringLiteral("#define CUSTOM_SURFACE\n");
     vertex = shader_header() + defines + builtin_shaders::VERTEX;
     fragment = shader_header() + defines + builtin_shaders::SURFACE_PRELUDE +
-               (custom.isEmpty() ? QString() : QStringLiteral("#line 1\n") + custom) + builtin_shaders::SURFACE_MAIN;
+               (custom.isEmpty() ? QString() : QStringLiteral("#line 1\n") + custom) +
+               builtin_shaders::SURFACE_MAIN;
   }
   QString log;
   const uint32_t id = device->create_program(vertex, fragment, &log);
   if (!id) {
     if (!failed_shaders.count(key))
-      qWarning("Could not build shader %s: %s", qPrintable(shader.isEmpty() ? QStringLiteral("standard") : shader),
-               qPrintable(log));
+      qWarning("Could not build shader %s: %s",
+               qPrintable(shader.isEmpty() ? QStringLiteral("standard") : shader), qPrintable(log));
     failed_shaders[key] = true;
     programs[key] = nullptr;
     return nullptr;
@@ -154,7 +156,8 @@ void Renderer::update_shadow_frame(const Camera& camera, const Environment& envi
   light_projection = glm::ortho(centre.x - light_radius, centre.x + light_radius, centre.y - light_radius,
                                 centre.y + light_radius, light_depth_near, light_depth_far);
   light_centre = centre;
-  const glm::mat4 to_texture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  const glm::mat4 to_texture =
+      glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
   shadow_matrix = to_texture * light_projection * light_view;
 }
 
@@ -298,7 +301,8 @@ void Renderer::issue(const DrawCall& call) {
   device->bind_array_buffer(instance_buffer.get());
   const int64_t base = int64_t(call.first_instance) * int64_t(sizeof(glm::mat4));
   for (int column = 0; column < 4; ++column)
-    device->vertex_attribute(ATTRIBUTE_MODEL + column, 4, sizeof(glm::mat4), base + column * sizeof(glm::vec4), 1);
+    device->vertex_attribute(ATTRIBUTE_MODEL + column, 4, sizeof(glm::mat4),
+                             base + column * sizeof(glm::vec4), 1);
   device->draw_triangles_instanced(call.mesh->index_count(), call.instance_count);
   ++stats.draw_calls;
   stats.triangles += (long long)(call.mesh->index_count() / 3) * call.instance_count;

@@ -21,7 +21,7 @@
 // Custom surface shaders are read from `shader_directory`/<name>.glsl when first used; a
 // shader that is missing or does not compile is logged once and its material drawn plain.
 class Renderer {
-public:
+ public:
   explicit Renderer(const QString& shader_directory);
   ~Renderer();
 
@@ -38,7 +38,7 @@ public:
 
   int shadow_map_size = 2048;
 
-private:
+ private:
   struct DrawEntry {
     const ShaderProgram* program;
     Material* material;

@@ -16,7 +16,8 @@ SceneNode* SceneNode::create_child(const QString& child_name) {
 }
 
 bool SceneNode::remove_child(SceneNode* child) {
-  auto found = std::find_if(kids.begin(), kids.end(), [child](const auto& kid) { return kid.get() == child; });
+  auto found =
+      std::find_if(kids.begin(), kids.end(), [child](const auto& kid) { return kid.get() == child; });
   if (found == kids.end()) return false;
   kids.erase(found);
   return true;
@@ -49,7 +50,8 @@ void SceneNode::set_instances(std::vector<glm::mat4> transforms) {
   batch = std::move(transforms);
   float mesh_radius = 0.0f;
   for (const MeshSurface& s : surfaces)
-    if (s.mesh) mesh_radius = std::max(mesh_radius, glm::length(s.mesh->bounds_centre()) + s.mesh->bounds_radius());
+    if (s.mesh)
+      mesh_radius = std::max(mesh_radius, glm::length(s.mesh->bounds_centre()) + s.mesh->bounds_radius());
   if (batch.empty()) return;
   glm::vec3 low(batch[0][3]), high(batch[0][3]);
   float largest_scale = 0.0f;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,7 +14,7 @@
 // draws. A node with instance transforms is an instanced batch: each of its surfaces is drawn
 // once per instance (in the node's frame) with a single draw call.
 class SceneNode {
-public:
+ public:
   explicit SceneNode(const QString& name = {});
 
   QString name;
@@ -56,7 +56,7 @@ public:
   // Written by the renderer's traversal each frame.
   glm::mat4 world{1.0f};
 
-private:
+ private:
   SceneNode* up = nullptr;
   std::vector<std::unique_ptr<SceneNode>> kids;
   std::vector<glm::mat4> batch;

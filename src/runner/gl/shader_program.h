@@ -6,7 +6,7 @@
 
 // A linked program with the locations of the renderer's own uniforms looked up once.
 class ShaderProgram {
-public:
+ public:
   enum class Variant { Surface, SurfaceSkinned, Shadow, ShadowSkinned, Sky };
 
   ShaderProgram(std::shared_ptr<GlDevice> device, uint32_t program, const QString& name);
@@ -23,7 +23,7 @@ public:
   int joints;
   mutable uint64_t frame_stamp = 0;  // the renderer frame whose shared uniforms were last set
 
-private:
+ private:
   GlProgram program;
   QString label;
   uint64_t number;

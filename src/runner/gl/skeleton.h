@@ -10,7 +10,7 @@
 // Bones keep the model's joint order (the vertices refer to it); updates walk parents first.
 // "Skeleton space" is the space of the model's root node.
 class Skeleton {
-public:
+ public:
   struct Bone {
     QString name;
     int parent = -1;
@@ -34,8 +34,7 @@ public:
   void finish();
 
   void reset_to_rest();
-  void set_bone_pose(int index, const glm::vec3& position, const glm::quat& rotation,
-                     const glm::vec3& scale);
+  void set_bone_pose(int index, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
   void set_bone_rotation(int index, const glm::quat& rotation);
   void set_bone_position(int index, const glm::vec3& position);
 
@@ -58,7 +57,7 @@ public:
   glm::vec3 skin_point(const glm::vec3& position, const glm::vec4& joint_indices,
                        const glm::vec4& weights) const;
 
-private:
+ private:
   std::vector<Bone> bones;
   std::vector<glm::mat4> globals;
   std::vector<glm::mat4> joints;

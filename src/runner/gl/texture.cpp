@@ -1,6 +1,5 @@
 #include "runner/gl/texture.h"
 
-
 std::shared_ptr<Texture> Texture::from_file(const QString& path, const glm::vec3& fallback_srgb) {
   auto texture = std::make_shared<Texture>();
   QImage picture(path);
@@ -26,7 +25,7 @@ bool Texture::prepare(const std::shared_ptr<GlDevice>& device) {
   if (handle && uploaded_to == device->serial()) return true;
   if (image.isNull()) return false;
   uploaded_to = device->serial();
-  handle = GlTexture(device, device->create_texture_rgba(image.width(), image.height(),
-                                                         image.constBits(), true, true));
+  handle = GlTexture(
+      device, device->create_texture_rgba(image.width(), image.height(), image.constBits(), true, true));
   return bool(handle);
 }

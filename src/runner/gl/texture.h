@@ -10,7 +10,7 @@
 // A picture for the GPU. A picture that cannot be read leaves a small plain texture of the
 // fallback colour, so a missing file shows a flat surface instead of nothing.
 class Texture {
-public:
+ public:
   static std::shared_ptr<Texture> from_file(const QString& path, const glm::vec3& fallback_srgb);
   static std::shared_ptr<Texture> from_image(const QImage& image);
 
@@ -20,7 +20,7 @@ public:
   bool prepare(const std::shared_ptr<GlDevice>& device);
   uint32_t id() const { return handle.get(); }
 
-private:
+ private:
   QImage image;
   QSize dimensions;
   bool from_disk = false;

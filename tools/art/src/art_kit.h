@@ -18,8 +18,7 @@ QString emoji_path(const QString& stem);
 // Renders an SVG into a transparent image of `size`; `crop` picks a part of the view box
 // in fractions (0..1) so that this part fills the image. rsvg-convert is used on request,
 // for the few drawings QtSvg gets wrong.
-QImage render_svg(const QString& path, QSize size, QRectF crop = QRectF(0, 0, 1, 1),
-                  bool use_rsvg = false);
+QImage render_svg(const QString& path, QSize size, QRectF crop = QRectF(0, 0, 1, 1), bool use_rsvg = false);
 
 // Bounding box of the pixels whose alpha is above `threshold`.
 QRect alpha_bounds(const QImage& image, int threshold = 6);
@@ -29,8 +28,7 @@ QImage trimmed(const QImage& image, int threshold = 6);
 QImage blurred_alpha(const QImage& image, int radius);
 
 // Figure with a soft shadow below it; the result is larger by `margin` on every side.
-QImage with_soft_shadow(const QImage& figure, int margin, int blur, QPointF offset,
-                        QColor shadow);
+QImage with_soft_shadow(const QImage& figure, int margin, int blur, QPointF offset, QColor shadow);
 
 // Multiplies a colour into the picture, keeping its alpha.
 QImage multiplied(const QImage& image, QColor tint);
