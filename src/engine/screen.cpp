@@ -15,3 +15,7 @@ Screen::~Screen() = default;
 QSizeF Screen::window_size() const { return owner.window_size(); }
 
 QString Screen::voice_key() const { return screen_name.section('/', -1); }
+
+QGraphicsObject* Screen::add_service_control(const ServiceControl& control) {
+  return control_builder ? control_builder(*this, control) : nullptr;
+}

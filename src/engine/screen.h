@@ -6,9 +6,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QColor>
+#include <QRectF>
 #include <QString>
+#include <functional>
 
 class App;
+class AudioStreamPlayer;
 class QKeyEvent;
 class QPainter;
 
@@ -73,6 +77,38 @@ class Screen : public QObject {
   }
   virtual void _refresh_mechanics() {}
   virtual QString _direct_game_scene() const { return {}; }
+
+  // What the voice service and the journey ask the screen; each screen answers for itself.
+  // The task spoken after the guide (the level's task, whose turn it is, ...).
+  virtual QString current_task() const { return {}; }
+  // The control the spoken help lights up; an empty rect means the item's own rect.
+  struct HelpTarget {
+    QGraphicsObject* item = nullptr;
+    QRectF rect;
+  };
+  virtual HelpTarget highlight_target() const { return {}; }
+  // A child left idle here hears the guide again once a level.
+  virtual bool idle_hints() const { return false; }
+  // The song the voice lowers while it speaks (the disco's), else none.
+  virtual AudioStreamPlayer* ducked_player() const { return nullptr; }
+  // A view that counts like the completion card for the story button (the coloring puppet).
+  virtual QGraphicsObject* puppet_view() const { return nullptr; }
+
+  // A control a service puts on the screen (the voice help, the story button). The service
+  // says what and where; the screen builds it with its own controls through control_builder
+  // (set by the app's composition) and may place it elsewhere or decline (nullptr).
+  struct ServiceControl {
+    QString name;  // objectName
+    QString text;
+    QString tooltip;
+    QRectF rect;   // stage units
+    QColor color;
+    double font_size = 28;
+    bool on_top = false;  // above everything the stage holds
+    std::function<void()> pressed;
+  };
+  virtual QGraphicsObject* add_service_control(const ServiceControl& control);
+  static inline std::function<QGraphicsObject*(Screen&, const ServiceControl&)> control_builder;
 
  private:
   App& owner;

@@ -1,0 +1,19 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "coloring",
+    .title = "Ожившая раскраска",
+    .subtitle = "Раскрась друга — и он оживёт",
+    .data_path = "data/coloring_levels.json",
+    .scene_path = "scenes/coloring_book",
+    .voice_key = "coloring_book",
+    .direct_start = "coloring",
+    .icon_path = "assets/coloring/rabbit.png",
+    .card_path = "assets/hub_cards/wide/coloring-wide.png",
+    .accent = "#d7789f",
+    .hub_card = 7,
+    .title_start = true,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

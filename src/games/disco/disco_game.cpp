@@ -1,0 +1,14 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "disco",
+    .title = "Дискотека",
+    .subtitle = "Танцуй со зверятами под весёлые песни",
+    .scene_path = "scenes/disco",
+    .voice_key = "disco",
+    .direct_start = "disco",
+    .title_start = true,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

@@ -1,0 +1,18 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "fishing",
+    .title = "Лесная рыбалка",
+    .subtitle = "Лови рыбок по цвету размеру и количеству",
+    .data_path = "data/fishing_levels.json",
+    .scene_path = "scenes/fishing",
+    .voice_key = "fishing",
+    .direct_start = "fishing",
+    .icon_path = "assets/fishing/fishing-wide.png",
+    .card_path = "assets/fishing/fishing-wide.png",
+    .accent = "#42aebd",
+    .hub_card = 10,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

@@ -1,0 +1,18 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "garden",
+    .title = "Сад зайчика",
+    .subtitle = "Посади, полей и собери урожай",
+    .data_path = "data/garden_levels.json",
+    .scene_path = "scenes/forest_garden",
+    .voice_key = "forest_garden",
+    .direct_start = "garden",
+    .icon_path = "assets/animal_library/mammals/rabbit.png",
+    .card_path = "assets/backgrounds/spring-birch-glade.png",
+    .accent = "#74ad64",
+    .hub_card = 14,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

@@ -1,0 +1,18 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "orchestra",
+    .title = "Лесной оркестр",
+    .subtitle = "Повтори мелодию и сочини свою",
+    .data_path = "data/orchestra_levels.json",
+    .scene_path = "scenes/forest_orchestra",
+    .voice_key = "forest_orchestra",
+    .direct_start = "orchestra",
+    .icon_path = "assets/animal_library/birds/owl.png",
+    .card_path = "assets/backgrounds/spring-flower-meadow.png",
+    .accent = "#bd88bc",
+    .hub_card = 13,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

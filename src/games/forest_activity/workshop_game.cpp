@@ -1,0 +1,18 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "workshop",
+    .title = "Мастерская бобра",
+    .subtitle = "Выбирай, поворачивай и соединяй доски",
+    .data_path = "data/workshop_levels.json",
+    .scene_path = "scenes/forest_workshop",
+    .voice_key = "forest_workshop",
+    .direct_start = "workshop",
+    .icon_path = "assets/animal_library/mammals/beaver.png",
+    .card_path = "assets/puzzles/beaver-dam.png",
+    .accent = "#b48b52",
+    .hub_card = 12,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

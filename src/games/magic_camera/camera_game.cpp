@@ -1,0 +1,17 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "camera",
+    .title = "Волшебная камера",
+    .subtitle = "Примеряй маски добавляй эффекты и делай снимки",
+    .scene_path = "scenes/magic_camera",
+    .voice_key = "magic_camera",
+    .direct_start = "camera",
+    .icon_path = "assets/magic_camera/sunset_rainbow.png",
+    .card_path = "assets/magic_camera/sunset_rainbow.png",
+    .accent = "#9a6fd2",
+    .hub_card = 9,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

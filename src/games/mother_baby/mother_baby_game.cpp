@@ -1,0 +1,19 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "mother_baby",
+    .title = "Мама и малыш",
+    .subtitle = "Соединяй малышей с их мамами",
+    .data_path = "data/mother_baby_levels.json",
+    .scene_path = "scenes/mother_baby",
+    .voice_key = "mother_baby",
+    .direct_start = "mother-baby",
+    .icon_path = "assets/hub_cards/mother-baby.png",
+    .card_path = "assets/hub_cards/wide/mother-baby-wide.png",
+    .accent = "#e49a4f",
+    .hub_card = 3,
+    .title_start = true,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

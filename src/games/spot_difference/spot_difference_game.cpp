@@ -1,0 +1,19 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "spot_difference",
+    .title = "Найди отличие",
+    .subtitle = "Сравнивай две лесные картинки",
+    .data_path = "data/spot_difference_levels.json",
+    .scene_path = "scenes/spot_difference",
+    .voice_key = "spot_difference",
+    .direct_start = "spot-difference",
+    .icon_path = "assets/hub_cards/spot-difference.png",
+    .card_path = "assets/hub_cards/wide/spot-difference-wide.png",
+    .accent = "#8b78ad",
+    .hub_card = 6,
+    .title_start = true,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace

@@ -1,0 +1,19 @@
+#include "engine/game_registry.h"
+
+namespace {
+const GameRegistry::Registration registration({
+    .id = "treat",
+    .title = "Чем угостить?",
+    .subtitle = "Выбирай подходящую еду для зверят",
+    .data_path = "data/treat_levels.json",
+    .scene_path = "scenes/treat_choice",
+    .voice_key = "treat_choice",
+    .direct_start = "treat",
+    .icon_path = "assets/hub_cards/treat.png",
+    .card_path = "assets/hub_cards/wide/treat-wide.png",
+    .accent = "#c8833f",
+    .hub_card = 5,
+    .title_start = true,
+    // .factory = make_screen<...>, once the screen exists
+});
+}  // namespace
