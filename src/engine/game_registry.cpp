@@ -7,17 +7,25 @@ QList<GameInfo>& storage() {
   static QList<GameInfo> infos;
   return infos;
 }
+int& changes() {
+  static int count = 0;
+  return count;
+}
 const QString DIRECT_START_PREFIX = QStringLiteral("--game=");
 }  // namespace
 
 void GameRegistry::add(GameInfo info) {
   remove(info.id);
   storage().append(std::move(info));
+  ++changes();
 }
 
 void GameRegistry::remove(const QString& id) {
   storage().removeIf([&id](const GameInfo& info) { return info.id == id; });
+  ++changes();
 }
+
+int GameRegistry::generation() { return changes(); }
 
 const QList<GameInfo>& GameRegistry::all() { return storage(); }
 

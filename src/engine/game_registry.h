@@ -25,4 +25,6 @@ class GameRegistry {
   static const GameInfo* by_direct_start(const QString& argument);
   // Descriptors that have a hub card, in card order.
   static QList<const GameInfo*> hub_cards();
+  // Grows with every change, so that tables derived from the descriptors know when to rebuild.
+  static int generation();
 };

@@ -77,6 +77,9 @@ class Screen : public QObject {
   }
   virtual void _refresh_mechanics() {}
   virtual QString _direct_game_scene() const { return {}; }
+  // How long after the screen is ready `--capture=` waits before it takes the picture.
+  virtual double capture_wait() const { return DEFAULT_CAPTURE_WAIT; }
+  static constexpr double DEFAULT_CAPTURE_WAIT = 0.4;
 
   // What the voice service and the journey ask the screen; each screen answers for itself.
   // The task spoken after the guide (the level's task, whose turn it is, ...).
@@ -102,8 +105,8 @@ class Screen : public QObject {
     QString text;
     QString tooltip;
     QRectF rect;   // stage units
-    QColor color;
-    double font_size = 28;
+    QColor color;  // the kit's green when not set
+    double font_size = 27;
     bool on_top = false;  // above everything the stage holds
     std::function<void()> pressed;
   };

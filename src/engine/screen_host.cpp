@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/stage_view.h"
+#include "engine/window_capture.h"
 
 ScreenHost::ScreenHost(App& owner) : QObject(nullptr), app(owner) {}
 
@@ -43,6 +44,19 @@ void ScreenHost::change_now(const QString& name) {
   screen->resized(app.window_size());
   screen->ready();
   emit screen_changed(screen.get());
+  schedule_capture();
+}
+
+// `--capture=` is answered by whichever screen the app settles on: a screen that hands over
+// at once (a direct start) passes it on, and a screen that goes before the picture is taken
+// drops it for the next one.
+void ScreenHost::schedule_capture() {
+  const auto path = app.args().last_value("--capture=");
+  if (!path || !screen || !screen->_direct_game_scene().isEmpty()) return;
+  Screen* shown = screen.get();
+  app.loop().defer(shown, [this, shown, path = *path] {
+    WindowCapture::schedule(app, shown, shown->capture_wait(), path, shown->name());
+  });
 }
 
 void ScreenHost::clear() {

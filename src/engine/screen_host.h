@@ -42,6 +42,8 @@ class ScreenHost : public QObject {
   void screen_changed(Screen* screen);
 
  private:
+  void schedule_capture();
+
   App& app;
   QHash<QString, Factory> factories;
   std::unique_ptr<Screen> screen;

@@ -19,11 +19,13 @@ int WindowCapture::save_now(App& app, const QString& path) {
   return image.save(path, "PNG") ? 0 : 7;
 }
 
-void WindowCapture::schedule(App& app, QObject* context, double wait_seconds, const QString& path) {
-  app.loop().after(wait_seconds, context, [&app, context, path] {
+void WindowCapture::schedule(App& app, QObject* context, double wait_seconds, const QString& path,
+                             const QString& screen_name) {
+  app.loop().after(wait_seconds, context, [&app, context, path, screen_name] {
     StageView* view = app.view();
-    auto finish = [&app, path] {
+    auto finish = [&app, path, screen_name] {
       const int code = save_now(app, path);
+      if (!screen_name.isEmpty()) std::printf("[CAPTURE_SCREEN] name=%s\n", qPrintable(screen_name));
       std::printf("CAPTURE_RESULT=%d PATH=%s\n", code, qPrintable(path));
       std::fflush(stdout);
       app.quit(code == 0 ? 0 : 1);

@@ -1,9 +1,10 @@
 #include "kit/forest_ui.h"
 
+#include <algorithm>
+
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "engine/stage_view.h"
-#include "engine/window_capture.h"
 #include "kit/button.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
@@ -76,8 +77,18 @@ StageItem* ForestUI::stage(Screen* owner, const QString& background) {
 
 void ForestUI::speak(Screen* owner, const QString& text) { owner->app().voice().say(owner, text); }
 
-void ForestUI::capture(Screen* owner) {
-  const auto path = owner->app().args().last_value("--capture=");
-  if (!path) return;
-  WindowCapture::schedule(owner->app(), owner, CAPTURE_WAIT, *path);
+QGraphicsObject* ForestUI::service_control(Screen& screen, const Screen::ServiceControl& control) {
+  QGraphicsObject* stage = screen.stage();
+  if (!stage) return nullptr;
+  Button* button = ForestUI::button(stage, control.text, control.rect, control.pressed,
+                                    control.color.isValid() ? control.color : GREEN, control.font_size);
+  button->setObjectName(control.name);
+  if (!control.tooltip.isEmpty()) button->setToolTip(control.tooltip);
+  if (control.on_top) {
+    double top = 0;
+    for (const QGraphicsItem* item : stage->childItems())
+      if (item != button) top = std::max(top, item->zValue());
+    button->setZValue(top + 1);
+  }
+  return button;
 }

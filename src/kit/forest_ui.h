@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "engine/screen.h"
 #include "kit/box_style.h"
 
 class Button;
@@ -27,7 +28,6 @@ class ForestUI {
   static constexpr QSizeF BASE{1672, 941};
   static constexpr double HOVER_LIGHTEN = 0.09;
   static constexpr double PRESS_DARKEN = 0.06;
-  static constexpr double CAPTURE_WAIT = 0.4;
 
   static BoxStyle style(const QColor& color, double radius = 28);
   static Label* label(QGraphicsItem* parent, const QString& text, const QRectF& rect, double font_size = 28,
@@ -43,7 +43,6 @@ class ForestUI {
   static void apply_button_looks(Button* button, const QColor& color);
 
   static void speak(Screen* owner, const QString& text);
-  // With --capture=PATH (the last one wins): after 0.4 s and the next drawn frame, saves
-  // the window there and quits.
-  static void capture(Screen* owner);
+  // A control a service asks for, as a kit button on the screen's stage (nullptr without one).
+  static QGraphicsObject* service_control(Screen& screen, const Screen::ServiceControl& control);
 };

@@ -116,10 +116,6 @@ void MiniGameScreen::create() {
     _load_level(first, config.has_intro && !app().args().has("--skip-intro"));
   }
   apply_test_switches();
-  app().loop().defer(this, [this] {
-    if (const auto path = app().args().last_value("--capture="))
-      WindowCapture::schedule(app(), this, config.capture_wait, *path);
-  });
 }
 
 QJsonArray MiniGameScreen::playable_levels(const QJsonObject& file) { return file.value("levels").toArray(); }
@@ -227,7 +223,10 @@ void MiniGameScreen::_load_level(int index, bool show_intro) {
   is_started = false;
   clear_level();
   if (completion) completion->close();
-  const QJsonObject level = current_level();
+  // The level as it is played (easy play may cut it) stands in the list, so the texts and
+  // counts that others read from the list agree with the board.
+  const QJsonObject level = prepare_level(current_level());
+  level_list[current_index] = level;
   if (config.level_backgrounds)
     set_backgrounds(level.value("background").toString(),
                     QColor(level.value("background_tint").toString("#ffffff")));
@@ -240,9 +239,11 @@ void MiniGameScreen::_load_level(int index, bool show_intro) {
     repeat_help();
   } else {
     if (intro) intro->close();
-    is_started = true;
-    on_started();
-    say(spoken_task());
+    if (config.starts_at_load) {
+      is_started = true;
+      on_started();
+      say(spoken_task());
+    }
   }
   if (config.carries_mechanics) after_frame([this] { _refresh_mechanics(); });
 }

@@ -38,7 +38,6 @@ class MiniGameScreen : public Screen {
   static inline const QString NEXT_LEVEL_TEXT = "Следующий уровень  ›";
   static inline const QString PLAY_AGAIN_TEXT = "Сыграть сначала  ↻";
   static inline const QString START_TEXT = "▶  Начать";
-  static constexpr double DEFAULT_CAPTURE_WAIT = 0.4;
   // Layers of the stage, back to front: the game's own below HUD_Z, overlays above.
   static constexpr double HUD_Z = 500;
 
@@ -49,6 +48,8 @@ class MiniGameScreen : public Screen {
     bool has_intro = true;          // an intro card before each level
     bool carries_mechanics = true;  // rebuilds the mechanics extension after each load
     bool level_backgrounds = true;  // dark backdrop + the level's "background" in both places
+    bool idle_hints = true;         // the guide again after a quiet while
+    bool starts_at_load = true;     // false: without an intro the game opens play itself
     QString fixed_background;       // used when level_backgrounds is false
     double shade_opacity = 0.32;
     double capture_wait = DEFAULT_CAPTURE_WAIT;
@@ -87,6 +88,10 @@ class MiniGameScreen : public Screen {
   QGraphicsObject* intro_overlay() const override;
   QGraphicsObject* complete_overlay() const override;
   QGraphicsObject* task_label() const override;
+  // The level's task, as spoken_task() gives it.
+  QString current_task() const override { return spoken_task(); }
+  bool idle_hints() const override { return config.idle_hints; }
+  double capture_wait() const override { return config.capture_wait; }
   void _load_level(int index, bool show_intro) override;
   void _refresh_mechanics() override;
 
@@ -143,6 +148,11 @@ class MiniGameScreen : public Screen {
   Button* repeat_button() const;
   // The task line is the game's own (built in build_hud); the frame only reports it.
   void set_task_label(QGraphicsObject* label) { task_line = label; }
+  // The level as it is played, made from the list's level at every load and put back into
+  // the list in its place (mother and baby's easy play keeps three families).
+  virtual QJsonObject prepare_level(const QJsonObject& level) { return level; }
+  // For games that open play themselves (starts_at_load false) and end it before the card.
+  void set_started(bool value) { is_started = value; }
 
   RoundGuard rounds;
 

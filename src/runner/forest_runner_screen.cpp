@@ -70,12 +70,6 @@ void ForestRunnerScreen::release_gl() {
   if (current) widget->doneCurrent();
 }
 
-void ForestRunnerScreen::ready() {
-  app().loop().defer(this, [this] {
-    if (const auto path = app().args().last_value("--capture="))
-      WindowCapture::schedule(app(), this, CAPTURE_WAIT, *path);
-  });
-}
 
 void ForestRunnerScreen::place_camera() {
   const double d = travelled;

@@ -23,11 +23,11 @@ class ForestRunnerScreen : public Screen {
  public:
   static constexpr double SPEED = 8.0;  // metres per second
   static constexpr double CAPTURE_WAIT = 1.0;
+  double capture_wait() const override { return CAPTURE_WAIT; }
 
   explicit ForestRunnerScreen(App& app);
   ~ForestRunnerScreen() override;
 
-  void ready() override;
   void process(double dt) override;
   void resized(const QSizeF& window) override;
   void draw_background(QPainter* painter, const QRectF& rect) override;

@@ -108,7 +108,6 @@ void GameHubScreen::ready() {
   _show_page(opening.page, 0);
 
   a.pointer().add_watcher(this, [this](const PointerEvent& event) { return on_pointer(event); });
-  a.loop().defer(this, [this] { start_capture(); });
 }
 
 void GameHubScreen::resized(const QSizeF& window) {
@@ -214,6 +213,7 @@ void GameHubScreen::refresh_switches() {
     ForestUI::apply_button_looks(button, scaled(SWITCH_COLOR, factor));
     button->set_text_colors(scaled(ForestUI::INK, factor), QColor("#82917c"));
     button->setProperty("dimmed", !on);
+    button->setProperty("state", on ? "on" : "off");
   };
   const bool music_on = music.is_music_enabled();
   const bool sound_on = music.is_sound_enabled();
@@ -316,8 +316,8 @@ QList<HubCard*> GameHubScreen::cards() const {
 
 void GameHubScreen::refresh_page_markers() {
   if (page_label)
-    page_label->set_text(_t("СТРАНИЦА %1 ИЗ %2", "PAGE %1 OF %2").arg(page + 1).arg(HubPaging::PAGE_COUNT));
-  if (page_dots) page_dots->set_text(dots_for(page, HubPaging::PAGE_COUNT));
+    page_label->set_text(_t("СТРАНИЦА %1 ИЗ %2", "PAGE %1 OF %2").arg(page + 1).arg(HubPaging::page_count()));
+  if (page_dots) page_dots->set_text(dots_for(page, HubPaging::page_count()));
 }
 
 void GameHubScreen::_show_page(int new_page, int direction) {
@@ -409,8 +409,4 @@ bool GameHubScreen::on_pointer(const PointerEvent& event) {
   return false;
 }
 
-void GameHubScreen::start_capture() {
-  const auto path = app().args().first_value("--capture=");
-  if (!path) return;
-  WindowCapture::schedule(app(), this, CAPTURE_WAIT, *path);
-}
+

@@ -36,6 +36,7 @@ class GameHubScreen : public Screen {
   static constexpr double PAGE_SLIDE_TIME = 0.24;  // seconds
   static constexpr double PAGE_FADE_FROM = 0.25;
   static constexpr double CAPTURE_WAIT = 0.45;
+  double capture_wait() const override { return CAPTURE_WAIT; }
   static inline const QPointF HELP_POSITION{32, 850};
   static inline const QColor CAMERA_ACCENT{"#9a6fd2"};
   static inline const QString CAMERA_SCENE = "scenes/magic_camera";
@@ -72,7 +73,6 @@ class GameHubScreen : public Screen {
   void toggle_music();
   void toggle_sound();
   void toggle_hints();
-  void start_capture();
   QString progress_line(const QString& game_id);
   QString _t(const QString& russian, const QString& english) const;
 

@@ -4,16 +4,30 @@
 #include <cctype>
 #include <climits>
 
+#include "engine/game_registry.h"
+
+std::vector<std::string> HubPaging::game_ids() {
+  std::vector<std::string> ids;
+  for (const GameInfo* info : GameRegistry::hub_cards()) ids.push_back(info->id.toStdString());
+  return ids;
+}
+
+int HubPaging::card_count() { return int(GameRegistry::hub_cards().size()); }
+
+int HubPaging::page_count() { return std::max(1, (card_count() + CARDS_PER_PAGE - 1) / CARDS_PER_PAGE); }
+
 int HubPaging::wrap(int page) {
-  const int rest = page % PAGE_COUNT;
-  return rest < 0 ? rest + PAGE_COUNT : rest;
+  const int pages = page_count();
+  const int rest = page % pages;
+  return rest < 0 ? rest + pages : rest;
 }
 
 std::vector<std::string> HubPaging::cards_on_page(int page) {
+  const std::vector<std::string> all = game_ids();
   const int first = wrap(page) * CARDS_PER_PAGE;
-  const int last = std::min(CARD_COUNT, first + CARDS_PER_PAGE);
+  const int last = std::min(int(all.size()), first + CARDS_PER_PAGE);
   std::vector<std::string> ids;
-  for (int i = first; i < last; ++i) ids.emplace_back(GAME_IDS[i]);
+  for (int i = first; i < last; ++i) ids.push_back(all[i]);
   return ids;
 }
 
@@ -24,18 +38,18 @@ HubPaging::Opening HubPaging::opening_page(const std::vector<std::string>& argum
   for (const std::string& argument : arguments) {
     const std::string_view text(argument);
     if (text.starts_with(GAME_SWITCH)) {
-      const int card = std::clamp(leading_number(text.substr(GAME_SWITCH.size())), 1, CARD_COUNT);
+      const int card = std::clamp(leading_number(text.substr(GAME_SWITCH.size())), 1, std::max(1, card_count()));
       return {(card - 1) / CARDS_PER_PAGE, false};
     }
     if (text.starts_with(PAGE_SWITCH)) {
       const int number = leading_number(text.substr(PAGE_SWITCH.size()));
       // Subtract in long long so that INT_MIN does not wrap around to the last page.
       const long long page = static_cast<long long>(number) - 1;
-      return {static_cast<int>(std::clamp<long long>(page, 0, PAGE_COUNT - 1)), false};
+      return {static_cast<int>(std::clamp<long long>(page, 0, page_count() - 1)), false};
     }
   }
   if (!runner_intro_seen) return {0, true};
-  return {std::clamp(stored_page, 0, PAGE_COUNT - 1), false};
+  return {std::clamp(stored_page, 0, page_count() - 1), false};
 }
 
 int HubPaging::leading_number(std::string_view text) {

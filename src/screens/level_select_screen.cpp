@@ -106,8 +106,6 @@ void LevelSelectScreen::ready() {
 
   a.pointer().add_watcher(this, [this](const PointerEvent& event) { return on_pointer(event); });
   a.loop().defer(this, [this] { app().voice().install_help(this, HELP_POSITION); });
-  // The screenshot waits two frames, so that the tiles have been laid out and drawn once.
-  a.loop().defer(this, [this] { app().loop().defer(this, [this] { start_capture(); }); });
 }
 
 void LevelSelectScreen::resized(const QSizeF& window) {
@@ -283,8 +281,4 @@ bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
   return false;
 }
 
-void LevelSelectScreen::start_capture() {
-  const auto path = app().args().first_value("--capture=");
-  if (!path) return;
-  WindowCapture::schedule(app(), this, 0.0, *path);
-}
+

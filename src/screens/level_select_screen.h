@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/frame_loop.h"
 #include "engine/pointer_event.h"
 #include "engine/screen.h"
 #include "screens/hub_swipe.h"
@@ -64,7 +65,8 @@ class LevelSelectScreen : public Screen {
                         std::function<void()> action, double font_size);
   void breathe(LevelTile* tile);
   void start_from_tile(int level);
-  void start_capture();
+  // The screenshot waits a frame, so that the tiles have been laid out and drawn once.
+  double capture_wait() const override { return FrameLoop::STEP; }
   bool on_pointer(const PointerEvent& event);
   QString _t(const QString& russian, const QString& english) const;
 

@@ -50,6 +50,10 @@ LevelTile::LevelTile(int level, LevelTileState state, bool featured, QColor acce
       accent(std::move(accent_color)),
       status(std::move(status_text)) {
   setObjectName(name_for(level));
+  // What a QA script's dump reports: the tile's state and the texts it paints itself.
+  static const char* const STATE_WORDS[] = {"completed", "open", "locked"};
+  setProperty("state", QString(STATE_WORDS[int(state)]) + (is_featured ? " featured" : ""));
+  setProperty("text", QStringList{QString::number(level), status}.join(' ').trimmed());
   setAcceptHoverEvents(true);
   setCacheMode(QGraphicsItem::DeviceCoordinateCache);  // smooth edges on any viewport
   const bool locked = state == LevelTileState::locked;

@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "engine/app.h"
+#include "engine/game_registry.h"
 #include "engine/screen_host.h"
 #include "engine/tween.h"
 #include "engine/window_capture.h"
@@ -19,17 +20,6 @@
 #include "services/voice_manager.h"
 
 namespace {
-const QList<QPair<QString, QString>> DIRECT_START = {
-    {"--game=runner", "scenes/forest_runner"},
-    {"--game=search", "scenes/main"},
-    {"--game=mother-baby", "scenes/mother_baby"},
-    {"--game=memory", "scenes/memory_pairs"},
-    {"--game=treat", "scenes/treat_choice"},
-    {"--game=spot-difference", "scenes/spot_difference"},
-    {"--game=coloring", "scenes/coloring_book"},
-    {"--game=puzzle", "scenes/forest_puzzle"},
-    {"--game=disco", "scenes/disco"},
-};
 const QColor WASH("#fff8e4");
 }  // namespace
 
@@ -37,16 +27,22 @@ TitleScreen::TitleScreen(App& app) : Screen(app, "scenes/title_screen") {}
 
 QString TitleScreen::direct_scene_for(const QStringList& arguments) {
   for (const QString& arg : arguments)
-    for (const auto& [key, scene] : DIRECT_START)
-      if (arg == key) return scene;
+    if (const GameInfo* info = GameRegistry::by_direct_start(arg); info && info->title_start)
+      return info->scene_path;
   return {};
 }
 
-QString TitleScreen::_direct_game_scene() const { return direct_scene_for(app().args().all()); }
+QString TitleScreen::_direct_game_scene() const {
+  // A game that is not built yet keeps the child on the title rather than on nothing.
+  const QString scene = direct_scene_for(app().args().all());
+  return app().host().has_screen(scene) ? scene : QString();
+}
 
 QGraphicsObject* TitleScreen::stage() const { return stage_item; }
 
 QObject* TitleScreen::start_button() const { return card ? card->play_button() : nullptr; }
+
+Screen::HelpTarget TitleScreen::highlight_target() const { return {card ? card->play_button() : nullptr, {}}; }
 
 void TitleScreen::ready() {
   const QString direct = _direct_game_scene();
@@ -58,10 +54,6 @@ void TitleScreen::ready() {
   }
   build();
   app().music().play_main_theme();
-  app().loop().defer(this, [this] {
-    if (const auto path = app().args().first_value("--capture="))
-      WindowCapture::schedule(app(), this, CAPTURE_WAIT, *path);
-  });
 }
 
 void TitleScreen::build() {

@@ -21,6 +21,7 @@ class TitleScreen : public Screen {
   static constexpr double ENTRANCE_RISE = 18.0;
   static constexpr double WASH_OPACITY = 0.46;
   static constexpr double CAPTURE_WAIT = 0.65;
+  double capture_wait() const override { return CAPTURE_WAIT; }
   static constexpr QPointF HELP_POSITION{50, 830};
   static inline const QString BACKGROUND = "assets/backgrounds/forest-clearing-base-v2.png";
 
@@ -31,6 +32,7 @@ class TitleScreen : public Screen {
   QGraphicsObject* stage() const override;
   QString _direct_game_scene() const override;
   QObject* start_button() const;
+  HelpTarget highlight_target() const override;
 
   // The direct-start switches of the title screen and where they lead.
   static QString direct_scene_for(const QStringList& arguments);

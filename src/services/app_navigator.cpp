@@ -1,25 +1,16 @@
 #include "services/app_navigator.h"
 
 #include "engine/app.h"
+#include "engine/game_registry.h"
 #include "engine/screen_host.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 
-const QHash<QString, QString> AppNavigator::GAME_BY_SCENE = {
-    {"scenes/forest_runner", "runner"},
-    {"scenes/forest_workshop", "workshop"},
-    {"scenes/forest_orchestra", "orchestra"},
-    {"scenes/forest_garden", "garden"},
-    {"scenes/main", "search"},
-    {"scenes/mother_baby", "mother_baby"},
-    {"scenes/memory_pairs", "memory"},
-    {"scenes/treat_choice", "treat"},
-    {"scenes/spot_difference", "spot_difference"},
-    {"scenes/coloring_book", "coloring"},
-    {"scenes/forest_puzzle", "puzzle"},
-    {"scenes/fishing", "fishing"},
-    {"scenes/forest_trails", "trails"},
-};
+QString AppNavigator::game_by_scene(const QString& scene) {
+  for (const ProgressStore::Game& game : ProgressStore::GAMES())
+    if (game.scene_path == scene) return game.id;
+  return {};
+}
 
 namespace {
 const QString QUIT = "quit";
@@ -38,12 +29,11 @@ AppNavigator::AppNavigator(App& owner) : app(owner) {
 }
 
 QString AppNavigator::back_target(const QString& screen) {
-  if (GAME_BY_SCENE.contains(screen)) return "scenes/level_select";
-  static const QStringList to_hub = {
-      "scenes/level_select",     "scenes/magic_camera",      "scenes/disco",
-      "scenes/forest_meadow",    "scenes/coloring_album",    "scenes/forest_options",
-      "scenes/forest_adventure", "scenes/forest_celebration"};
-  if (to_hub.contains(screen)) return "scenes/game_hub";
+  if (!game_by_scene(screen).isEmpty()) return "scenes/level_select";
+  // Free play (the camera, the disco) and the journey's screens go back to the hub.
+  static const QStringList to_hub = {"scenes/level_select", "scenes/forest_options",
+                                     "scenes/forest_celebration"};
+  if (to_hub.contains(screen) || GameRegistry::by_scene(screen)) return "scenes/game_hub";
   if (screen == "scenes/game_hub" || screen == "scenes/parent_section") return "scenes/title_screen";
   if (screen == "scenes/title_screen") return QUIT;
   return {};
@@ -60,13 +50,7 @@ void AppNavigator::_go_back() {
     app.quit(0);
     return;
   }
-  if (GAME_BY_SCENE.contains(name)) {
-    const QString game = GAME_BY_SCENE.value(name);
-    if (app.progress().game_info(game).isEmpty())
-      target = "scenes/game_hub";
-    else
-      app.progress().selected_game_id = game;
-  }
+  if (const QString game = game_by_scene(name); !game.isEmpty()) app.progress().selected_game_id = game;
   // A target that cannot open would leave every later back request dropped.
   if (target.isEmpty() || !app.host().has_screen(target)) return;
   is_navigating = true;

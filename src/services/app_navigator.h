@@ -15,7 +15,8 @@ class AppNavigator : public QObject {
   Q_OBJECT
 
  public:
-  static const QHash<QString, QString> GAME_BY_SCENE;
+  // The catalogue game whose screen this is, else empty.
+  static QString game_by_scene(const QString& scene);
 
   explicit AppNavigator(App& app);
 

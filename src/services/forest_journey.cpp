@@ -6,8 +6,6 @@
 #include "engine/screen_host.h"
 #include "engine/settings_dict.h"
 #include "engine/settings_file.h"
-#include "kit/button.h"
-#include "kit/forest_ui.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 
@@ -91,13 +89,6 @@ std::optional<SettingsDict> dict(const QVariant& value) {
   if (value.typeId() == qMetaTypeId<SettingsDict>()) return value.value<SettingsDict>();
   if (value.typeId() == QMetaType::QVariantMap) return SettingsDict::from_map(value.toMap());
   return std::nullopt;
-}
-
-// A field that only some screens have is a Qt property of their own class.
-QObject* object_property(const QObject* owner, const char* name) {
-  const QVariant value = owner->property(name);
-  if (!value.isValid() || !(value.metaType().flags() & QMetaType::PointerToQObject)) return nullptr;
-  return *static_cast<QObject* const*>(value.constData());
 }
 
 // Keys of the per-page maps are level numbers; a file written by hand may carry them as text.
@@ -277,7 +268,7 @@ void ForestJourney::process_story_button() {
   };
   consider(screen->complete_overlay());
   consider(screen->complete_panel());
-  consider(qobject_cast<QGraphicsObject*>(object_property(screen, "puppet_view")));
+  consider(screen->puppet_view());
   // The button shows only while its card does: left standing, it would cover the next
   // level's play.
   if (story_button_handle) {
@@ -286,15 +277,14 @@ void ForestJourney::process_story_button() {
   }
   if (!shown) return;
 
-  QGraphicsObject* stage = screen->stage();
-  if (!stage) return;
-  Button* button = ForestUI::button(stage, QString::fromUtf8(STORY_BUTTON_TEXT), STORY_BUTTON_RECT,
-                                    [this] { app.host().change_to(QString::fromUtf8(ADVENTURE_SCENE)); });
-  button->setObjectName(QString::fromUtf8(STORY_BUTTON_NAME));
-  double top = 0;
-  for (const QGraphicsItem* item : stage->childItems())
-    if (item != button) top = std::max(top, item->zValue());
-  button->setZValue(top + 1);
+  Screen::ServiceControl story_button;
+  story_button.name = QString::fromUtf8(STORY_BUTTON_NAME);
+  story_button.text = QString::fromUtf8(STORY_BUTTON_TEXT);
+  story_button.rect = STORY_BUTTON_RECT;
+  story_button.on_top = true;
+  story_button.pressed = [this] { app.host().change_to(QString::fromUtf8(ADVENTURE_SCENE)); };
+  QGraphicsObject* button = screen->add_service_control(story_button);
+  if (!button) return;
   story_button_handle = button;
 }
 

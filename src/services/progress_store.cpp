@@ -8,49 +8,25 @@
 #include <limits>
 
 #include "engine/app.h"
+#include "engine/game_registry.h"
 #include "engine/json_file.h"
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
 #include "services/forest_journey.h"
 
-const QList<ProgressStore::Game> ProgressStore::GAMES = {
-    {"runner", "Лесная тропа", "Беги с лисёнком, прыгай через ручей и собирай листочки",
-     "data/runner_levels.json", "scenes/forest_runner", "assets/animal_library/mammals/fox.png",
-     "assets/hub_cards/wide/runner-wide.png", "#edc064"},
-    {"workshop", "Мастерская бобра", "Выбирай, поворачивай и соединяй доски", "data/workshop_levels.json",
-     "scenes/forest_workshop", "assets/animal_library/mammals/beaver.png", "assets/puzzles/beaver-dam.png",
-     "#b48b52"},
-    {"orchestra", "Лесной оркестр", "Повтори мелодию и сочини свою", "data/orchestra_levels.json",
-     "scenes/forest_orchestra", "assets/animal_library/birds/owl.png",
-     "assets/backgrounds/spring-flower-meadow.png", "#bd88bc"},
-    {"garden", "Сад зайчика", "Посади, полей и собери урожай", "data/garden_levels.json",
-     "scenes/forest_garden", "assets/animal_library/mammals/rabbit.png",
-     "assets/backgrounds/spring-birch-glade.png", "#74ad64"},
-    {"trails", "Лесные тропинки", "Проведи зайчика домой и собери яблоки", "data/trail_levels.json",
-     "scenes/forest_trails", "assets/animal_library/mammals/rabbit.png",
-     "assets/backgrounds/mossy-forest-trail.png", "#94b65e"},
-    {"search", "Кто спрятался?", "Ищи зверят на лесной поляне", "data/levels.json", "scenes/main",
-     "assets/hub_cards/search.png", "assets/hub_cards/wide/search-wide.png", "#78a94f"},
-    {"mother_baby", "Мама и малыш", "Соединяй малышей с их мамами", "data/mother_baby_levels.json",
-     "scenes/mother_baby", "assets/hub_cards/mother-baby.png", "assets/hub_cards/wide/mother-baby-wide.png",
-     "#e49a4f"},
-    {"memory", "Лесные парочки", "Играй сам, вдвоём или втроём", "data/memory_levels.json",
-     "scenes/memory_pairs", "assets/hub_cards/memory.png", "assets/hub_cards/wide/memory-wide.png",
-     "#5d9e91"},
-    {"treat", "Чем угостить?", "Выбирай подходящую еду для зверят", "data/treat_levels.json",
-     "scenes/treat_choice", "assets/hub_cards/treat.png", "assets/hub_cards/wide/treat-wide.png", "#c8833f"},
-    {"spot_difference", "Найди отличие", "Сравнивай две лесные картинки", "data/spot_difference_levels.json",
-     "scenes/spot_difference", "assets/hub_cards/spot-difference.png",
-     "assets/hub_cards/wide/spot-difference-wide.png", "#8b78ad"},
-    {"coloring", "Ожившая раскраска", "Раскрась друга — и он оживёт", "data/coloring_levels.json",
-     "scenes/coloring_book", "assets/coloring/rabbit.png", "assets/hub_cards/wide/coloring-wide.png",
-     "#d7789f"},
-    {"puzzle", "Собери картинку", "Сложи лесную историю по кусочкам", "data/puzzle_levels.json",
-     "scenes/forest_puzzle", "assets/puzzles/beaver-dam.png", "assets/hub_cards/wide/puzzle-wide.png",
-     "#698fbd"},
-    {"fishing", "Лесная рыбалка", "Лови рыбок по цвету размеру и количеству", "data/fishing_levels.json",
-     "scenes/fishing", "assets/fishing/fishing-wide.png", "assets/fishing/fishing-wide.png", "#42aebd"},
-};
+const QList<ProgressStore::Game>& ProgressStore::GAMES() {
+  // Built on first use, once every game folder has registered its descriptor, and again
+  // after a registration changes (tests add small games of their own).
+  static QList<Game> games;
+  static int built_for = -1;
+  if (built_for != GameRegistry::generation()) {
+    games.clear();
+    for (const QString& id : GAME_ORDER)
+      if (const GameInfo* info = GameRegistry::by_id(id)) games << *info;
+    built_for = GameRegistry::generation();
+  }
+  return games;
+}
 
 namespace {
 // A profile name becomes one plain folder name: nothing in it can reach outside qa/.
@@ -103,14 +79,14 @@ ProgressStore::ProgressStore(App& owner) : QObject(nullptr), app(owner) {
     save_path = folder + "/progress.cfg";
   }
   no_save = app.args().has("--qa-no-save");
-  for (const Game& g : GAMES) completed_levels.insert(g.id, {});
+  for (const Game& g : GAMES()) completed_levels.insert(g.id, {});
   load();
 }
 
 ProgressStore::~ProgressStore() { flush_pending_save(); }
 
 const ProgressStore::Game* ProgressStore::game(const QString& game_id) const {
-  for (const Game& g : GAMES)
+  for (const Game& g : GAMES())
     if (g.id == game_id) return &g;
   return nullptr;
 }
@@ -125,7 +101,7 @@ QVariantMap ProgressStore::game_info(const QString& game_id) const {
 
 QStringList ProgressStore::game_ids() const {
   QStringList ids;
-  for (const Game& g : GAMES) ids << g.id;
+  for (const Game& g : GAMES()) ids << g.id;
   return ids;
 }
 
@@ -185,7 +161,7 @@ QVariantList ProgressStore::puzzle_for_level(int level, int size_key) const {
 
 QVariantMap ProgressStore::meadow_rewards() {
   int total = 0, varieties = 0;
-  for (const Game& g : GAMES) {
+  for (const Game& g : GAMES()) {
     const int count = completed_count(g.id);
     total += count;
     if (count > 0) ++varieties;
@@ -303,7 +279,7 @@ void ProgressStore::save() {
   best.insert(QString("runs"), runner_best.runs);
   file.set_value("runner", "best", QVariant::fromValue(best));
   file.set_value("puzzles", "placed", QVariant::fromValue(puzzle_pages));
-  for (const Game& g : GAMES) {
+  for (const Game& g : GAMES()) {
     QVariantList list;
     for (int level : completed_levels.value(g.id)) list << level;
     file.set_value("progress", g.id, list);
@@ -338,7 +314,7 @@ void ProgressStore::load() {
   const QVariant placed = file.value("puzzles", "placed");
   if (placed.typeId() == qMetaTypeId<SettingsDict>()) puzzle_pages = placed.value<SettingsDict>();
 
-  for (const Game& g : GAMES) {
+  for (const Game& g : GAMES()) {
     QList<int> kept;
     const QVariant stored = file.value("progress", g.id);
     if (stored.typeId() == QMetaType::QVariantList) {

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "engine/frame_loop.h"
+#include "engine/game_info.h"
 #include "engine/settings_dict.h"
 
 class App;
@@ -24,14 +25,18 @@ class ProgressStore : public QObject {
   Q_OBJECT
 
  public:
-  struct Game {
-    QString id, title, subtitle, data_path, scene_path, icon_path, card_path, accent;
-  };
+  // A catalogue game is its folder's descriptor.
+  using Game = GameInfo;
   struct RunnerBest {
     int leaves = 0, seeds = 0, runs = 0;
   };
 
-  static const QList<Game> GAMES;
+  // The catalogue's fixed order; adding a game is its folder and one line here.
+  static inline const QStringList GAME_ORDER = {
+      "runner", "workshop", "orchestra",       "garden",   "trails", "search", "mother_baby",
+      "memory", "treat",    "spot_difference", "coloring", "puzzle", "fishing"};
+  // The catalogue: the descriptors of GAME_ORDER, in that order.
+  static const QList<Game>& GAMES();
   static constexpr int COLORING_DATA_VERSION = 3;
   static constexpr double COLORING_SAVE_DELAY = 0.65;
   static inline const QString LEVEL_SELECT_SCENE = "scenes/level_select";

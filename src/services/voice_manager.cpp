@@ -17,8 +17,6 @@
 #include "engine/screen.h"
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
-#include "kit/button.h"
-#include "kit/forest_ui.h"
 #include "platform/audio/audio_stream_player.h"
 #include "platform/audio/ogg_stream.h"
 #include "services/ad_manager.h"
@@ -27,9 +25,6 @@
 
 const QString VoiceManager::INTRO_START_TEXT =
     QStringLiteral("Нажми зелёную кнопку с треугольником, чтобы начать.");
-const QStringList VoiceManager::IDLE_HINT_KEYS = {"main",          "forest_puzzle", "coloring_book",
-                                                  "forest_trails", "fishing",       "spot_difference",
-                                                  "mother_baby",   "memory_pairs",  "treat_choice"};
 
 namespace {
 const QString SECTION = QStringLiteral("voice");
@@ -37,9 +32,7 @@ const QColor HELP_COLOR("#dceac6");
 constexpr double HELP_FONT_SIZE = 28;
 const QString HELP_TEXT = QStringLiteral("🔊");
 const QString HELP_TOOLTIP = QStringLiteral("Послушать подсказку");
-const QStringList TASK_LABEL_KEYS = {"forest_workshop", "forest_orchestra", "forest_garden", "fishing"};
-const QStringList LEVEL_TASK_KEYS = {"main",        "forest_puzzle", "coloring_book", "spot_difference",
-                                     "mother_baby", "treat_choice"};
+const QString HELP_NAME = QStringLiteral("VoiceHelp");
 
 QHash<QString, QString> read_table(const QString& path) {
   QHash<QString, QString> table;
@@ -47,24 +40,6 @@ QHash<QString, QString> read_table(const QString& path) {
   for (auto it = object.begin(); it != object.end(); ++it)
     if (it.value().isString()) table.insert(it.key().trimmed(), it.value().toString());
   return table;
-}
-
-QString text_of(QObject* object) { return object ? object->property("text").toString() : QString(); }
-
-QObject* object_property(QObject* owner, const char* name) {
-  return owner ? owner->property(name).value<QObject*>() : nullptr;
-}
-
-// A list property of QObject pointers, whichever container the screen exposes.
-QList<QObject*> objects_of(const QVariant& value) {
-  QList<QObject*> result;
-  if (value.canConvert<QObjectList>() && value.metaType() == QMetaType::fromType<QObjectList>())
-    return value.value<QObjectList>();
-  if (value.canConvert<QVariantList>()) {
-    for (const QVariant& item : value.value<QVariantList>())
-      if (QObject* object = item.value<QObject*>()) result << object;
-  }
-  return result;
 }
 
 QGraphicsObject* find_item(QGraphicsItem* root, const QString& name) {
@@ -78,7 +53,6 @@ QGraphicsObject* find_item(QGraphicsItem* root, const QString& name) {
 }
 
 QRectF own_rect(QGraphicsObject* item) {
-  if (auto* button = qobject_cast<Button*>(item)) return button->rect();
   const QVariant rect = item->property("rect");
   if (rect.canConvert<QRectF>() && rect.toRectF().isValid()) return rect.toRectF();
   return item->boundingRect();
@@ -161,27 +135,8 @@ QString VoiceManager::voice_key_of(QObject* owner) {
 }
 
 QString VoiceManager::current_task(QObject* owner) {
-  const QString key = voice_key_of(owner);
   auto* screen = qobject_cast<Screen*>(owner);
-  if (TASK_LABEL_KEYS.contains(key)) return screen ? text_of(screen->task_label()) : QString();
-  if (key == "forest_trails") return owner->property("instruction").toString();
-  if (key == "forest_meadow") return text_of(object_property(owner, "message"));
-  if (LEVEL_TASK_KEYS.contains(key)) {
-    if (!screen) return {};
-    const QJsonArray levels = screen->levels();
-    const int index = screen->level_index();
-    if (index < 0 || index >= levels.size()) return {};
-    const QJsonObject level = levels.at(index).toObject();
-    const QString spoken = level.value("spoken_task").toString();
-    return spoken.isEmpty() ? level.value("task").toString() : spoken;
-  }
-  if (key == "memory_pairs") {
-    QString instruction;
-    QMetaObject::invokeMethod(owner, "_turn_instruction", Qt::DirectConnection,
-                              Q_RETURN_ARG(QString, instruction));
-    return instruction;
-  }
-  return {};
+  return screen ? screen->current_task() : QString();
 }
 
 void VoiceManager::become_speaker(QObject* owner) {
@@ -348,8 +303,9 @@ void VoiceManager::process(double dt) {
   }
 
   if (!enabled || !speaker || speaking || idle_hint_given) return;
-  if (!IDLE_HINT_KEYS.contains(speaker_key)) return;
-  if (auto* screen = qobject_cast<Screen*>(speaker.data())) {
+  auto* screen = qobject_cast<Screen*>(speaker.data());
+  if (!screen || !screen->idle_hints()) return;
+  {
     const QGraphicsObject* overlay = screen->complete_overlay();
     const QGraphicsObject* panel = screen->complete_panel();
     if ((overlay && overlay->isVisible()) || (panel && panel->isVisible())) return;
@@ -381,12 +337,13 @@ bool VoiceManager::eventFilter(QObject* watched, QEvent* event) {
 void VoiceManager::_duck(bool active_now) {
   if (!closing) app.music().set_speech_duck(active_now);
   if (active_now) {
-    if (held_player || speaker_key != "disco") return;
-    auto* disco_player = qobject_cast<AudioStreamPlayer*>(object_property(speaker, "player"));
-    if (!disco_player) return;
-    held_player = disco_player;
-    held_volume_db = disco_player->volume_db();
-    disco_player->set_volume_db(held_volume_db - DISCO_DUCK_DB);
+    if (held_player) return;
+    auto* screen = qobject_cast<Screen*>(speaker.data());
+    AudioStreamPlayer* song = screen ? screen->ducked_player() : nullptr;
+    if (!song) return;
+    held_player = song;
+    held_volume_db = song->volume_db();
+    song->set_volume_db(held_volume_db - SONG_DUCK_DB);
   } else if (held_player) {
     held_player->set_volume_db(held_volume_db);
     held_player = nullptr;
@@ -414,24 +371,22 @@ QString VoiceManager::clean(const QString& text) {
 
 void VoiceManager::install_help(QObject* owner, const QPointF& position) {
   if (!is_shown(owner)) return;
-  const QString key = voice_key_of(owner);
   auto* screen = qobject_cast<Screen*>(owner);
-  if ((key == "game_hub" || key == "title_screen") && screen && !screen->_direct_game_scene().isEmpty())
-    return;
-  if (key != "magic_camera") {
-    QGraphicsObject* stage =
-        screen ? screen->stage() : qobject_cast<QGraphicsObject*>(object_property(owner, "stage"));
-    if (stage && !find_item(stage, "VoiceHelp")) {
-      QPointer<QObject> target(owner);
-      Button* button = ForestUI::button(
-          stage, HELP_TEXT, QRectF(position, HELP_BUTTON_SIZE),
-          [this, target] {
-            if (target) repeat_help(target);
-          },
-          HELP_COLOR, HELP_FONT_SIZE);
-      button->setObjectName("VoiceHelp");
-      button->setToolTip(HELP_TOOLTIP);
-    }
+  // A screen about to hand over to a direct start neither shows nor says anything.
+  if (screen && !screen->_direct_game_scene().isEmpty()) return;
+  if (screen && !find_item(screen->stage(), HELP_NAME)) {
+    QPointer<QObject> target(owner);
+    Screen::ServiceControl help;
+    help.name = HELP_NAME;
+    help.text = HELP_TEXT;
+    help.tooltip = HELP_TOOLTIP;
+    help.rect = QRectF(position, HELP_BUTTON_SIZE);
+    help.color = HELP_COLOR;
+    help.font_size = HELP_FONT_SIZE;
+    help.pressed = [this, target] {
+      if (target) repeat_help(target);
+    };
+    screen->add_service_control(help);
   }
   if (owner != speaker) say(owner, QString());
 }
@@ -445,33 +400,10 @@ VoiceManager::Target VoiceManager::highlight_target(QObject* owner) const {
       return {start, start ? own_rect(start) : QRectF()};
     }
   }
-  const QString key = voice_key_of(owner);
-  QGraphicsObject* item = nullptr;
-  if (key == "title_screen")
-    item = qobject_cast<QGraphicsObject*>(object_property(owner, "start_button"));
-  else if (key == "forest_trails")
-    item = qobject_cast<QGraphicsObject*>(object_property(owner, "actor"));
-  else if (key == "magic_camera")
-    item = qobject_cast<QGraphicsObject*>(object_property(owner, "enable_camera_button"));
-  else if (key == "coloring_book") {
-    const auto buttons = objects_of(owner->property("palette_buttons"));
-    if (!buttons.isEmpty()) item = qobject_cast<QGraphicsObject*>(buttons.first());
-  } else if (key == "forest_puzzle") {
-    for (QObject* piece : objects_of(owner->property("pieces"))) {
-      if (piece->property("locked").toBool()) continue;
-      auto* piece_item = qobject_cast<QGraphicsObject*>(piece);
-      if (!piece_item) continue;
-      QVariant bounds = piece->property("_hit_bounds");
-      if (!bounds.isValid()) {
-        QRectF rect;
-        if (QMetaObject::invokeMethod(piece, "_hit_bounds", Qt::DirectConnection, Q_RETURN_ARG(QRectF, rect)))
-          bounds = rect;
-      }
-      return {piece_item, bounds.isValid() ? bounds.toRectF() : own_rect(piece_item)};
-    }
-    return {};
-  }
-  return {item, item ? own_rect(item) : QRectF()};
+  if (!screen) return {};
+  const Screen::HelpTarget target = screen->highlight_target();
+  if (!target.item) return {};
+  return {target.item, target.rect.isEmpty() ? own_rect(target.item) : target.rect};
 }
 
 void VoiceManager::_highlight(QObject* owner) {

@@ -30,12 +30,10 @@ class Screen;
 // a system voice that hangs or never starts is cut off by the watchdog. The switch lives in
 // `voice_settings.cfg`, which QA runs (`--qa-profile=`, `--qa-no-save`) neither read nor write.
 //
-// Besides Screen's virtual members it reads these Qt properties (or dynamic properties) of a
-// screen by name: `start_button`, `actor`, `enable_camera_button`, `message` (a label) and
-// `player` (the disco's AudioStreamPlayer) as QObject*; `instruction` as text;
-// `palette_buttons` and `pieces` as QVariantList or QObjectList (a piece's `locked` and
-// `_hit_bounds`, a property or Q_INVOKABLE); and memory's Q_INVOKABLE `_turn_instruction()`.
-// A view that speaks for itself names its key in a `voice_key` property.
+// It asks the current screen through Screen's members (its task, whether it gives idle
+// hints, what to light up, the song to lower) and never names a game; the help button is
+// built by the screen (Screen::add_service_control). A view that speaks for itself names its
+// key in a `voice_key` property.
 class VoiceManager : public QObject {
   Q_OBJECT
 
@@ -49,14 +47,13 @@ class VoiceManager : public QObject {
   static constexpr int TTS_VOLUME = 85;
   static constexpr double TTS_PITCH = 1.0;
   static constexpr double TTS_RATE = 0.88;
-  static constexpr float DISCO_DUCK_DB = 15.0f;
+  static constexpr float SONG_DUCK_DB = 15.0f;
   static constexpr double ENGINE_RETRY_SECONDS = 0.2;
   static constexpr QSizeF HELP_BUTTON_SIZE{96, 78};
   static inline const QString GUIDES_PATH = QStringLiteral("data/voice_guides.json");
   static inline const QString MANIFEST_PATH = QStringLiteral("data/voice_manifest.json");
   static inline const QString SETTINGS_NAME = QStringLiteral("voice_settings.cfg");
   static const QString INTRO_START_TEXT;
-  static const QStringList IDLE_HINT_KEYS;
 
   explicit VoiceManager(App& app);
   ~VoiceManager() override;

@@ -40,7 +40,7 @@ class TestGameHubRules : public QObject {
   }
 
   void pages_hold_three_cards_and_the_last_two() {
-    QCOMPARE(HubPaging::PAGE_COUNT, 5);
+    QCOMPARE(HubPaging::page_count(), 5);
     const std::vector<std::string> first = {"runner", "search", "mother_baby"};
     const std::vector<std::string> third = {"coloring", "puzzle", "camera"};
     const std::vector<std::string> last = {"orchestra", "garden"};

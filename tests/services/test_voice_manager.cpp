@@ -25,14 +25,14 @@
 #include "support/fake_speech_engine.h"
 #include "support/test_app.h"
 
-// A screen with the fields the voice service reads: a stage, levels with tasks, an intro card
-// with its start button, a completion card and (for the disco) a music player.
+// A screen that answers what the voice service asks: a stage, levels with tasks, an intro
+// card with its start button, a completion card, the control to light up and (as the disco
+// does) a song to lower. Only "scenes/main" plays levels like a game.
 class VoiceTestScreen : public Screen {
   Q_OBJECT
-  Q_PROPERTY(QObject* player READ player_object)
 
  public:
-  VoiceTestScreen(App& app, const QString& name) : Screen(app, name) {}
+  VoiceTestScreen(App& app, const QString& name) : Screen(app, name), plays_levels(name == "scenes/main") {}
 
   void ready() override {
     stage_item = new StageItem(ForestUI::BASE);
@@ -51,7 +51,17 @@ class VoiceTestScreen : public Screen {
   int level_index() const override { return index; }
   QGraphicsObject* intro_overlay() const override { return intro; }
   QGraphicsObject* complete_overlay() const override { return complete; }
-  QObject* player_object() const { return music; }
+  QString current_task() const override {
+    if (!plays_levels || index < 0 || index >= level_list.size()) return {};
+    const QJsonObject level = level_list.at(index).toObject();
+    const QString spoken = level.value("spoken_task").toString();
+    return spoken.isEmpty() ? level.value("task").toString() : spoken;
+  }
+  bool idle_hints() const override { return plays_levels; }
+  AudioStreamPlayer* ducked_player() const override { return name() == "scenes/disco" ? music.data() : nullptr; }
+  HelpTarget highlight_target() const override { return {next_control, next_rect}; }
+
+  const bool plays_levels;
 
   QJsonArray level_list = QJsonArray{QJsonObject{{"task", "Найди ёжика"}},
                                      QJsonObject{{"task", "Найди белку"}, {"spoken_task", "Где белочка?"}}};
@@ -60,6 +70,8 @@ class VoiceTestScreen : public Screen {
   QPointer<Panel> intro;
   QPointer<Panel> complete;
   QPointer<AudioStreamPlayer> music;
+  QGraphicsObject* next_control = nullptr;
+  QRectF next_rect;
 };
 
 namespace {
@@ -503,41 +515,26 @@ class TestVoiceManager : public QObject {
     QVERIFY(rig.speech->spoken.isEmpty());
   }
 
-  void the_glow_finds_the_next_control_of_each_screen_data() {
-    QTest::addColumn<QString>("screen_name");
-    QTest::newRow("coloring book: the first colour") << "scenes/coloring_book";
-    QTest::newRow("puzzle: the first loose piece, by its touch area") << "scenes/forest_puzzle";
-    QTest::newRow("trails: the rabbit") << "scenes/forest_trails";
-    QTest::newRow("camera: its switch-on button") << "scenes/magic_camera";
+  void the_glow_lights_what_the_screen_names_data() {
+    QTest::addColumn<QRectF>("touch_area");
+    QTest::newRow("a control, by its own rect") << QRectF();
+    QTest::newRow("a puzzle piece, by its touch area") << QRectF(-10, -10, 160, 130);
   }
-  void the_glow_finds_the_next_control_of_each_screen() {
-    QFETCH(QString, screen_name);
+  void the_glow_lights_what_the_screen_names() {
+    QFETCH(QRectF, touch_area);
     VoiceRig rig;
-    auto* screen = rig.show(screen_name);
+    auto* screen = rig.show("scenes/other");
     QList<Button*> controls;
     for (int i = 0; i < 3; ++i)
       controls << ForestUI::button(screen->stage(), QString::number(i), QRectF(100 + 150 * i, 100, 120, 90),
                                    [] {});
-    QRectF expected = controls[0]->rect();
-    Button* target = controls[0];
-    if (screen_name.endsWith("coloring_book")) {
-      QVariantList palette;
-      for (Button* b : controls) palette << QVariant::fromValue<QObject*>(b);
-      screen->setProperty("palette_buttons", palette);
-    } else if (screen_name.endsWith("forest_puzzle")) {
-      controls[0]->setProperty("locked", true);
-      controls[1]->setProperty("locked", false);
-      controls[1]->setProperty("_hit_bounds", QRectF(-10, -10, 160, 130));
-      screen->setProperty("pieces", QVariant::fromValue(QObjectList{controls[0], controls[1], controls[2]}));
-      target = controls[1];
-      expected = QRectF(-10, -10, 160, 130);
-    } else {
-      const char* field = screen_name.endsWith("forest_trails") ? "actor" : "enable_camera_button";
-      screen->setProperty(field, QVariant::fromValue<QObject*>(controls[0]));
-    }
+    Button* target = controls[1];
+    screen->next_control = target;
+    screen->next_rect = touch_area;
     rig.voice()._highlight(screen);
     auto* glow = qobject_cast<VoiceGlow*>(glow_on(target));
     QVERIFY(glow);
+    const QRectF expected = touch_area.isEmpty() ? target->rect() : touch_area;
     QCOMPARE(glow->frame(), expected.adjusted(-6, -6, 6, 6));
     for (Button* other : controls)
       if (other != target) QVERIFY(!glow_on(other));

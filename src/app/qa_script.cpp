@@ -1,4 +1,4 @@
-#include "engine/qa_script.h"
+#include "app/qa_script.h"
 
 #include <QFile>
 #include <QGraphicsObject>
@@ -30,6 +30,11 @@ QRectF control_rect(QGraphicsItem* item) {
   return item->boundingRect();
 }
 
+// Locked controls (a level tile not open yet) stay enabled for their cursor but take no press.
+bool is_locked(const QGraphicsObject* object) {
+  return object->property("state").toString().split(' ').contains("locked");
+}
+
 QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
   QJsonObject out;
   auto* object = item->toGraphicsObject();
@@ -38,6 +43,8 @@ QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
   if (object) {
     const QVariant text = object->property("text");
     if (text.isValid()) out["text"] = text.toString();
+    const QVariant state = object->property("state");
+    if (state.isValid()) out["state"] = state.toString();
   }
   out["visible"] = item->isVisible();
   out["enabled"] = item->isEnabled();
@@ -100,9 +107,25 @@ QGraphicsObject* QaScript::find_control(App& app, const QString& name) {
   if (!screen) return nullptr;
   for (QGraphicsItem* item : screen->scene()->items()) {
     QGraphicsObject* object = item->toGraphicsObject();
-    if (object && object->objectName() == name && object->isVisible() && object->isEnabled()) return object;
+    if (object && object->objectName() == name && object->isVisible() && object->isEnabled() &&
+        !is_locked(object))
+      return object;
   }
   return nullptr;
+}
+
+QString QaScript::why_not_pressable(App& app, const QString& name) {
+  Screen* screen = app.host().current();
+  QString reason = "no control " + name;
+  if (!screen) return reason;
+  for (QGraphicsItem* item : screen->scene()->items()) {
+    QGraphicsObject* object = item->toGraphicsObject();
+    if (!object || object->objectName() != name) continue;
+    if (is_locked(object)) return "control " + name + " is locked";
+    if (!object->isEnabled()) return "control " + name + " is disabled";
+    reason = "control " + name + " is hidden";
+  }
+  return reason;
 }
 
 QJsonObject QaScript::dump_screen(App& app) {
@@ -167,7 +190,7 @@ void QaScript::run(const QString& line) {
   } else if (command == "press") {
     if (words.size() < 2) return fail("press needs a name");
     QGraphicsObject* control = find_control(app, words[1]);
-    if (!control) return fail("no visible enabled control " + words[1]);
+    if (!control) return fail(why_not_pressable(app, words[1]));
     const QPointF hit = control->mapToScene(control_rect(control).center());
     touch(PRESS, hit);
     touch(RELEASE, hit);

@@ -1,5 +1,9 @@
 #include "engine/app.h"
 
+#include "app/qa_script.h"
+#include "app/screen_registry.h"
+#include "kit/forest_ui.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,13 +11,11 @@
 #include <QStandardPaths>
 
 #include "engine/pointer_router.h"
-#include "engine/qa_script.h"
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
 #include "platform/audio/silent_audio_output.h"
 #include "platform/speech/qt_speech_engine.h"
 #include "platform/system_display.h"
-#include "screens/screen_registry.h"
 #include "services/ad_manager.h"
 #include "services/app_navigator.h"
 #include "services/forest_journey.h"
@@ -60,6 +62,8 @@ App::App(const QStringList& arguments, Platform platform)
   router->attach(stage_view->viewport());
   screens = std::make_unique<ScreenHost>(*this);
   register_screens(*screens);
+  // Services ask for their controls (the voice help, the story button); the kit builds them.
+  Screen::control_builder = ForestUI::service_control;
 
   language_manager = std::make_unique<LanguageManager>(launch_args);
   progress_store = std::make_unique<ProgressStore>(*this);

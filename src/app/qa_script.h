@@ -28,6 +28,8 @@ class QaScript : public QObject {
 
   // The visible, enabled control of the current screen with this objectName.
   static QGraphicsObject* find_control(App& app, const QString& name);
+  // Why no control of that name can be pressed: none, hidden, disabled or locked.
+  static QString why_not_pressable(App& app, const QString& name);
   static QJsonObject dump_screen(App& app);
 
  private:

@@ -1,0 +1,23 @@
+#include "engine/game_registry.h"
+
+// The journey's screens that the hub can open directly (`--game=adventure`, ...).
+namespace {
+const GameRegistry::Registration adventure({
+    .id = "adventure",
+    .scene_path = "scenes/forest_adventure",
+    .voice_key = "forest_adventure",
+    .direct_start = "adventure",
+});
+const GameRegistry::Registration meadow({
+    .id = "meadow",
+    .scene_path = "scenes/forest_meadow",
+    .voice_key = "forest_meadow",
+    .direct_start = "meadow",
+});
+const GameRegistry::Registration album({
+    .id = "album",
+    .scene_path = "scenes/coloring_album",
+    .voice_key = "coloring_album",
+    .direct_start = "album",
+});
+}  // namespace
