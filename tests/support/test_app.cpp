@@ -5,7 +5,7 @@
 #include <QPointingDevice>
 #include <QTest>
 
-#include "engine/qa_script.h"
+#include "app/qa_script.h"
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
 #include "fake_display.h"
