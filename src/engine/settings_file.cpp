@@ -1,11 +1,23 @@
 #include "engine/settings_file.h"
 
 #include <QColor>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointF>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
 #include <QVector2D>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "engine/settings_dict.h"
 
@@ -48,7 +60,8 @@ QString encode_text(const QString& text) {
   return out + "\"";
 }
 
-// A small recursive-descent reader over one value.
+// A small recursive-descent reader over one value. Nesting is limited, so a file of
+// brackets is a damaged value and not a stack overflow.
 class Reader {
  public:
   explicit Reader(const QString& text) : s(text) {}
@@ -58,7 +71,7 @@ class Reader {
     return i >= s.size();
   }
 
-  bool read(QVariant* out) {
+  bool read(QVariant* out, int depth = 0) {
     skip();
     if (i >= s.size()) return false;
     const QChar c = s[i];
@@ -68,8 +81,10 @@ class Reader {
       *out = text;
       return true;
     }
-    if (c == '[') return read_list(out);
-    if (c == '{') return read_dict(out);
+    if (c == '[' || c == '{') {
+      if (depth >= SettingsFile::MAX_DEPTH) return false;
+      return c == '[' ? read_list(out, depth + 1) : read_dict(out, depth + 1);
+    }
     if (c == '-' || c == '+' || c == '.' || c.isDigit()) return read_number(out);
     const QString word = read_word();
     if (word == "true")
@@ -89,7 +104,8 @@ class Reader {
     } else if (word == "Color") {
       QList<double> n;
       if (!read_args(&n) || (n.size() != 3 && n.size() != 4)) return false;
-      *out = QColor::fromRgbF(n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0);
+      if (!std::all_of(n.begin(), n.end(), [](double v) { return std::isfinite(v); })) return false;
+      *out = QColor::fromRgbF(float(n[0]), float(n[1]), float(n[2]), n.size() == 4 ? float(n[3]) : 1.0f);
     } else {
       return false;
     }
@@ -147,6 +163,21 @@ class Reader {
     return ok;
   }
 
+  // One coordinate of a point or colour; older files may hold nan or inf there.
+  bool read_real(double* out) {
+    skip();
+    if (i >= s.size()) return false;
+    if (s.mid(i, 3) == "nan") {
+      i += 3;
+      *out = std::nan("");
+      return true;
+    }
+    QVariant v;
+    if (!read_number(&v)) return false;
+    *out = v.toDouble();
+    return true;
+  }
+
   bool read_text(QString* out) {
     ++i;  // opening quote
     while (i < s.size()) {
@@ -187,15 +218,14 @@ class Reader {
     if (!eat('(')) return false;
     if (eat(')')) return true;
     do {
-      QVariant v;
-      skip();
-      if (!read_number(&v)) return false;
-      out->append(v.toDouble());
+      double v = 0;
+      if (!read_real(&v)) return false;
+      out->append(v);
     } while (eat(','));
     return eat(')');
   }
 
-  bool read_list(QVariant* out) {
+  bool read_list(QVariant* out, int depth) {
     ++i;
     QVariantList list;
     if (eat(']')) {
@@ -204,7 +234,7 @@ class Reader {
     }
     do {
       QVariant v;
-      if (!read(&v)) return false;
+      if (!read(&v, depth)) return false;
       list.append(v);
     } while (eat(','));
     if (!eat(']')) return false;
@@ -212,7 +242,7 @@ class Reader {
     return true;
   }
 
-  bool read_dict(QVariant* out) {
+  bool read_dict(QVariant* out, int depth) {
     ++i;
     SettingsDict dict;
     if (eat('}')) {
@@ -221,10 +251,10 @@ class Reader {
     }
     do {
       QVariant key;
-      if (!read(&key)) return false;
+      if (!read(&key, depth)) return false;
       if (!eat(':')) return false;
       QVariant value;
-      if (!read(&value)) return false;
+      if (!read(&value, depth)) return false;
       if (key.typeId() == QMetaType::LongLong)
         dict.insert(key.toLongLong(), value);
       else if (key.typeId() == QMetaType::QString)
@@ -240,6 +270,73 @@ class Reader {
   const QString& s;
   qsizetype i = 0;
 };
+
+// Files we are asked to keep before they are next overwritten, by absolute path.
+QSet<QString>& files_to_keep() {
+  static QSet<QString> paths;
+  return paths;
+}
+
+QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// Keeps the file at `path` beside itself before a save replaces it. A hard link costs no
+// space and works for a file we could not read; a copy is the fallback.
+bool keep_old_file(const QString& path, QString* kept, QString* error) {
+  constexpr int MAX_COPIES = 100;
+  QString target;
+  for (int n = 1; n <= MAX_COPIES; ++n) {
+    target = path + SettingsFile::DAMAGED_SUFFIX + (n == 1 ? QString() : QString("-%1").arg(n));
+    if (!QFileInfo::exists(target)) break;
+  }
+  // With every name taken the last one is replaced: the older copies stay.
+  if (QFileInfo::exists(target)) QFile::remove(target);
+#ifdef Q_OS_UNIX
+  if (::link(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0) {
+    *kept = target;
+    return true;
+  }
+#endif
+  QFile file(path);
+  if (file.copy(target)) {
+    *kept = target;
+    return true;
+  }
+  if (error) *error = file.errorString();
+  return false;
+}
+
+// Text of the stored bytes; notes what could not be decoded cleanly.
+QString decode_bytes(const QByteArray& bytes, QStringList* notes) {
+  const auto has_prefix = [&bytes](const char* prefix, int size) {
+    return bytes.size() >= size && std::equal(prefix, prefix + size, bytes.constData());
+  };
+  QByteArray body = bytes;
+  std::optional<QStringConverter::Encoding> encoding;
+  if (has_prefix("\xEF\xBB\xBF", 3)) {
+    body = bytes.mid(3);
+    encoding = QStringConverter::Utf8;
+  } else if (has_prefix("\xFF\xFE", 2)) {
+    body = bytes.mid(2);
+    encoding = QStringConverter::Utf16LE;
+  } else if (has_prefix("\xFE\xFF", 2)) {
+    body = bytes.mid(2);
+    encoding = QStringConverter::Utf16BE;
+  } else if (bytes.size() >= 2) {
+    // Without a mark, UTF-16 of our ASCII notation has a zero in every other byte only.
+    const qsizetype sample = std::min<qsizetype>(bytes.size() & ~qsizetype(1), 4096);
+    qsizetype even_zeros = 0, odd_zeros = 0;
+    for (qsizetype k = 0; k < sample; ++k) (k % 2 ? odd_zeros : even_zeros) += bytes[k] == '\0';
+    const qsizetype half = sample / 2;
+    if (odd_zeros * 10 >= half * 9 && even_zeros * 10 <= half) encoding = QStringConverter::Utf16LE;
+    if (even_zeros * 10 >= half * 9 && odd_zeros * 10 <= half) encoding = QStringConverter::Utf16BE;
+  }
+  QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8), QStringDecoder::Flag::Stateless);
+  QString text = decoder(body);
+  if (decoder.hasError()) *notes << "неверная кодировка";
+  return text;
+}
+
+constexpr int MAX_NOTES = 8;
 
 }  // namespace
 
@@ -312,43 +409,109 @@ QVariant SettingsFile::decode(const QString& text, bool* ok) {
 
 bool SettingsFile::parse(const QString& text) {
   data.clear();
+  lost.clear();
   int section = -1;
+  bool saw_nul = false;
+  const auto drop = [this](int line_number, const QString& what) {
+    lost << QString("строка %1 (%2)").arg(line_number).arg(what);
+  };
   const QStringList lines = text.split('\n');
-  for (const QString& raw : lines) {
-    const QString line = raw.trimmed();
-    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
-    if (line.startsWith('[')) {
-      if (!line.endsWith(']')) {
-        data.clear();
-        return false;
+  for (int n = 0; n < lines.size(); ++n) {
+    // A zero byte ends a line too: a block of zeros left by a crash costs only what it covers.
+    const QStringList pieces = lines[n].split(QChar(0));
+    saw_nul = saw_nul || pieces.size() > 1;
+    for (const QString& piece : pieces) {
+      const QString line = piece.trimmed();
+      if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+      if (line.startsWith('[')) {
+        const qsizetype close = line.indexOf(']');
+        if (close < 0) {
+          drop(n + 1, "заголовок раздела");
+          section = -1;  // its keys cannot be placed
+          continue;
+        }
+        if (close != line.size() - 1) drop(n + 1, "лишнее после заголовка");
+        const QString name = line.mid(1, close - 1).trimmed();
+        const auto it =
+            std::find_if(data.begin(), data.end(), [&name](const auto& s) { return s.first == name; });
+        if (it == data.end()) {
+          data.append({name, {}});
+          section = int(data.size()) - 1;
+        } else {
+          section = int(it - data.begin());  // a repeated section continues the first
+        }
+        continue;
       }
-      data.append({line.mid(1, line.size() - 2).trimmed(), {}});
-      section = int(data.size()) - 1;
-      continue;
+      const qsizetype eq = line.indexOf('=');
+      const QString key = eq > 0 ? line.left(eq).trimmed() : QString();
+      if (key.isEmpty()) {
+        drop(n + 1, "строка без ключа");
+        continue;
+      }
+      if (section < 0) {
+        drop(n + 1, key + " вне раздела");
+        continue;
+      }
+      const QString place = data[section].first + "/" + key;
+      bool ok = false;
+      const QVariant v = decode(line.mid(eq + 1), &ok);
+      if (!ok) {
+        drop(n + 1, place);
+        continue;
+      }
+      Section& entries = data[section].second;
+      const auto it =
+          std::find_if(entries.begin(), entries.end(), [&key](const auto& e) { return e.first == key; });
+      if (it == entries.end()) {
+        entries.append({key, v});
+      } else {
+        // The later line wins; the earlier value survives in the kept copy of the file.
+        if (it->second != v) drop(n + 1, "повтор " + place);
+        it->second = v;
+      }
     }
-    const qsizetype eq = line.indexOf('=');
-    if (eq <= 0 || section < 0) {
-      data.clear();
-      return false;
-    }
-    bool ok = false;
-    const QVariant v = decode(line.mid(eq + 1), &ok);
-    if (!ok) {
-      data.clear();
-      return false;
-    }
-    data[section].second.append({line.left(eq).trimmed(), v});
   }
-  return true;
+  if (saw_nul) lost << "нулевые байты";
+  return lost.isEmpty();
+}
+
+bool SettingsFile::read_bytes(const QByteArray& bytes) {
+  QStringList notes;
+  const QString text = decode_bytes(bytes, &notes);
+  parse(text);
+  lost = notes + lost;
+  // We never write an empty file: one that is empty now lost its content.
+  if (text.trimmed().isEmpty()) lost << "файл пуст";
+  return lost.isEmpty();
 }
 
 bool SettingsFile::load(const QString& path) {
+  clear();
+  remove_stale_temporaries(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    data.clear();
+    // A file that is there but cannot be read is kept before anything is written over it.
+    if (QFileInfo(path).isFile()) report_damage(path, {"не читается: " + file.errorString()});
     return false;
   }
-  return parse(QString::fromUtf8(file.readAll()));
+  if (!read_bytes(file.readAll())) report_damage(path, lost);
+  return true;
+}
+
+void SettingsFile::report_damage(const QString& path, const QStringList& what) {
+  QStringList shown = what.mid(0, MAX_NOTES);
+  if (what.size() > MAX_NOTES) shown << QString("и ещё %1").arg(what.size() - MAX_NOTES);
+  qWarning().noquote() << QString("Файл %1 повреждён, пропущено: %2").arg(path, shown.join("; "));
+  files_to_keep().insert(absolute(path));
+}
+
+void SettingsFile::remove_stale_temporaries(const QString& path) {
+  const QFileInfo info(path);
+  const QRegularExpression temporary("^" + QRegularExpression::escape(info.fileName()) +
+                                     "\\.[A-Za-z0-9]{6}$");
+  QDir folder = info.absoluteDir();
+  for (const QString& name : folder.entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden))
+    if (temporary.match(name).hasMatch()) folder.remove(name);
 }
 
 QString SettingsFile::to_text() const {
@@ -361,13 +524,40 @@ QString SettingsFile::to_text() const {
   return out;
 }
 
+bool SettingsFile::write_all(QIODevice& device, const QByteArray& bytes, QString* error) {
+  bool good = device.write(bytes) == bytes.size();
+  // The write may only have filled a buffer: the disk says no at the flush.
+  if (auto* file = qobject_cast<QFileDevice*>(&device); good && file) good = file->flush();
+  if (!good && error) *error = device.errorString();
+  return good;
+}
+
 bool SettingsFile::save(const QString& path, QString* error) const {
+  const QString key = absolute(path);
+  if (files_to_keep().contains(key)) {
+    if (QFileInfo(path).isFile()) {
+      QString kept;
+      QString why;
+      if (!keep_old_file(path, &kept, &why)) {
+        // Nothing is written over a damaged file until it is kept; the next save tries again.
+        if (error) *error = QString("не удалось сохранить копию %1: %2").arg(path, why);
+        return false;
+      }
+      qWarning().noquote() << QString("Старый файл %1 сохранён как %2").arg(path, kept);
+    }
+    files_to_keep().remove(key);
+  }
+
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
     return false;
   }
-  file.write(to_text().toUtf8());
+  if (!write_all(file, to_text().toUtf8(), error)) {
+    file.cancelWriting();
+    return false;
+  }
+  if (before_commit) before_commit(path);
   if (!file.commit()) {
     if (error) *error = file.errorString();
     return false;
