@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/pcg32_random.h"
 #include "runner/gl/environment.h"
 #include "runner/gl/gltf_model.h"
 #include "runner/gl/scene_node.h"
-#include "runner/pcg32_random.h"
 #include "runner/tinkuli_runner_route.h"
 
 // The 3D forest around the route, built once and kept for the run: light, sky and fog, the

@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/fishing/fishing_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -13,6 +14,6 @@ const GameRegistry::Registration registration({
     .card_path = "assets/fishing/fishing-wide.png",
     .accent = "#42aebd",
     .hub_card = 10,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<FishingScreen>,
 });
 }  // namespace

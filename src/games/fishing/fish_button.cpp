@@ -1,0 +1,52 @@
+#include "games/fishing/fish_button.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+#include "kit/pixmap_cache.h"
+
+FishButton::FishButton(QGraphicsItem* parent, const QString& picture, const QSizeF& size, bool mirrored)
+    : QGraphicsObject(parent),
+      box(size),
+      mirror(mirrored),
+      plain(mirrored ? PixmapCache::mirrored(picture) : PixmapCache::get(picture)),
+      shown(plain) {
+  setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);
+  setTransformOriginPoint(rect().center());
+}
+
+void FishButton::set_tint(const QColor& tint) {
+  tint_color = tint;
+  if (!tint.isValid() || plain.isNull()) {
+    shown = plain;
+  } else {
+    QImage image = plain.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(image.rect(), tint);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawPixmap(0, 0, plain);
+    painter.end();
+    shown = QPixmap::fromImage(image);
+  }
+  update();
+}
+
+void FishButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (shown.isNull()) return;
+  const QSizeF fitted = QSizeF(shown.size()).scaled(box, Qt::KeepAspectRatio);
+  const QRectF target(rect().center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawPixmap(target, shown, QRectF(shown.rect()));
+}
+
+void FishButton::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  // A fish swims: it answers the press itself rather than waiting for a release on it.
+  emit pressed();
+}
