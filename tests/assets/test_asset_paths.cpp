@@ -1,5 +1,6 @@
-// Every picture the screens name must be packaged and readable; the animal catalogue must
-// keep the sizes the level generator can use.
+// Every picture the screens name must be packaged and readable; every game that has a
+// screen ships its level file; the animal catalogue must keep the sizes the level generator
+// can use.
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,8 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include "engine/game_registry.h"
+
 namespace {
 
 QString resource_root() {
@@ -18,14 +21,6 @@ QString resource_root() {
 }
 
 QString resource(const QString& relative) { return resource_root() + "/" + relative; }
-
-const QStringList BACKGROUNDS = {
-    "assets/backgrounds/forest-clearing-base-v2.png", "assets/backgrounds/spring-birch-glade.png",
-    "assets/backgrounds/autumn-clearing.png",         "assets/backgrounds/pine-meadow.png",
-    "assets/backgrounds/forest-stream.png",           "assets/backgrounds/forest-lake.png",
-    "assets/backgrounds/forest-pond-small.png",       "assets/backgrounds/spring-flower-meadow.png",
-    "assets/backgrounds/mossy-forest-trail.png",      "assets/backgrounds/birch-woodland-edge.png",
-};
 
 // Pictures with transparency that the screens place over a background.
 const QStringList CUTOUTS = {
@@ -59,19 +54,8 @@ const QStringList CUTOUTS = {
     "assets/food/carrots.png",
 };
 
-// Composed pictures that cover their frame.
+// Composed pictures that cover their frame (the hub cards' come from the descriptors).
 const QStringList SCENES = {
-    "assets/hub_cards/wide/runner-wide.png",
-    "assets/hub_cards/wide/search-wide.png",
-    "assets/hub_cards/wide/mother-baby-wide.png",
-    "assets/hub_cards/wide/memory-wide.png",
-    "assets/hub_cards/wide/treat-wide.png",
-    "assets/hub_cards/wide/spot-difference-wide.png",
-    "assets/hub_cards/wide/coloring-wide.png",
-    "assets/hub_cards/wide/puzzle-wide.png",
-    "assets/puzzles/beaver-dam.png",
-    "assets/fishing/fishing-wide.png",
-    "assets/magic_camera/sunset_rainbow.png",
     "minigames/forest_runner/assets/textures/GrassPaper.png",
     "minigames/forest_runner/assets/textures/TrailSoil.png",
     "minigames/forest_runner/assets/textures/PathPaper.png",
@@ -110,6 +94,62 @@ QList<Character> read_catalogue(QString* error) {
       list.append({it.key(), o.value("id").toString(), o.value("name_ru").toString(),
                    o.value("color_ru").toString(), o.value("path").toString()});
     }
+  return list;
+}
+
+// Games whose screen exists. Their level files must ship; games still being written are
+// left out until their screen is registered.
+QList<const GameInfo*> games_with_screens() {
+  QList<const GameInfo*> games;
+  for (const GameInfo& info : GameRegistry::all())
+    if (!info.data_path.isEmpty() && info.factory) games << &info;
+  return games;
+}
+
+QJsonObject read_object(const QString& path, QString* error) {
+  QFile file(resource(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = path + " is missing";
+    return {};
+  }
+  QJsonParseError parse;
+  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parse);
+  if (!doc.isObject()) *error = path + " is not a JSON object: " + parse.errorString();
+  return doc.object();
+}
+
+// Every packaged path a level file names, with the key it stands under.
+void collect_paths(const QJsonValue& value, const QString& key, QList<QPair<QString, QString>>* out) {
+  if (value.isObject()) {
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) collect_paths(it.value(), it.key(), out);
+  } else if (value.isArray()) {
+    for (const QJsonValue& item : value.toArray()) collect_paths(item, key, out);
+  } else if (value.isString()) {
+    const QString text = value.toString();
+    if (text.startsWith("assets/") || text.startsWith("minigames/")) out->append({key, text});
+  }
+}
+
+QList<QPair<QString, QString>> level_file_paths() {
+  QList<QPair<QString, QString>> paths;
+  for (const GameInfo* game : games_with_screens()) {
+    QString error;
+    const QJsonObject levels = read_object(game->data_path, &error);
+    collect_paths(levels, QString(), &paths);
+  }
+  return paths;
+}
+
+// Backgrounds the level files name, and every packaged one besides (menus use them too).
+QStringList backgrounds() {
+  QSet<QString> found;
+  for (const auto& [key, path] : level_file_paths())
+    if (key == "background") found.insert(path);
+  QDirIterator it(resource("assets/backgrounds"), {"*.png"}, QDir::Files);
+  while (it.hasNext()) found.insert(it.next().mid(resource_root().size() + 1));
+  QStringList list(found.begin(), found.end());
+  list.sort();
   return list;
 }
 
@@ -179,11 +219,52 @@ class TestAssetPaths : public QObject {
       QVERIFY2(non_aquatic_ids.contains(id), qPrintable(QString("%1 missing outside aquatic").arg(id)));
   }
 
+  void every_game_with_a_screen_ships_its_level_file_data() {
+    QTest::addColumn<QString>("path");
+    const QList<const GameInfo*> games = games_with_screens();
+    if (games.isEmpty()) QTest::newRow("no game registered a screen") << QString();
+    for (const GameInfo* game : games) QTest::newRow(qPrintable(game->id)) << game->data_path;
+  }
+  void every_game_with_a_screen_ships_its_level_file() {
+    // Without it the game counts no levels: its hub card does nothing and no result is kept.
+    QFETCH(QString, path);
+    QVERIFY2(!path.isEmpty(), "the game descriptors were not linked into this test");
+    QString error;
+    const QJsonObject object = read_object(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!object.value("levels").toArray().isEmpty(), qPrintable(path + " lists no \"levels\""));
+    if (object.contains("target_level_count"))
+      QVERIFY2(object.value("target_level_count").toInt() >= 1,
+               qPrintable(path + " grows to no level at all"));
+  }
+
+  void pictures_the_level_files_name_are_packaged_data() {
+    QTest::addColumn<QString>("path");
+    QSet<QString> seen;
+    for (const auto& [key, path] : level_file_paths())
+      if (!seen.contains(path)) {
+        seen.insert(path);
+        QTest::newRow(qPrintable(key + ": " + path)) << path;
+      }
+  }
+  void pictures_the_level_files_name_are_packaged() {
+    QFETCH(QString, path);
+    if (path.endsWith(".svg")) {
+      QVERIFY2(QSvgRenderer(resource(path)).isValid(), qPrintable(path + " is missing or cannot be drawn"));
+      return;
+    }
+    QVERIFY2(!QImage(resource(path)).isNull(), qPrintable(path + " is missing or unreadable"));
+  }
+
   void named_pictures_exist_and_read_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("cutout");
     for (const QString& p : CUTOUTS) QTest::newRow(qPrintable(p)) << p << true;
-    for (const QString& p : BACKGROUNDS + SCENES) QTest::newRow(qPrintable(p)) << p << false;
+    for (const QString& p : backgrounds() + SCENES) QTest::newRow(qPrintable(p)) << p << false;
+    // What every hub card shows, whether or not its game is playable yet.
+    for (const GameInfo* card : GameRegistry::hub_cards())
+      for (const QString& p : {card->card_path, card->icon_path})
+        if (!p.isEmpty()) QTest::newRow(qPrintable(card->id + ": " + p)) << p << false;
   }
   void named_pictures_exist_and_read() {
     QFETCH(QString, path);
@@ -198,7 +279,7 @@ class TestAssetPaths : public QObject {
 
   void backgrounds_are_opaque_and_full_size_data() {
     QTest::addColumn<QString>("path");
-    for (const QString& p : BACKGROUNDS) QTest::newRow(qPrintable(p)) << p;
+    for (const QString& p : backgrounds()) QTest::newRow(qPrintable(p)) << p;
   }
   void backgrounds_are_opaque_and_full_size() {
     QFETCH(QString, path);
