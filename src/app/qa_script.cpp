@@ -107,16 +107,14 @@ QGraphicsObject* QaScript::find_control(App& app, const QString& name) {
   if (!screen) return nullptr;
   for (QGraphicsItem* item : screen->scene()->items()) {
     QGraphicsObject* object = item->toGraphicsObject();
-    if (object && object->objectName() == name && object->isVisible() && object->isEnabled() &&
-        !is_locked(object))
-      return object;
+    if (object && object->objectName() == name && object->isVisible() && object->isEnabled()) return object;
   }
   return nullptr;
 }
 
 QString QaScript::why_not_pressable(App& app, const QString& name) {
   Screen* screen = app.host().current();
-  QString reason = "no control " + name;
+  QString reason = "no visible enabled control " + name;
   if (!screen) return reason;
   for (QGraphicsItem* item : screen->scene()->items()) {
     QGraphicsObject* object = item->toGraphicsObject();
@@ -190,7 +188,7 @@ void QaScript::run(const QString& line) {
   } else if (command == "press") {
     if (words.size() < 2) return fail("press needs a name");
     QGraphicsObject* control = find_control(app, words[1]);
-    if (!control) return fail(why_not_pressable(app, words[1]));
+    if (!control || is_locked(control)) return fail(why_not_pressable(app, words[1]));
     const QPointF hit = control->mapToScene(control_rect(control).center());
     touch(PRESS, hit);
     touch(RELEASE, hit);

@@ -3,6 +3,7 @@
 #include <QPointingDevice>
 #include <QtTest>
 
+#include "app/qa_script.h"
 #include "engine/app.h"
 #include "engine/resources.h"
 #include "engine/screen_host.h"
@@ -282,6 +283,11 @@ class TestLevelSelect : public QObject {
     QVERIFY(first->featured());
     QCOMPARE(first->state(), LevelTileState::open);
     for (int level = 2; level <= 10; ++level) QCOMPARE(tile(test, level)->state(), LevelTileState::locked);
+    // A QA script sees what the child sees, and cannot press a locked tile.
+    QCOMPARE(first->property("state").toString(), QString("open featured"));
+    QCOMPARE(tile(test, 2)->property("state").toString(), QString("locked"));
+    QVERIFY(first->property("text").toString().startsWith("1"));
+    QCOMPARE(QaScript::why_not_pressable(test.app(), LevelTile::name_for(2)), QString("control Level_02 is locked"));
     QVERIFY(test.press(LevelTile::name_for(1)));
     QVERIFY(test->progress().requested_levels.isEmpty());
   }
