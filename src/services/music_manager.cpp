@@ -92,7 +92,9 @@ void MusicManager::play_main_theme() {
 
 void MusicManager::play_game_playlist() {
   if (is_headless) return;
-  if (!_main_theme_mode && music_player->playing()) return;
+  // Only a track that is heard goes on into the next game; with music off the playlist still
+  // moves on, and the new track waits paused at its start.
+  if (!_main_theme_mode && music_player->playing() && !music_player->stream_paused()) return;
   _main_theme_mode = false;
   music_player->stop();
   failed_in_a_row = 0;

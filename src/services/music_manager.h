@@ -36,7 +36,8 @@ class MusicManager : public QObject {
 
   // Menus (title, hub, meadow) when they open: the theme, going on if it already plays.
   void play_main_theme();
-  // Game screens when they open: a playlist track that already plays goes on.
+  // Game screens when they open: a playlist track that is heard goes on; with music off the
+  // playlist moves on and the new track waits paused at its start.
   void play_game_playlist();
   // Stops the music and forgets the stream (the disco plays its own songs).
   void suspend_background_music();

@@ -141,6 +141,50 @@ class TestMusicManager : public QObject {
     QVERIFY(rig.player().playback_position() >= 1.0 - 1.0 / 60);
   }
 
+  void opening_another_game_keeps_a_heard_track_and_moves_on_past_a_paused_one_data() {
+    QTest::addColumn<bool>("off_before_first_game");
+    QTest::addColumn<bool>("off_during_first_game");
+    QTest::addColumn<bool>("same_track");
+    QTest::newRow("music on") << false << false << true;
+    QTest::newRow("music off from the start") << true << false << false;
+    QTest::newRow("music switched off during a track") << false << true << false;
+  }
+  void opening_another_game_keeps_a_heard_track_and_moves_on_past_a_paused_one() {
+    if (!all_music_present()) QSKIP("the music files are not all in assets/music yet");
+    QFETCH(bool, off_before_first_game);
+    QFETCH(bool, off_during_first_game);
+    QFETCH(bool, same_track);
+    MusicRig rig;
+    rig.music().set_music_enabled(!off_before_first_game);
+    rig.music().play_game_playlist();
+    const int first = rig.music().last_track_index();
+    rig.test.advance(1.0);
+    if (off_during_first_game) rig.music().set_music_enabled(false);
+
+    for (int game = 0; game < 3; ++game) {
+      const int before = rig.music().last_track_index();
+      const double position = rig.player().playback_position();
+      rig.music().play_game_playlist();
+      QVERIFY(rig.player().playing());
+      if (same_track) {
+        QCOMPARE(rig.music().last_track_index(), first);
+        QVERIFY(rig.player().playback_position() >= position);
+      } else {
+        QVERIFY2(rig.music().last_track_index() != before,
+                 qPrintable(QString("game %1 kept the paused track %2").arg(game + 2).arg(before)));
+        QVERIFY(rig.player().stream_paused());
+        QCOMPARE(rig.player().playback_position(), 0.0);
+      }
+      rig.test.advance(1.0);
+    }
+    // Music switched on again plays the track the last game chose, from its start.
+    rig.music().set_music_enabled(true);
+    const int last = rig.music().last_track_index();
+    rig.test.advance(0.5);
+    QCOMPARE(rig.music().last_track_index(), last);
+    QVERIFY(rig.player().playback_position() > 0.0);
+  }
+
   void suspending_forgets_the_stream_until_music_is_wanted_again() {
     if (!all_music_present()) QSKIP("the music files are not all in assets/music yet");
     MusicRig rig;
