@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "engine/frame_loop.h"
 #include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "games/search/search_animal_button.h"
@@ -168,6 +169,33 @@ class TestSearchScreen : public QObject {
     QVERIFY(!f.app.control("HelpArrow"));
   }
 
+  void the_help_halo_breathes_around_the_animal_until_it_is_found() {
+    Fixture f({"--level=2", "--skip-intro"});
+    SearchAnimalButton* fox = f.screen->animal_button("fox");
+    f.tap_animal("wolf");
+    f.tap_animal("wolf");
+    QCOMPARE(fox->tint(), SearchScreen::HELP_TINT);
+    double low = 1, high = 0;
+    for (int k = 0; k < 40; ++k) {
+      f.app.advance(0.05);
+      low = std::min(low, fox->halo());
+      high = std::max(high, fox->halo());
+    }
+    // Seen on a fox, whose orange the yellow tint hardly changes.
+    QVERIFY(low >= SearchScreen::HALO_LOW - 1e-9 && low < SearchScreen::HALO_LOW + 0.1);
+    QVERIFY(high > SearchScreen::HALO_HIGH - 0.1);
+    QCOMPARE(f.screen->animal_button("owl")->halo(), 0.0);
+    // A third wrong tap keeps one halo, not a second breathing against the first.
+    f.tap_animal("wolf");
+    QCOMPARE(fox->findChildren<QObject*>("pulse").size(), 1);
+    f.tap_animal("fox");
+    QCOMPARE(fox->halo(), 0.0);
+    QVERIFY(!fox->tint().isValid());
+    QCOMPARE(fox->property("state").toString(), QString("found"));
+    f.app.advance(1.5);
+    QCOMPARE(fox->halo(), 0.0);
+  }
+
   void completion_comes_nine_tenths_of_a_second_after_the_last_target_data() {
     QTest::addColumn<double>("gap");
     QTest::newRow("three taps at once") << 0.0;
@@ -228,6 +256,20 @@ class TestSearchScreen : public QObject {
     }
     QVERIFY(widest > 0.3);
     QVERIFY(widest <= qRadiansToDegrees(SearchScreen::SWAY_RADIANS) + 1e-9);
+  }
+
+  void the_sway_turns_the_animals_a_dozen_times_a_second_not_every_frame() {
+    Fixture f({"--skip-intro"});
+    SearchAnimalButton* squirrel = f.screen->animal_button("squirrel");
+    int turns = 0;
+    double last = squirrel->rotation();
+    for (int frame = 0; frame < 120; ++frame) {  // two seconds
+      f.app.advance(FrameLoop::STEP);
+      if (squirrel->rotation() != last) ++turns;
+      last = squirrel->rotation();
+    }
+    QVERIFY2(turns >= 20 && turns <= 2 * SearchScreen::SWAY_UPDATES_PER_SECOND + 1,
+             qPrintable(QString::number(turns)));
   }
 };
 

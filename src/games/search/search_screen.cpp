@@ -15,6 +15,7 @@
 #include "kit/modal_overlay.h"
 #include "kit/picture.h"
 #include "kit/stage_item.h"
+#include "kit/tween_recipes.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ QRectF rect_of(const QJsonValue& value) {
   if (r.size() < 4) return {};
   return QRectF(r.at(0).toDouble(), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble());
 }
+
+const TweenRecipes::Pop FOUND_POP{SearchScreen::POP_SCALE, SearchScreen::POP_SECONDS,
+                                  SearchScreen::SETTLE_SCALE, SearchScreen::SETTLE_SECONDS,
+                                  SearchScreen::FLASH_FADE_SECONDS};
 
 // Found animals are drawn above the others.
 constexpr double FOUND_Z = 100;
@@ -166,13 +171,7 @@ void SearchScreen::tapped(const QString& id) {
 
 void SearchScreen::wrong_animal(SearchAnimalButton* button) {
   wrong_answer();
-  const QPointF home = button->home();
-  app()
-      .loop()
-      .tween(button)
-      ->property_from(button, "pos", home, home - QPointF(SHAKE_DISTANCE, 0), SHAKE_STEP_SECONDS)
-      .property(button, "pos", home + QPointF(SHAKE_DISTANCE, 0), SHAKE_STEP_SECONDS)
-      .property(button, "pos", home, SHAKE_STEP_SECONDS);
+  TweenRecipes::shake(app().loop(), button, button->home(), {SHAKE_DISTANCE, SHAKE_STEP_SECONDS});
   search_hud->set_task(still_searching_line());
   const SearchRules::Animal* animal = rules.animal(button->animal_id());
   say(SearchRules::correction(*animal, spoken_task()));
@@ -183,17 +182,10 @@ void SearchScreen::found_target(SearchAnimalButton* button) {
   search_hud->mark_found(animal->id);
   button->setEnabled(false);
   button->setZValue(FOUND_Z);
-  button->set_tint(QColor());
+  end_help(button);
   button->setRotation(button->base_rotation());
-  app()
-      .loop()
-      .tween(button)
-      ->property(button, "scale", POP_SCALE, POP_SECONDS, QEasingCurve::OutBack)
-      .set_parallel()
-      .property(button, "scale", SETTLE_SCALE, SETTLE_SECONDS)
-      .property(button, "flash", 1.0, SETTLE_SECONDS)
-      .chain()
-      .property(button, "flash", 0.0, FLASH_FADE_SECONDS);
+  button->set_state("found");
+  TweenRecipes::pop(app().loop(), button, FOUND_POP);
 
   const QString line = SearchRules::found_line(animal->name);
   search_hud->set_task(line);
@@ -228,6 +220,11 @@ bool SearchScreen::show_learning_help(bool demonstrate) {
   if (QObject* extension = findChild<QObject*>("MechanicsExtension", Qt::FindDirectChildrenOnly))
     QMetaObject::invokeMethod(extension, "_reveal", Q_ARG(QObject*, button));
   button->set_tint(HELP_TINT);
+  // The tint alone hardly shows on an orange or brown animal: a soft halo breathes around it.
+  if (!TweenRecipes::running(button, "pulse")) {
+    button->set_halo(HALO_LOW);
+    TweenRecipes::pulse(app().loop(), button, "halo", HALO_LOW, HALO_HIGH, HALO_PERIOD);
+  }
   if (demonstrate) {
     remove_item(arrow);
     // Over the animal's box, its tip a few units above the animal's top.
@@ -244,8 +241,18 @@ bool SearchScreen::show_learning_help(bool demonstrate) {
   return true;
 }
 
+void SearchScreen::end_help(SearchAnimalButton* button) {
+  TweenRecipes::stop(button, "pulse");
+  button->set_halo(0.0);
+  button->set_tint(QColor());
+}
+
 void SearchScreen::process(double dt) {
   clock += dt;
+  // The sway is slow and small: turning the animals a dozen times a second looks the same
+  // as every frame and leaves most frames with nothing to redraw.
+  if (clock < next_sway) return;
+  next_sway = clock + 1.0 / SWAY_UPDATES_PER_SECOND;
   // k is the animal's place in the level's list, so neighbours never sway in step.
   for (int k = 0; k < swaying.size(); ++k) {
     SearchAnimalButton* button = swaying[k];

@@ -40,6 +40,11 @@ class SearchScreen : public MiniGameScreen {
   static constexpr double SHAKE_DISTANCE = 10;
   static constexpr double SHAKE_STEP_SECONDS = 0.08;
   static constexpr double SWAY_RADIANS = 0.012;
+  static constexpr double SWAY_UPDATES_PER_SECOND = 12;
+  // The learning help's halo breathes between these strengths, one breath a period.
+  static constexpr double HALO_LOW = 0.45;
+  static constexpr double HALO_HIGH = 1.0;
+  static constexpr double HALO_PERIOD = 1.3;
   static constexpr double ARROW_SECONDS = 3.0;
   static constexpr double ARROW_RISE = 60;
   static constexpr double ARROW_FONT_SIZE = 120;
@@ -82,6 +87,7 @@ class SearchScreen : public MiniGameScreen {
   void finish_level();
   void add_decoration(const QJsonObject& record);
   void add_animal(const QJsonObject& record);
+  void end_help(SearchAnimalButton* button);
 
   SearchRules rules;
   std::unique_ptr<SearchHud> search_hud;
@@ -92,4 +98,5 @@ class SearchScreen : public MiniGameScreen {
   QList<QPointer<SearchAnimalButton>> swaying;
   QPointer<Label> arrow;
   double clock = 0.0;
+  double next_sway = 0.0;
 };
