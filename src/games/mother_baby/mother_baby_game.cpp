@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/mother_baby/mother_baby_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -14,6 +15,6 @@ const GameRegistry::Registration registration({
     .accent = "#e49a4f",
     .hub_card = 3,
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<MotherBabyScreen>,
 });
 }  // namespace
