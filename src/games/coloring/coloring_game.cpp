@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/coloring/coloring_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -14,6 +15,6 @@ const GameRegistry::Registration registration({
     .accent = "#d7789f",
     .hub_card = 7,
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<ColoringScreen>,
 });
 }  // namespace
