@@ -1,3 +1,5 @@
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/qa_script.h"
@@ -67,11 +69,18 @@ class TestGameDescriptors : public QObject {
     GameInfo info = pebbles();
     info.factory = nullptr;
     GameRegistry::add(info);
-    TestApp test({"--game=pebbles"});
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("title.png");
+    TestApp test({"--game=pebbles", "--capture=" + picture});
     test.show("scenes/title_screen");
     test.advance(0.1);
     QCOMPARE(test->host().current()->name(), QString("scenes/title_screen"));
     QVERIFY(test.control("PlayButton"));
+    // A capture asked for the missing screen is answered by the screen the child stays on.
+    test.advance(1.0);
+    test.advance(0.1);  // the picture is saved on the frame after the one it shows
+    QVERIFY(QFileInfo::exists(picture));
+    QVERIFY(test->quitting());
   }
 };
 
