@@ -59,6 +59,9 @@ constexpr double HEADER_OPACITY = 0.92;
 constexpr double ROD_WIDTH = 9;
 constexpr double LINE_WIDTH = 2.5;
 constexpr double HOOK_SIZE = 44;
+constexpr double TASK_FONT = 32;
+constexpr double TASK_FONT_LONG = 25;
+constexpr int TASK_SHORT = 36;
 // The rod, line and hook are drawn above the fish; the lifted fish above the beaver.
 constexpr double FISH_Z = 10;
 constexpr double TACKLE_Z = 20;
@@ -198,7 +201,7 @@ void FishingScreen::build_level(const QJsonObject&) {
   spec = FishingRules::make_level_spec(level_index() + 1,
                                        journey.active && journey.story == FishingRules::CONCERT_STORY);
   level_badge->set_text(t("УРОВЕНЬ %1", "LEVEL %1").arg(level_index() + 1));
-  task_line_label->set_text(task_text());
+  set_task_line(task_text());
   task_line_label->set_color(ForestUI::INK);
   set_status(t("Коснись подходящей рыбки", "Touch the matching fish"));
   refresh_progress();
@@ -238,6 +241,13 @@ void FishingScreen::refresh_progress() {
 }
 
 void FishingScreen::set_status(const QString& text) { status_line->set_text(text); }
+
+void FishingScreen::set_task_line(const QString& text) {
+  // The ordered tasks are long: they take a smaller letter so they stay on one line.
+  const double size = text.size() > TASK_SHORT ? TASK_FONT_LONG : TASK_FONT;
+  task_line_label->set_font(GameFont::standard(size, true));
+  task_line_label->set_text(text);
+}
 
 void FishingScreen::set_line_end(const QPointF& point) {
   line_point = point;
@@ -305,8 +315,7 @@ void FishingScreen::after_lift(FishButton* fish, const FishingRules::FishSpec& f
   ++caught_count;
   if (spec.skill == "sequence" && caught_count < spec.count) {
     const QString next = spec.sequence.value(caught_count);
-    task_line_label->set_text(
-        t(FishingRules::next_in_sequence_ru(next), FishingRules::next_in_sequence_en(next)));
+    set_task_line(t(FishingRules::next_in_sequence_ru(next), FishingRules::next_in_sequence_en(next)));
   }
   refresh_progress();
   const QString status =

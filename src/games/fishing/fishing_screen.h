@@ -106,6 +106,7 @@ class FishingScreen : public MiniGameScreen {
   void go_to_hub();
   void refresh_progress();
   void set_status(const QString& text);
+  void set_task_line(const QString& text);
   void build_completion_card();
   void place_hook();
 

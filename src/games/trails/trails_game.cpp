@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/trails/trails_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -13,6 +14,6 @@ const GameRegistry::Registration registration({
     .card_path = "assets/backgrounds/mossy-forest-trail.png",
     .accent = "#94b65e",
     .hub_card = 11,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<TrailsScreen>,
 });
 }  // namespace
