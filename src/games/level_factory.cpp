@@ -73,12 +73,6 @@ const QStringList LevelFactory::MEMORY_TITLES = {
     "Озёрные друзья", "Гости у пруда",  "Цветочные прятки", "Мшистая тропа",       "Большой лесной сбор",
 };
 
-const std::array<QRect, 8> LevelFactory::SEARCH_POSITIONS = {
-    QRect(170, 350, 150, 150),  QRect(1340, 365, 150, 150), QRect(615, 500, 185, 185),
-    QRect(1030, 520, 185, 185), QRect(340, 650, 185, 185),  QRect(790, 675, 190, 190),
-    QRect(1245, 665, 180, 180), QRect(65, 650, 170, 170),
-};
-
 QJsonArray LevelFactory::characters_from_catalog(const QByteArray& catalog_json, bool keep_aquatic) {
   QJsonArray result;
   const auto root =
@@ -131,46 +125,7 @@ int LevelFactory::memory_columns(int pair_count) {
 }
 
 QJsonObject LevelFactory::search_level(const QJsonArray& base_levels, const QJsonArray& characters, int i) {
-  const int n = characters.size();
-  if (n == 0 || base_levels.isEmpty()) return {};
-  const int animal_count = qMin(8, 3 + i / 9);
-  const int target_count = qMin(5, 3 + i / 18);
-
-  QJsonObject level = base_levels.at(i % base_levels.size()).toObject();
-  QJsonArray animals;
-  QStringList target_names;
-  QStringList ids;
-  for (int s = 0; s < animal_count; ++s) {
-    const QJsonObject character = characters.at((7 * i + 11 * s) % n).toObject();
-    const QString id = character.value("id").toString();
-    // The screen tells animals apart by id; two with the same id make a level that
-    // cannot be finished or that looks wrong (one fox right, the other fox wrong).
-    if (ids.contains(id)) return {};
-    ids.append(id);
-    const QRect place = SEARCH_POSITIONS[(s + i) % SEARCH_POSITIONS.size()];
-    const bool target = s < target_count;
-    QJsonObject animal;
-    animal["id"] = id;
-    animal["name"] = character.value("name_ru").toString();
-    animal["color"] = character.value("color_ru").toString();
-    animal["texture"] = character.value("path").toString();
-    animal["rect"] = QJsonArray{place.left(), place.top(), place.width(), place.height()};
-    animal["target"] = target;
-    animal["flip_h"] = (i + s) % 2 == 0;
-    animal["rotation"] = ((3 * i + 5 * s) % 9) - 4;
-    animals.append(animal);
-    if (target) target_names.append(animal["name"].toString().toLower());
-  }
-
-  level["number"] = i + 1;
-  level["title"] = generated_title(SEARCH_TITLES, i);
-  level["intro_title"] = "Смотри внимательно!";
-  level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
-  level["background_tint"] = "#ffffff";
-  level["animals"] = animals;
-  level["task"] = QString("Найди лесных друзей: %1").arg(target_count);
-  level["spoken_task"] = QString("Найди: %1.").arg(target_names.join(", "));
-  return level;
+  return SearchLevelGenerator::level(base_levels, characters, i);
 }
 
 QJsonObject LevelFactory::mother_baby_level(const QStringList& family_ids, int i) {

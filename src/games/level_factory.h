@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <array>
 
+#include "games/search/search_level_generator.h"
+
 class LevelFactory {
  public:
   static const QStringList BACKGROUNDS;
@@ -23,7 +25,7 @@ class LevelFactory {
   static const QStringList FAMILY_TITLES;
   static const QStringList MEMORY_TITLES;
   // Hiding places of the search game, in stage units.
-  static const std::array<QRect, 8> SEARCH_POSITIONS;
+  static constexpr const std::array<QRect, 8>& SEARCH_POSITIONS = SearchLevelGenerator::POSITIONS;
   static constexpr int DEFAULT_TARGET_COUNT = 50;
   static constexpr const char* CATALOG_PATH = "data/animal_catalog.json";
 
@@ -53,7 +55,8 @@ class LevelFactory {
 
   // "Тихая полянка · 14" for stem list `stems` and position 13.
   static QString generated_title(const QStringList& stems, int i);
-  // One generated level; empty when it cannot be formed from these inputs.
+  // One generated level; empty when it cannot be formed from these inputs. Each game's
+  // generator lives in its own folder (the search's in SearchLevelGenerator).
   static QJsonObject search_level(const QJsonArray& base_levels, const QJsonArray& characters, int i);
   static QJsonObject mother_baby_level(const QStringList& family_ids, int i);
   static QJsonObject memory_level(const QJsonArray& characters, int i);

@@ -54,19 +54,6 @@ QByteArray fixture(const char* name) {
 class TestLevelFactory : public QObject {
   Q_OBJECT
  private slots:
-  void twelve_hand_made_levels_grow_to_fifty_and_stay_unchanged() {
-    const QJsonArray base = hand_made_search(12);
-    const QJsonArray grown = LevelFactory::expand_search(base, 50, characters(30));
-    QCOMPARE(grown.size(), 50);
-    for (int k = 0; k < 12; ++k) QCOMPARE(grown.at(k), base.at(k));
-    const QJsonObject thirteenth = grown.at(12).toObject();
-    QCOMPARE(thirteenth.value("number").toInt(), 13);
-    QCOMPARE(thirteenth.value("title").toString(), QString("Осенний хоровод · 13"));
-    // Keys the generator does not set come from hand-made level i mod 12.
-    QCOMPARE(thirteenth.value("decorations"), base.at(0).toObject().value("decorations"));
-    QCOMPARE(grown.at(13).toObject().value("title").toString(), QString("Хвойная тропа · 14"));
-  }
-
   void a_longer_hand_made_list_is_cut_and_nothing_is_generated() {
     const QJsonArray base = hand_made_search(60);
     for (const QJsonArray& grown : {LevelFactory::expand_search(base, 50, characters(30)),
@@ -85,46 +72,6 @@ class TestLevelFactory : public QObject {
              LevelFactory::expand_mother_baby({}, ids(7), 50));
     QCOMPARE(LevelFactory::expand_memory({}, 50, characters(29)),
              LevelFactory::expand_memory({}, 50, characters(29)));
-  }
-
-  void search_level_twenty_with_thirty_characters() {
-    const QJsonObject level = LevelFactory::search_level(hand_made_search(12), characters(30), 20);
-    const QJsonArray animals = level.value("animals").toArray();
-    QCOMPARE(animals.size(), 5);
-    for (int s = 0; s < 5; ++s) QCOMPARE(animals.at(s).toObject().value("target").toBool(), s < 4);
-    const QJsonObject first = animals.at(0).toObject();
-    QCOMPARE(first.value("id").toString(), QString("c20"));
-    QCOMPARE(first.value("name").toString(), QString("Зверь20"));
-    QCOMPARE(first.value("texture").toString(), QString("assets/animal_library/c20.png"));
-    QCOMPARE(first.value("rect").toArray(), (QJsonArray{340, 650, 185, 185}));
-    QCOMPARE(first.value("flip_h").toBool(), true);
-    QCOMPARE(first.value("rotation").toInt(), 2);
-    QCOMPARE(animals.at(1).toObject().value("flip_h").toBool(), false);
-    QCOMPARE(level.value("number").toInt(), 21);
-    QCOMPARE(level.value("background").toString(), LevelFactory::BACKGROUNDS.at(0));
-    QCOMPARE(level.value("task").toString(), QString("Найди лесных друзей: 4"));
-    // Character numbers 20, 1, 12, 23 for slots 0 to 3.
-    QCOMPARE(level.value("spoken_task").toString(), QString("Найди: зверь20, зверь1, зверь12, зверь23."));
-  }
-
-  void search_animal_and_target_counts_follow_the_position_data() {
-    QTest::addColumn<int>("i");
-    QTest::addColumn<int>("animals");
-    QTest::addColumn<int>("targets");
-    const int rows[][3] = {{0, 3, 3},  {8, 3, 3},  {9, 4, 3},  {17, 4, 3}, {18, 5, 4}, {26, 5, 4},
-                           {27, 6, 4}, {36, 7, 5}, {44, 7, 5}, {45, 8, 5}, {49, 8, 5}, {90, 8, 5}};
-    for (const auto& row : rows) QTest::addRow("i=%d", row[0]) << row[0] << row[1] << row[2];
-  }
-  void search_animal_and_target_counts_follow_the_position() {
-    QFETCH(int, i);
-    QFETCH(int, animals);
-    QFETCH(int, targets);
-    const QJsonObject level = LevelFactory::search_level(hand_made_search(1), characters(30), i);
-    const QJsonArray list = level.value("animals").toArray();
-    QCOMPARE(list.size(), animals);
-    int counted = 0;
-    for (const QJsonValue& animal : list) counted += animal.toObject().value("target").toBool();
-    QCOMPARE(counted, targets);
   }
 
   void mother_baby_families_and_mothers_by_position_data() {

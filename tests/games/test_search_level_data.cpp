@@ -22,6 +22,16 @@ QRectF rect_of(const QJsonValue& value) {
                        : QRectF();
 }
 
+// The catalogue's object forms by id.
+QHash<QString, QString> accusatives() {
+  QHash<QString, QString> forms;
+  for (const QJsonValue& value : LevelFactory::catalog_characters(true)) {
+    const QJsonObject character = value.toObject();
+    forms.insert(character.value("id").toString(), character.value("name_ru_acc").toString());
+  }
+  return forms;
+}
+
 constexpr double HUD_BOTTOM = 120;  // the top bar of the screen
 const QRectF STAGE(0, 0, 1672, 941);
 
@@ -38,6 +48,13 @@ class TestSearchLevelData : public QObject {
     QCOMPARE(file.value("levels").toArray().size(), 12);
     QCOMPARE(file.value("target_level_count").toInt(), 50);
     QCOMPARE(LevelFactory::expand_search(file.value("levels").toArray(), 50).size(), 50);
+  }
+
+  void every_catalogue_animal_has_its_object_form() {
+    const QHash<QString, QString> forms = accusatives();
+    QVERIFY(forms.size() >= 24);
+    for (auto it = forms.begin(); it != forms.end(); ++it)
+      QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
   }
 
   void every_level_can_be_played_and_shows_its_pictures_data() {
@@ -63,6 +80,9 @@ class TestSearchLevelData : public QObject {
       ids.insert(id);
       targets += animal.value("target").toBool(true);
       QVERIFY(!animal.value("name").toString().isEmpty());
+      // Named as the object of "Найди" and "Нашли", as the catalogue says.
+      QVERIFY2(!animal.value("name_acc").toString().isEmpty(), qPrintable(id));
+      if (accusatives().contains(id)) QCOMPARE(animal.value("name_acc").toString(), accusatives().value(id));
       QVERIFY(!animal.value("color").toString().isEmpty());
       QVERIFY2(Resources::exists(animal.value("texture").toString()), qPrintable(id));
       const QRectF rect = rect_of(animal.value("rect"));

@@ -4,11 +4,18 @@
 
 namespace {
 
+// The names as objects of a sentence, as the catalogue gives them.
+const QHash<QString, QString> ACCUSATIVE = {
+    {"Зайчик", "Зайчика"}, {"Ёжик", "Ёжика"}, {"Белка", "Белку"}, {"Волк", "Волка"}, {"Совушка", "Совушку"}};
+
 QJsonArray animals(const QList<std::pair<QString, bool>>& list) {
   QJsonArray result;
   for (const auto& [name, target] : list)
-    result.append(
-        QJsonObject{{"id", name.toLower()}, {"name", name}, {"color", "серый"}, {"target", target}});
+    result.append(QJsonObject{{"id", name.toLower()},
+                              {"name", name},
+                              {"name_acc", ACCUSATIVE.value(name)},
+                              {"color", "серый"},
+                              {"target", target}});
   return result;
 }
 
@@ -41,9 +48,10 @@ class TestSearchRules : public QObject {
   void still_searching_line_names_who_is_left_data() {
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<QString>("line");
-    QTest::newRow("nobody found") << QStringList{} << QString("Ищем: Зайчик, Ёжик и Белка");
-    QTest::newRow("middle found") << QStringList{"ёжик"} << QString("Ищем: Зайчик и Белка");
-    QTest::newRow("two of three found") << QStringList{"зайчик", "белка"} << QString("Ищем: Ёжик");
+    // Whom we look for is the object: "Ищем белку", never "Ищем: Белка".
+    QTest::newRow("nobody found") << QStringList{} << QString("Ищем зайчика, ёжика и белку");
+    QTest::newRow("middle found") << QStringList{"ёжик"} << QString("Ищем зайчика и белку");
+    QTest::newRow("two of three found") << QStringList{"зайчик", "белка"} << QString("Ищем ёжика");
     QTest::newRow("all found") << QStringList{"зайчик", "ёжик", "белка"} << QString("Найди трёх зверят");
   }
   void still_searching_line_names_who_is_left() {
@@ -59,9 +67,18 @@ class TestSearchRules : public QObject {
   void completion_line_for_one_and_for_several_targets() {
     SearchRules rules;
     rules.reset(animals({{"Совушка", true}, {"Волк", false}}));
-    QCOMPARE(rules.completion_line(), QString("Нашли: Совушка!"));
+    QCOMPARE(rules.completion_line(), QString("Нашли совушку!"));
+    QCOMPARE(SearchRules::found_line(*rules.animal("волк")), QString("Нашли волка!"));
     rules.reset(animals({{"Зайчик", true}, {"Ёжик", true}}));
+    // Here the names are the subject.
     QCOMPARE(rules.completion_line(), QString("Все нашлись: Зайчик и Ёжик!"));
+  }
+
+  void a_record_without_its_object_form_is_named_as_it_is() {
+    SearchRules rules;
+    rules.reset(QJsonArray{QJsonObject{{"id", "owl"}, {"name", "Сова"}}});
+    QCOMPARE(rules.still_searching_line("Найди"), QString("Ищем сова"));
+    QCOMPARE(rules.completion_line(), QString("Нашли сова!"));
   }
 
   void correction_names_colour_and_animal_then_the_task() {

@@ -93,7 +93,7 @@ class TestSearchScreen : public QObject {
   void a_found_animal_tapped_again_does_nothing_and_is_no_mistake() {
     Fixture f({"--skip-intro"});
     f.tap_animal("rabbit");
-    QCOMPARE(f.screen->task_text(), QString("Нашли: Зайчик!"));
+    QCOMPARE(f.screen->task_text(), QString("Нашли зайчика!"));
     QCOMPARE(f.screen->progress_text(), QString("1/3"));
     QVERIFY(!f.app.control("Animal_rabbit"));  // disabled
     f.tap_animal("rabbit");
@@ -119,15 +119,15 @@ class TestSearchScreen : public QObject {
     Fixture f({"--skip-intro"});
     f.tap_animal("hedgehog");
     f.app.advance(0.95);
-    QCOMPARE(f.screen->task_text(), QString("Ищем: Зайчик и Белка"));
+    QCOMPARE(f.screen->task_text(), QString("Ищем зайчика и белку"));
     f.tap_animal("rabbit");
     f.app.advance(0.95);
-    QCOMPARE(f.screen->task_text(), QString("Ищем: Белка"));
+    QCOMPARE(f.screen->task_text(), QString("Ищем белку"));
 
     f.screen->_load_level(1, false);
     f.tap_animal("wolf");
     QCOMPARE(f.mistakes(), 1);
-    QCOMPARE(f.screen->task_text(), QString("Ищем: Лиса и Сова"));
+    QCOMPARE(f.screen->task_text(), QString("Ищем лису и сову"));
     // The wolf shakes 10 units each way and comes back.
     SearchAnimalButton* wolf = f.screen->animal_button("wolf");
     f.app.advance(0.1);
@@ -212,7 +212,7 @@ class TestSearchScreen : public QObject {
     f.app.advance(0.85);
     QVERIFY(!f.completion_visible());
     QVERIFY(!f.app->progress().is_level_completed("search", 1));
-    QCOMPARE(f.screen->task_text(), QString("Нашли: Белка!"));
+    QCOMPARE(f.screen->task_text(), QString("Нашли белку!"));
     f.app.advance(0.1);
     QVERIFY(f.completion_visible());
     QVERIFY(!f.screen->started());

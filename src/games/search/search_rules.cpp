@@ -11,6 +11,8 @@ void SearchRules::reset(const QJsonArray& animals) {
     Animal animal;
     animal.id = record.value("id").toString();
     animal.name = record.value("name").toString();
+    animal.accusative = record.value("name_acc").toString();
+    if (animal.accusative.isEmpty()) animal.accusative = animal.name;
     animal.color = record.value("color").toString();
     animal.target = record.value("target").toBool(true);
     if (animal.target && !target_ids.contains(animal.id)) target_ids.append(animal.id);
@@ -41,6 +43,12 @@ const SearchRules::Animal* SearchRules::animal(const QString& id) const {
   return nullptr;
 }
 
+const SearchRules::Animal* SearchRules::first_target() const {
+  for (const Animal& animal : list)
+    if (animal.target) return &animal;
+  return nullptr;
+}
+
 const SearchRules::Animal* SearchRules::first_missing_target() const {
   for (const Animal& animal : list)
     if (animal.target && !found.contains(animal.id)) return &animal;
@@ -54,21 +62,21 @@ QStringList SearchRules::target_names() const {
   return names;
 }
 
-QStringList SearchRules::missing_target_names() const {
+QStringList SearchRules::missing_target_objects() const {
   QStringList names;
   for (const Animal& animal : list)
-    if (animal.target && !found.contains(animal.id)) names.append(animal.name);
+    if (animal.target && !found.contains(animal.id)) names.append(animal.accusative.toLower());
   return names;
 }
 
 QString SearchRules::still_searching_line(const QString& task) const {
-  const QStringList names = missing_target_names();
-  return names.isEmpty() ? task : "Ищем: " + join_names(names);
+  const QStringList names = missing_target_objects();
+  return names.isEmpty() ? task : "Ищем " + join_names(names);
 }
 
 QString SearchRules::completion_line() const {
   const QStringList names = target_names();
-  if (names.size() == 1) return found_line(names.first());
+  if (names.size() == 1) return found_line(*first_target());
   return QString("Все нашлись: %1!").arg(join_names(names));
 }
 
@@ -77,7 +85,9 @@ QString SearchRules::join_names(const QStringList& names) {
   return names.mid(0, names.size() - 1).join(", ") + " и " + names.last();
 }
 
-QString SearchRules::found_line(const QString& name) { return QString("Нашли: %1!").arg(name); }
+QString SearchRules::found_line(const Animal& animal) {
+  return QString("Нашли %1!").arg(animal.accusative.toLower());
+}
 
 QString SearchRules::correction(const Animal& animal, const QString& spoken_task) {
   return QString("Это %1 %2. %3").arg(animal.color, animal.name.toLower(), spoken_task);

@@ -13,7 +13,8 @@ class SearchRules {
 
   struct Animal {
     QString id;
-    QString name;
+    QString name;        // as the subject: "Лиса"
+    QString accusative;  // as the object: "лису" (the record's "name_acc", else the name)
     QString color;
     bool target = true;
   };
@@ -31,18 +32,21 @@ class SearchRules {
   int found_count() const;
   const QList<Animal>& animals() const { return list; }
   const Animal* animal(const QString& id) const;
+  const Animal* first_target() const;
   // The first target in level order that is not found yet, or nullptr.
   const Animal* first_missing_target() const;
   QStringList target_names() const;
-  QStringList missing_target_names() const;
+  // The missing targets as objects of a sentence: "зайчика", "белку".
+  QStringList missing_target_objects() const;
 
-  // "Ищем: Зайчик, Ёжик и Белка"; `task` when nobody is left.
+  // "Ищем зайчика, ёжика и белку"; `task` when nobody is left.
   QString still_searching_line(const QString& task) const;
-  // "Нашли: Ёжик!" for one target, "Все нашлись: Ёжик и Белка!" for more.
+  // "Нашли ёжика!" for one target, "Все нашлись: Ёжик и Белка!" for more.
   QString completion_line() const;
 
   static QString join_names(const QStringList& names);
-  static QString found_line(const QString& name);
+  // "Нашли утку!"
+  static QString found_line(const Animal& animal);
   static QString correction(const Animal& animal, const QString& spoken_task);
   static int task_font_size(const QString& text);
   static int intro_body_font_size(const QString& text);

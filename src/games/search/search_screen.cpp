@@ -144,7 +144,7 @@ MiniGameScreen::IntroTexts SearchScreen::intro_texts(const QJsonObject& level) c
 }
 
 MiniGameScreen::CompletionTexts SearchScreen::completion_texts(bool last_level) const {
-  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Ты отлично знаешь лесных друзей и рыбок"};
+  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", LAST_LEVEL_BODY};
   return {"✦  ✦  ✦", "Все нашлись!", "Лесные друзья снова вместе"};
 }
 
@@ -187,7 +187,7 @@ void SearchScreen::found_target(SearchAnimalButton* button) {
   button->set_state("found");
   TweenRecipes::pop(app().loop(), button, FOUND_POP);
 
-  const QString line = SearchRules::found_line(animal->name);
+  const QString line = SearchRules::found_line(*animal);
   search_hud->set_task(line);
   say(line);
   search_hud->set_progress(rules.found_count(), rules.target_total());
