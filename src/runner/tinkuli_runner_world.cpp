@@ -1,6 +1,7 @@
 #include "runner/tinkuli_runner_world.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,6 +26,11 @@ constexpr double PATH_HALF_WIDTH = 3.72;
 constexpr double EDGE_HALF_WIDTH = 4.35;
 constexpr float SURFACE_HEIGHTS[3] = {0.0f, -0.012f, -0.035f};
 constexpr float UV_SCALE = 0.3f;
+// The fallen trunk under the log's deck, in pieces of this size, their tops this far below it.
+constexpr float TRUNK_RADIUS_TOP = 0.91f;
+constexpr float TRUNK_RADIUS_BOTTOM = 0.93f;
+constexpr float TRUNK_PIECE_LENGTH = 1.06f;
+constexpr double TRUNK_SINK = 0.04;
 
 constexpr float WATER_HEIGHT = -0.15f;
 constexpr int WATER_STRIPS = 48;
@@ -305,13 +311,31 @@ void TinkuliRunnerWorld::build_bridge() {
   shape(std::make_shared<Mesh>(std::move(deck)), materials["wood_light"], bridge, glm::vec3(0.0f))->name =
       "Deck";
 
-  auto trunk = std::make_shared<Mesh>(MeshGenerators::cylinder(0.91f, 0.93f, 1.06f, 12));
+  // Each trunk piece is tilted with the ramp under it and sunk a little below the deck all
+  // along its length: a straight piece whose top only touched the deck at its middle came up
+  // through the ramps, and tops level with the deck flickered through it.
+  auto trunk = std::make_shared<Mesh>(
+      MeshGenerators::cylinder(TRUNK_RADIUS_TOP, TRUNK_RADIUS_BOTTOM, TRUNK_PIECE_LENGTH, 12));
   const glm::quat lie_along = glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0));
+  const double half = TRUNK_PIECE_LENGTH / 2.0;
   for (int k = 0; k < 30; ++k) {
     const double d = 109.5 + k;
-    SceneNode* piece = shape(trunk, materials["wood"], bridge,
-                             route->point(d, 0.0, TinkuliRunnerRoute::floor_height(d, 0.0) - 0.91));
-    piece->rotation = TinkuliRunnerRoute::basis_at(d) * lie_along;
+    const double slope =
+        (TinkuliRunnerRoute::floor_height(d + half, 0.0) - TinkuliRunnerRoute::floor_height(d - half, 0.0)) /
+        TRUNK_PIECE_LENGTH;
+    // The highest the piece's top line may stand at its middle so that it stays under the deck.
+    double top = TinkuliRunnerRoute::floor_height(d, 0.0);
+    for (int i = 0; i <= 8; ++i) {
+      const double t = -half + TRUNK_PIECE_LENGTH * i / 8.0;
+      top = std::min(top, TinkuliRunnerRoute::floor_height(d + t, 0.0) - slope * t);
+    }
+    const double radius = std::max(TRUNK_RADIUS_TOP, TRUNK_RADIUS_BOTTOM);
+    SceneNode* piece =
+        shape(trunk, materials["wood"], bridge,
+              route->point(d, 0.0, top - TRUNK_SINK - radius * std::sqrt(1.0 + slope * slope)));
+    piece->name = "Trunk";
+    piece->rotation = TinkuliRunnerRoute::basis_at(d) *
+                      glm::angleAxis(float(std::atan(slope)), glm::vec3(1, 0, 0)) * lie_along;
   }
   auto branch = std::make_shared<Mesh>(MeshGenerators::cylinder(0.06f, 0.17f, 1.0f));
   for (double d : {116.0, 128.0, 134.0}) {

@@ -166,6 +166,52 @@ class TestRunnerWorld : public QObject {
     QVERIFY2(std::abs(found->y - y) < 1e-6, qPrintable(QString::number(found->y)));
   }
 
+  void the_trunk_stays_under_the_deck_on_the_ramps_and_across_the_lake() {
+    // The deck is 1.76 m wide; the trunk's top must neither show through it (dark teeth on
+    // the ramps) nor hang so low that the deck floats over nothing.
+    constexpr double DECK_HALF_WIDTH = 0.88;
+    SceneNode* bridge = world.root()->find("Bridge");
+    QVERIFY(bridge);
+    int pieces = 0;
+    for (const auto& child : bridge->children()) {
+      if (child->name != "Trunk") continue;
+      ++pieces;
+      const glm::mat4 m = child->world_transform();
+      const glm::vec3 centre = child->world_position();
+      // The piece's place along the route: the route point nearest to its centre.
+      double d = 109.0, best = 1e9;
+      for (double t = 108.0; t <= 140.0; t += 0.01) {
+        const glm::vec3 p = route.point(t, 0.0, 0.0);
+        const double gap = glm::length(glm::vec2(p.x - centre.x, p.z - centre.z));
+        if (gap < best) best = gap, d = t;
+      }
+      const glm::vec3 origin = route.point(d, 0.0, 0.0);
+      const glm::vec3 forward = TinkuliRunnerRoute::basis_at(d) * glm::vec3(0, 0, -1);
+      const glm::vec3 right = TinkuliRunnerRoute::basis_at(d) * glm::vec3(1, 0, 0);
+      double highest_gap = 1e9;  // the least depth of the top under the deck
+      // The side of the piece is made of straight lines from one end ring to the other; the
+      // ramp curves, so each line is followed, not only its ends.
+      const std::vector<glm::vec3>& positions = child->surfaces.front().mesh->data().positions;
+      const size_t side_vertices = 2 * (12 + 1);  // 12 segments; the caps' vertices follow
+      for (size_t v = 0; v + 1 < std::min(positions.size(), side_vertices); v += 2)
+        for (int i = 0; i <= 10; ++i) {
+          const glm::vec3 local = glm::mix(positions[v], positions[v + 1], i / 10.0f);
+          const glm::vec3 p = glm::vec3(m * glm::vec4(local, 1.0f));
+          const double along = d + glm::dot(p - origin, forward), across = glm::dot(p - origin, right);
+          if (std::abs(across) > DECK_HALF_WIDTH || along < 109.0 || along > 139.0) continue;
+          const double depth = TinkuliRunnerRoute::floor_height(along, 0.0) - p.y;
+          QVERIFY2(depth > 0.01, qPrintable(QString("the trunk at d %1 comes %2 m through the deck at d %3")
+                                                .arg(d)
+                                                .arg(-depth)
+                                                .arg(along)));
+          highest_gap = std::min(highest_gap, depth);
+        }
+      QVERIFY2(highest_gap < 0.12,
+               qPrintable(QString("the trunk at d %1 hangs %2 m under the deck").arg(d).arg(highest_gap)));
+    }
+    QCOMPARE(pieces, 30);
+  }
+
   void the_woodland_palette_recolours_models_but_not_the_worlds_own_materials() {
     const auto oak = world.models().at("Tree_Oak_D");
     const auto deep = oak->material("MAT_Woodland_LeafDeep");
