@@ -465,6 +465,7 @@ void ColoringScreen::bring_to_life() {
   const QString caption = level.value("complete_text").toString(level.value("title").toString());
   preview = new ColoringPreview(stage_item(), page_canvas.painted(), caption);
   connect(preview, &ColoringPreview::closed, this, [this] {
+    preview = nullptr;
     locked = false;
     refresh_progress();
   });
