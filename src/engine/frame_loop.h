@@ -12,6 +12,12 @@ class Tween;
 // The single clock of the app. Timers, per-frame work, tweens and deferred calls all live
 // here and die with their context object, so a screen that goes away takes its pending
 // steps with it. In a real run a timer ticks the loop; tests step it with advance().
+//
+// A real run sleeps while nothing needs frames: no running tween, no deferred call, no
+// per-frame work that wants the next frame and no timer due within a frame. It wakes for
+// the next timer, for new work given to the loop and for any input event; on waking its
+// clock catches up with the time slept, so timers keep their real-time meaning. advance()
+// never sleeps.
 class FrameLoop : public QObject {
   Q_OBJECT
 
@@ -34,8 +40,13 @@ class FrameLoop : public QObject {
   // Runs fn after the current frame (or at the end of the next one when idle).
   void defer(QObject* context, std::function<void()> fn);
 
-  // Runs fn(dt) every frame for as long as context lives.
+  // Runs fn(dt) every frame for as long as context lives. Such work always wants the next
+  // frame, so the loop never sleeps while it lives.
   void on_process(QObject* context, std::function<void(double)> fn);
+  // The same, for work that only needs frames while wants_frames() says so (asked after
+  // every frame). Whatever makes it true again from outside a frame (a sound started by a
+  // signal, say) calls wake(); input events and the loop's own calls wake it already.
+  void on_process(QObject* context, std::function<void(double)> fn, std::function<bool()> wants_frames);
 
   // A new tween owned by context; it starts on the next frame.
   Tween* tween(QObject* context);
@@ -47,6 +58,15 @@ class FrameLoop : public QObject {
   // Real-time ticking at the display rate.
   void start();
   void stop();
+
+  // True when nothing wants the next frame: the real-time clock would sleep now.
+  bool idle() const;
+  // Seconds from now until the next timer falls due; negative when there is none.
+  double next_timer_in() const;
+  // The real-time clock is running but asleep.
+  bool sleeping() const { return asleep; }
+  // Ends a sleep at once; nothing happens when the loop is awake or stopped.
+  void wake();
 
  signals:
   void ticked(double dt);
@@ -67,9 +87,13 @@ class FrameLoop : public QObject {
   struct Processor {
     QPointer<QObject> context;
     std::function<void(double)> fn;
+    std::function<bool()> wants_frames;  // empty: always
   };
 
   void run_deferred();
+  void real_tick();
+  void sleep_if_idle();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   double now = 0.0;
   quint64 frames = 0;
@@ -79,6 +103,10 @@ class FrameLoop : public QObject {
   std::vector<Processor> processors;
   std::vector<QPointer<Tween>> tweens;
   QTimer real_timer;
+  QTimer wake_timer;  // single shot: the next timer's time while asleep
   QElapsedTimer wall;
   qint64 last_wall_ms = 0;
+  bool running = false;
+  bool asleep = false;
+  bool watching_input = false;
 };
