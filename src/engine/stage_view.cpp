@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QPicture>
 #include <QScreen>
 #include <QWindow>
 
@@ -23,15 +24,32 @@ StageView::StageView(App& owner) : app(owner) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+  setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
   setBackgroundBrush(QColor("#f3efd8"));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle("Зельворы");
 }
 
+namespace {
+// A screen that draws under its items, probed by recording one call into a picture: such a
+// view (the 3D forest) renders the whole window, so a partial repaint would wipe the items
+// outside the changed part.
+bool draws_own_background(Screen* screen) {
+  QPicture empty, probe;
+  { QPainter painter(&empty); }
+  {
+    QPainter painter(&probe);
+    screen->draw_background(&painter, QRectF(0, 0, 1, 1));
+  }
+  return probe.size() != empty.size();
+}
+}  // namespace
+
 void StageView::show_screen(Screen* next) {
   screen = next;
+  setViewportUpdateMode(next && draws_own_background(next) ? QGraphicsView::FullViewportUpdate
+                                                           : QGraphicsView::MinimalViewportUpdate);
   setScene(next ? next->scene() : nullptr);
   if (next) next->scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
 }
@@ -48,7 +66,9 @@ void StageView::resizeEvent(QResizeEvent* event) {
 
 void StageView::paintEvent(QPaintEvent* event) {
   QGraphicsView::paintEvent(event);
-  emit frame_drawn();
+  // The GL viewport paints once while the window is first shown, before any screen exists;
+  // that empty frame is no frame of the app.
+  if (screen) emit frame_drawn();
 }
 
 void StageView::drawBackground(QPainter* painter, const QRectF& rect) {

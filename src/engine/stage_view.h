@@ -9,7 +9,8 @@ class Screen;
 
 // The app's one window: shows the current screen's scene with scene units = window units.
 // Normal runs draw through an OpenGL viewport with 4x multisampling; the offscreen platform
-// (tests) uses the raster viewport.
+// (tests) uses the raster viewport. Only what changed is repainted, except on a screen that
+// draws its own background under the items (the 3D view), which is repainted whole.
 class StageView : public QGraphicsView {
   Q_OBJECT
 
@@ -17,11 +18,14 @@ class StageView : public QGraphicsView {
   explicit StageView(App& app);
 
   void show_screen(Screen* screen);
+  // True while the current screen is repainted whole on every change.
+  bool whole_window_updates() const { return viewportUpdateMode() == QGraphicsView::FullViewportUpdate; }
   // Exactly what the window shows.
   QImage grab_window();
   void toggle_full_screen();
 
  signals:
+  // A frame of the current screen was drawn.
   void frame_drawn();
   void window_resized(const QSizeF& size);
   void key_event(QKeyEvent* event);
