@@ -9,16 +9,21 @@ Picture::Picture(QGraphicsItem* parent, const QString& path, const QRectF& rect,
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
+void Picture::set_image(const QPixmap& pixmap) {
+  image = pixmap;
+  scaled = QPixmap();
+  asked = QSize();
+  update();
+}
+
 void Picture::set_path(const QString& path) {
   source = path;
-  image = mirror ? PixmapCache::mirrored(path) : PixmapCache::get(path);
-  update();
+  set_image(mirror ? PixmapCache::mirrored(path) : PixmapCache::get(path));
 }
 
 void Picture::set_pixmap(const QPixmap& pixmap) {
   source.clear();
-  image = pixmap;
-  update();
+  set_image(pixmap);
 }
 
 void Picture::set_rect(const QRectF& rect) {
@@ -37,7 +42,7 @@ void Picture::set_mirrored(bool mirrored) {
   if (!source.isEmpty())
     set_path(source);
   else if (!image.isNull())
-    image = QPixmap::fromImage(image.toImage().mirrored(true, false));
+    set_image(QPixmap::fromImage(image.toImage().mirrored(true, false)));
   update();
 }
 
@@ -51,15 +56,39 @@ QRectF Picture::drawn_rect() const {
 
 QRectF Picture::boundingRect() const { return area; }
 
+bool Picture::paint_window_copy(QPainter* painter, const QRectF& target) {
+  const QTransform transform = painter->worldTransform();
+  if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) return false;
+  const QRectF device = transform.mapRect(target);
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  const QSize size(qRound(device.width() * ratio), qRound(device.height() * ratio));
+  if (size.isEmpty()) return false;
+  if (scaled.isNull() || scaled.size() != size || scaled_from != image.cacheKey()) {
+    if (size != asked) {
+      asked = size;  // not settled yet: perhaps zooming
+      scaled = QPixmap();
+      return false;
+    }
+    scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    scaled_from = image.cacheKey();
+  }
+  painter->save();
+  painter->resetTransform();
+  painter->drawPixmap(QPointF(qRound(device.x()), qRound(device.y())), scaled);
+  painter->restore();
+  return true;
+}
+
 void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (image.isNull()) return;
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  if (mode == Mode::Cover) {
+  const QRectF target = drawn_rect();
+  const bool cover = mode == Mode::Cover;
+  if (cover) {
     painter->save();
     painter->setClipRect(area, Qt::IntersectClip);
-    painter->drawPixmap(drawn_rect(), image, QRectF(image.rect()));
-    painter->restore();
-    return;
   }
-  painter->drawPixmap(drawn_rect(), image, QRectF(image.rect()));
+  if (!paint_window_copy(painter, target)) painter->drawPixmap(target, image, QRectF(image.rect()));
+  if (cover) painter->restore();
 }
