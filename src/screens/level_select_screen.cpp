@@ -2,6 +2,7 @@
 
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
+#include <cmath>
 
 #include "engine/app.h"
 #include "engine/pointer_router.h"
@@ -37,6 +38,7 @@ const QString HUB_SCENE = "scenes/game_hub";
 constexpr double PAGER_TOP = 676.0;     // under the second row of tiles
 constexpr double BREATH_SCALE = 1.045;  // the featured tile swells gently, to catch the eye
 constexpr double BREATH_SECONDS = 0.9;  // each way
+constexpr double BREATH_STEP_PIXELS = 0.5;
 
 QString dots_for(int page, int count) {
   QStringList dots;
@@ -109,23 +111,28 @@ void LevelSelectScreen::ready() {
 }
 
 void LevelSelectScreen::resized(const QSizeF& window) {
-  if (backdrop) backdrop->setRect(QRectF(QPointF(0, 0), window));
+  const QRectF whole(QPointF(0, 0), window);
+  if (backdrop) backdrop->setRect(whole);
+  if (cover) cover->set_rect(whole);
+  if (wash) wash->setRect(whole);
   if (stage_item) app().layout().fit_stage(stage_item, ForestUI::BASE, window);
+  fit_breathing_cache();
 }
 
 void LevelSelectScreen::build_backdrop() {
-  backdrop = scene()->addRect(QRectF(QPointF(0, 0), window_size()), Qt::NoPen, BACKDROP);
+  // The clearing and its wash cover the whole window, as on the title and the hub, so a
+  // window of another shape than the stage shows no bars beside it.
+  const QRectF whole(QPointF(0, 0), window_size());
+  backdrop = scene()->addRect(whole, Qt::NoPen, BACKDROP);
+  cover = new Picture(nullptr, BACKGROUND, whole, Picture::Mode::Cover);
+  cover->setObjectName("StageBackground");
+  scene()->addItem(cover);
+  wash = scene()->addRect(whole, Qt::NoPen, WASH);
+  wash->setOpacity(WASH_OPACITY);
   stage_item = new StageItem(ForestUI::BASE);
   stage_item->setObjectName("Stage");
   stage_item->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
   scene()->addItem(stage_item);
-  auto* background =
-      new Picture(stage_item, BACKGROUND, QRectF(QPointF(0, 0), ForestUI::BASE), Picture::Mode::Stretch);
-  background->setObjectName("StageBackground");
-  auto* wash = new QGraphicsRectItem(QRectF(QPointF(0, 0), ForestUI::BASE), stage_item);
-  wash->setPen(Qt::NoPen);
-  wash->setBrush(WASH);
-  wash->setOpacity(WASH_OPACITY);
 }
 
 Button* LevelSelectScreen::select_button(const QString& name, const QString& text, const QRectF& rect,
@@ -221,6 +228,7 @@ void LevelSelectScreen::_show_page(int new_page) {
     if (tile->featured()) breathe(tile);
     shown_tiles.append(tile);
   }
+  fit_breathing_cache();
 
   const int pages = level_plan->page_count();
   if (previous_button) previous_button->set_disabled(level_page <= 0);
@@ -232,14 +240,30 @@ void LevelSelectScreen::_show_page(int new_page) {
   if (dots_label) dots_label->set_text(dots_for(level_page, pages));
 }
 
+void LevelSelectScreen::fit_breathing_cache() {
+  if (!stage_item) return;
+  const qreal ratio = app().view() ? app().view()->devicePixelRatioF() : 1.0;
+  const qreal device_scale = stage_item->sceneTransform().m11() * ratio;
+  for (const QPointer<LevelTile>& tile : shown_tiles)
+    if (tile && tile->featured()) tile->cache_for_zoom(device_scale, BREATH_SCALE);
+}
+
 void LevelSelectScreen::breathe(LevelTile* tile) {
   tile->setTransformOriginPoint(LevelTile::WIDTH / 2, LevelTile::HEIGHT / 2);
+  // The tile takes a new size only once it has grown or shrunk by half a pixel in the window:
+  // the same swell with a fraction of the repaints.
+  const qreal device_scale = stage_item ? stage_item->sceneTransform().m11() : 1.0;
+  const qreal step = BREATH_STEP_PIXELS / std::max<qreal>(1.0, LevelTile::WIDTH * device_scale);
+  const auto swell = [tile, step](double scale) {
+    const bool at_end = scale <= 1.0 || scale >= BREATH_SCALE;
+    if (at_end || std::abs(scale - tile->scale()) >= step) tile->setScale(scale);
+  };
   app()
       .loop()
       .tween(tile)
       ->set_loops(0)
-      .property(tile, "scale", BREATH_SCALE, BREATH_SECONDS, QEasingCurve::InOutSine)
-      .property(tile, "scale", 1.0, BREATH_SECONDS, QEasingCurve::InOutSine);
+      .method(swell, 1.0, BREATH_SCALE, BREATH_SECONDS, QEasingCurve::InOutSine)
+      .method(swell, BREATH_SCALE, 1.0, BREATH_SECONDS, QEasingCurve::InOutSine);
 }
 
 void LevelSelectScreen::start_from_tile(int level) {
@@ -280,5 +304,3 @@ bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
   }
   return false;
 }
-
-

@@ -16,6 +16,7 @@
 class Button;
 class Label;
 class LevelTile;
+class Picture;
 class QGraphicsRectItem;
 class StageItem;
 
@@ -71,7 +72,11 @@ class LevelSelectScreen : public Screen {
   QString _t(const QString& russian, const QString& english) const;
 
   std::optional<LevelSelectPlan> level_plan;
-  QGraphicsRectItem* backdrop = nullptr;  // dark green around the stage
+  void fit_breathing_cache();
+
+  QGraphicsRectItem* backdrop = nullptr;  // dark green, where the picture is missing
+  QPointer<Picture> cover;                // the clearing, covering the whole window
+  QGraphicsRectItem* wash = nullptr;      // cream over the picture, window wide
   QPointer<StageItem> stage_item;
   QPointer<StageItem> grid;
   QList<QPointer<LevelTile>> shown_tiles;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <cmath>
 
 #include "kit/game_font.h"
 
@@ -98,6 +99,17 @@ LevelTile::Look LevelTile::look() const {
   return result;
 }
 
+void LevelTile::cache_for_zoom(qreal device_scale, qreal largest_zoom) {
+  const qreal pixels = device_scale * std::max<qreal>(1.0, largest_zoom);
+  if (!(pixels > 0) || qFuzzyCompare(pixels, zoom_pixels)) return;
+  // The item cache of the view follows the window's pixels and would be redrawn on every
+  // step of the zoom.
+  setCacheMode(QGraphicsItem::NoCache);
+  zoom_pixels = pixels;
+  zoomed = QPixmap();
+  update();
+}
+
 void LevelTile::set_held(bool on) {
   if (held == on) return;
   held = on;
@@ -115,6 +127,27 @@ QPainterPath LevelTile::shape() const {
 }
 
 void LevelTile::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (zoom_pixels <= 0) {
+    paint_tile(painter);
+    return;
+  }
+  const QRectF bounds = boundingRect();
+  if (zoomed.isNull() || zoomed_lit != lit()) {
+    zoomed = QPixmap(
+        QSize(int(std::ceil(bounds.width() * zoom_pixels)), int(std::ceil(bounds.height() * zoom_pixels))));
+    zoomed.fill(Qt::transparent);
+    QPainter picture(&zoomed);
+    picture.scale(zoom_pixels, zoom_pixels);
+    picture.translate(-bounds.topLeft());
+    paint_tile(&picture);
+    zoomed_lit = lit();
+  }
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawPixmap(QRectF(bounds.topLeft(), QSizeF(zoomed.size()) / zoom_pixels), zoomed,
+                      QRectF(zoomed.rect()));
+}
+
+void LevelTile::paint_tile(QPainter* painter) const {
   painter->setRenderHint(QPainter::Antialiasing);
   const Look tile = look();
   const QRectF box(0, 0, WIDTH, HEIGHT);

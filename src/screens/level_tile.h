@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPixmap>
 #include <QString>
 
 #include "screens/level_tile_state.h"
@@ -43,6 +44,12 @@ class LevelTile : public QGraphicsObject {
   static QString name_for(int level);
 
   void set_held(bool on);
+  // A tile that keeps zooming (up to `largest_zoom`) is drawn once into a picture of its own
+  // at the largest size it reaches in the window (`device_scale` pixels per unit) and zoomed
+  // from there; a still tile's picture follows the window's pixels exactly.
+  void cache_for_zoom(qreal device_scale, qreal largest_zoom);
+  // The picture a zooming tile is drawn from (null when the tile draws itself); for tests.
+  QPixmap zoom_picture() const { return zoomed; }
 
   QRectF boundingRect() const override;
   QPainterPath shape() const override;
@@ -59,6 +66,8 @@ class LevelTile : public QGraphicsObject {
   void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
  private:
+  void paint_tile(QPainter* painter) const;
+
   int level_number;
   LevelTileState tile_state;
   bool is_featured;
@@ -66,4 +75,7 @@ class LevelTile : public QGraphicsObject {
   QString status;
   bool hovered = false;
   bool held = false;
+  qreal zoom_pixels = 0.0;  // pixels per unit of the zoom picture, 0 without one
+  QPixmap zoomed;
+  bool zoomed_lit = false;  // the look the zoom picture shows
 };
