@@ -3,12 +3,19 @@
 // GL here, whose vertex work also lands on the main thread: "scene ms" is our own share, the
 // walk, culling, sorting and packing of the scene). With --captures=DIR it also writes a
 // picture per place.
+//
+// The packaged models and shaders are read from the build folder (or ZELVORY_RESOURCES); a
+// missing one stops the benchmark with a non-zero exit, since a forest without its trees
+// would report figures of another world.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <new>
 
 #include "engine/gl_surface_format.h"
@@ -47,12 +54,37 @@ void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
   camera.look_at(route.point(d - 7.8, 0.0, 4.6), route.point(d + 5.5, 0.0, 1.2));
 }
 
+// What the forest reads: its seven models and the shaders of its custom materials.
+const char* const MODELS[] = {"Tree_Oak_D",     "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C",
+                              "Tree_Ancient_D", "Bush_Hazel_C", "Bush_Fern_C"};
+const char* const SHADERS[] = {"ground", "water", "paper_sky"};
+
+QStringList missing_inputs() {
+  QStringList missing;
+  for (const char* model : MODELS) {
+    const QString path = Resources::path(QString(TinkuliRunnerWorld::MODEL_FOLDER) + model + ".glb");
+    if (!QFileInfo::exists(path)) missing << path;
+  }
+  for (const char* shader : SHADERS) {
+    const QString path = Resources::path(QString(TinkuliRunnerWorld::SHADER_FOLDER) + '/' + shader + ".glsl");
+    if (!QFileInfo::exists(path)) missing << path;
+  }
+  return missing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   main_thread = true;
   GlSurfaceFormat::install();
   QGuiApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("ZELVORY_RESOURCES")) Resources::set_root(RESOURCE_ROOT);
+  if (const QStringList missing = missing_inputs(); !missing.isEmpty()) {
+    std::fprintf(stderr, "bench_runner_world: %lld inputs are missing (resources at %s):\n  %s\n",
+                 static_cast<long long>(missing.size()), qPrintable(Resources::root()),
+                 qPrintable(missing.join("\n  ")));
+    return 2;
+  }
   QString captures;
   for (const QString& argument : app.arguments())
     if (argument.startsWith("--captures=")) captures = argument.mid(11);
@@ -68,6 +100,15 @@ int main(int argc, char** argv) {
     const double spent = thread_cpu_seconds() - start;
     if (i == 0) first_build = spent;
     build_seconds = std::min(build_seconds, spent);
+  }
+  // A model that is there but cannot be read leaves its trees out as quietly as a missing one.
+  int read_models = 0;
+  for (const auto& [name, model] : world.models())
+    if (model) ++read_models;
+  if (read_models < int(std::size(MODELS))) {
+    std::fprintf(stderr, "bench_runner_world: only %d of %d models could be read\n", read_models,
+                 int(std::size(MODELS)));
+    return 2;
   }
   std::printf("world build: %.3f s CPU first (models read), %.3f s best of %d; %zu pickups, %zu obstacles\n",
               first_build, build_seconds, BUILDS, world.pickups.size(), world.obstacles.size());
