@@ -82,7 +82,9 @@ PictureButton::PictureButton(QGraphicsItem* parent, const QString& texture, cons
 
 void PictureButton::update_cache_size() {
   if (image.isNull()) return;
-  setCacheMode(ItemCoordinateCache, (boundingRect().size() * PICTURE_DETAIL).toSize());
+  // A cache of a given pixel size is drawn at that size in item units here, not fitted to
+  // the item (the picture showed twice as large), so the cache keeps one pixel a unit.
+  setCacheMode(ItemCoordinateCache);
 }
 
 void PictureButton::set_flash(double amount) {
