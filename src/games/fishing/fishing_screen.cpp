@@ -183,7 +183,10 @@ void FishingScreen::go_to_hub() {
 
 void FishingScreen::_load_level(int index, bool speak_task) {
   if (levels().isEmpty()) return;
-  speak_on_load = speak_task;
+  // The frame opens the first level without an intro, which reads here as "not spoken";
+  // the first task is always spoken.
+  speak_on_load = speak_task || !opened_once;
+  opened_once = true;
   MiniGameScreen::_load_level(std::clamp(index, 0, int(levels().size()) - 1), false);
 }
 
@@ -327,8 +330,8 @@ void FishingScreen::after_lift(FishButton* fish, const FishingRules::FishSpec& f
   app()
       .loop()
       .tween(fish)
-      ->property(fish, "opacity", 0.0, FADE_SECONDS)
-      .set_parallel()
+      ->set_parallel()
+      .property(fish, "opacity", 0.0, FADE_SECONDS)
       .method([this, from](double k) { set_line_end(lerp(from, LINE_REST, k)); }, 0, 1, LINE_BACK_SECONDS)
       .set_parallel(false)
       .callback([fish] { fish->hide(); });

@@ -115,6 +115,7 @@ class FishingScreen : public MiniGameScreen {
   bool busy = false;
   int caught_count = 0;
   bool speak_on_load = true;
+  bool opened_once = false;
   QPointF line_point = LINE_REST;
 
   QPointer<StageItem> fish_layer;
