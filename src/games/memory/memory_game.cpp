@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/memory/memory_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -14,6 +15,6 @@ const GameRegistry::Registration registration({
     .accent = "#5d9e91",
     .hub_card = 4,
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<MemoryScreen>,
 });
 }  // namespace
