@@ -120,7 +120,8 @@ QPixmap PixmapCache::tinted(const QPixmap& picture, const QColor& colour) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb p = line[x];
       // Premultiplied channels stay at or under alpha when multiplied by at most one.
-      line[x] = qRgba(qRed(p) * fr >> 8, qGreen(p) * fg >> 8, qBlue(p) * fb >> 8, qAlpha(p));
+      line[x] = qRgba((qRed(p) * fr + 128) >> 8, (qGreen(p) * fg + 128) >> 8, (qBlue(p) * fb + 128) >> 8,
+                      qAlpha(p));
     }
   }
   QPixmap result = QPixmap::fromImage(image);
