@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/disco/disco_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -9,6 +10,6 @@ const GameRegistry::Registration registration({
     .voice_key = "disco",
     .direct_start = "disco",
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<DiscoScreen>,
 });
 }  // namespace

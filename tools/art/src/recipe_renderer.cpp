@@ -104,6 +104,14 @@ void paint_image(QPainter& p, const QJsonObject& layer, double scale) {
 }
 
 QBrush brush_of(const QJsonObject& layer, QRectF area) {
+  // "radial": [centre, edge], a glow fading out from the middle of the box.
+  const QJsonArray radial = layer.value("radial").toArray();
+  if (radial.size() == 2) {
+    QRadialGradient g(area.center(), std::min(area.width(), area.height()) / 2);
+    g.setColorAt(0, colour(radial[0].toString()));
+    g.setColorAt(1, colour(radial[1].toString()));
+    return g;
+  }
   const QJsonArray gradient = layer.value("gradient").toArray();
   if (gradient.size() == 2) {
     QLinearGradient g(area.topLeft(), area.bottomLeft());
