@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/spot_difference/spot_difference_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -14,6 +15,6 @@ const GameRegistry::Registration registration({
     .accent = "#8b78ad",
     .hub_card = 6,
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<SpotDifferenceScreen>,
 });
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/treat/treat_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -14,6 +15,6 @@ const GameRegistry::Registration registration({
     .accent = "#c8833f",
     .hub_card = 5,
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<TreatScreen>,
 });
 }  // namespace
