@@ -101,6 +101,14 @@ class TestDisco : public QObject {
     QCOMPARE(rhythm.downbeat() > 0, index >= 0 && index % 4 == 0 && rhythm.beat_pulse > 0);
   }
 
+  void a_beat_fires_once_though_the_heard_position_steps_back() {
+    DiscoRhythm rhythm;
+    QVERIFY(rhythm.dance(0.016, 1.01, BPM, OFFSET, 0));
+    QVERIFY(!rhythm.dance(0.016, 0.99, BPM, OFFSET, 0));
+    QVERIFY(!rhythm.dance(0.016, 1.02, BPM, OFFSET, 0));
+    QCOMPARE(rhythm.last_beat_index, 1);
+  }
+
   void a_tempo_below_one_counts_as_one() {
     DiscoRhythm rhythm;
     rhythm.dance(0.016, 61.0, 0.0, 0.0, 0);

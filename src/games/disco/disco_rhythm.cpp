@@ -27,7 +27,9 @@ bool DiscoRhythm::dance(double dt, double music_position, double bpm, double bea
   const double target = std::clamp((raw_bass - BASS_FLOOR) / (BASS_CEILING - BASS_FLOOR), 0.0, 1.0);
   bass_level = approach(bass_level, target, target > bass_level ? BASS_ATTACK : BASS_RELEASE, dt);
 
-  if (beat_index == last_beat_index || beat_index < 0) return false;
+  // The heard position wobbles by a few milliseconds from mix to mix; a beat that has fired
+  // does not fire again when the position steps back over its start.
+  if (beat_index <= last_beat_index || beat_index < 0) return false;
   last_beat_index = beat_index;
   return true;
 }

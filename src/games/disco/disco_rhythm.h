@@ -17,7 +17,7 @@ class DiscoRhythm {
 
   // A new song: no beat yet.
   void reset();
-  // One frame while a song sounds; true when a new beat has begun (its events fire once).
+  // One frame while a song sounds; true when a later beat has begun (its events fire once).
   bool dance(double dt, double music_position, double bpm, double beat_offset, double raw_bass);
   // One frame while nothing sounds: the flash and the bass die away.
   void rest(double dt);

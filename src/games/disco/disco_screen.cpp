@@ -71,7 +71,10 @@ DiscoScreen::DiscoScreen(App& app) : Screen(app, "scenes/disco") {
     return OggStream::load(Resources::path(track.path));
   };
   for (const QString& argument : app.args().all())
-    if (argument.startsWith("--qa-rhythm")) qa_rhythm = true;
+    if (argument.startsWith("--qa-rhythm")) {
+      qa_rhythm = true;
+      qa_rhythm_frames = qa_rhythm_frames || argument == "--qa-rhythm=frames";
+    }
 }
 
 DiscoScreen::~DiscoScreen() { tear_down_audio(); }
@@ -358,7 +361,12 @@ void DiscoScreen::process(double dt) {
   if (dancing()) {
     const DiscoTrack& track = track_list[current_track];
     const double position = music_position();
-    if (beat.dance(dt, position, track.bpm, track.beat_offset, raw_bass())) {
+    const bool new_beat = beat.dance(dt, position, track.bpm, track.beat_offset, raw_bass());
+    if (qa_rhythm_frames) {
+      std::printf("RHYTHM_FRAME position=%.3f bass=%.3f raw=%.4f\n", position, beat.bass_level, beat.bass_energy);
+      std::fflush(stdout);
+    }
+    if (new_beat) {
       if (dance_floor) {
         dance_floor->launch_sparkle();
         if (beat.beat_index % 4 == 0) dance_floor->launch_sparkle();

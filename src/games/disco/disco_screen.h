@@ -91,6 +91,7 @@ class DiscoScreen : public Screen {
   QList<DiscoTrack> track_list;
   DiscoRhythm beat;
   bool qa_rhythm = false;
+  bool qa_rhythm_frames = false;  // --qa-rhythm=frames: the bass of every frame too
   int page = 0;
 
   QPointer<StageItem> stage_root;
