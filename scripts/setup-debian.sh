@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev libxkbcommon-dev
   libvorbis-dev libkissfft-dev libglm-dev libtinygltf-dev nlohmann-json3-dev libstb-dev
   libgl1-mesa-dri libgl-dev libegl-dev xvfb xauth
-  fonts-noto-core fonts-noto-color-emoji fonts-comfortaa
+  fonts-noto-core fonts-noto-color-emoji fonts-comfortaa fonts-sil-andika
   speech-dispatcher speech-dispatcher-espeak-ng
 )
 # node and npm come with the machine (the regenerating tools check for them).

@@ -9,10 +9,12 @@ QStringList GameFont::fallback_families() {
 
 QFont GameFont::game(double pixel_size, bool bold) {
   // Only installed families count: fontconfig would otherwise stand in a plain face for
-  // the first name and never reach the rounded one.
+  // the first name and never reach the fallback. The fallback is a face made for children
+  // learning to read: open, rounded shapes and the Cyrillic letters as a first book prints
+  // them (т, п, и, л upright, not in their handwritten forms).
   static const QStringList families = [] {
     QStringList found;
-    for (const char* f : {"Trebuchet MS", "Arial Rounded MT Bold", "Arial", "Comfortaa"})
+    for (const char* f : {"Trebuchet MS", "Arial Rounded MT Bold", "Arial", "Andika"})
       if (QFontDatabase::hasFamily(f)) found << f;
     return found + GameFont::fallback_families();
   }();

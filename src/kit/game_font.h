@@ -3,7 +3,8 @@
 #include <QFont>
 
 // Fonts of the app. The game font is the first available of the families the older
-// screens ask for, falling back to a soft rounded font that covers Cyrillic.
+// screens ask for, falling back to a soft font for beginning readers that covers Cyrillic
+// (Andika, installed by scripts/setup-debian.sh).
 class GameFont {
  public:
   static QFont game(double pixel_size, bool bold = true);
