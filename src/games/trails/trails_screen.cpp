@@ -43,7 +43,8 @@ const QRectF REPEAT_RECT(1400, 24, 240, 88);
 const QRectF COUNTER_PANEL(336, 862, 1000, 66);
 const QSizeF STUMP_SIZE(170, 170);
 const QSizeF FLOWER_SIZE(210, 130);
-// Places on the meadow a flower patch may take; the two farthest from the path are used.
+// Places on the meadow a flower patch may take; the two farthest from the path are used,
+// if they keep clear of the sand.
 const QList<QPointF> FLOWER_SPOTS{{150, 790},  {520, 800}, {850, 800},  {1180, 800}, {1500, 800},
                                   {1000, 600}, {640, 620}, {1300, 620}, {300, 650},  {1480, 600}};
 constexpr double HEADER_OPACITY = 0.9;
@@ -51,6 +52,9 @@ constexpr double HELD_SWAY = 0.04;
 constexpr double RESTING_SWAY = 0.012;
 constexpr double GUIDE_RISE = 90;
 constexpr double GUIDE_BOB = 10;
+constexpr double FACING_LOOK = 24;
+constexpr double FLOWER_CLEARANCE = 190;
+constexpr double FACING_MIN_DX = 6;
 
 QList<QPointF> points_of(const QJsonValue& value) {
   QList<QPointF> points;
@@ -193,7 +197,7 @@ void TrailsScreen::place_flowers() {
   }
   std::stable_sort(spots.begin(), spots.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (int k = 0; k < 2 && k < spots.size(); ++k) {
+  for (int k = 0; k < 2 && k < spots.size() && spots[k].first >= FLOWER_CLEARANCE; ++k) {
     const QPointF centre = spots[k].second;
     auto* flowers = ForestUI::picture(
         drawing_layer, FLOWERS,
@@ -203,7 +207,12 @@ void TrailsScreen::place_flowers() {
 }
 
 void TrailsScreen::place_rabbit() {
-  if (rabbit) rabbit->setPos(path._point_at(travelled) - RABBIT_FEET);
+  if (!rabbit) return;
+  rabbit->setPos(path._point_at(travelled) - RABBIT_FEET);
+  // The picture looks left: it turns to face the way the path goes, but not for a path that
+  // runs almost straight up or down, so it does not flicker there.
+  const QPointF ahead = path._point_at(travelled + FACING_LOOK) - path._point_at(travelled);
+  if (std::abs(ahead.x()) > FACING_MIN_DX) rabbit->set_mirrored(ahead.x() > 0);
 }
 
 void TrailsScreen::refresh_counter() {
