@@ -16,7 +16,9 @@ struct QtSpeechEngine::Handoff {
 };
 
 QtSpeechEngine::QtSpeechEngine(const QString& engine_name, QObject* parent)
-    : SpeechEngine(parent), handoff(std::make_shared<Handoff>()) {
+    : SpeechEngine(parent),
+      full_scale(engine_name == QStringLiteral("speechd") ? SPEECHD_FULL_SCALE : 1.0),
+      handoff(std::make_shared<Handoff>()) {
   handoff->receiver = this;
   since_start.start();
   QThread* main_thread = thread();
@@ -77,8 +79,11 @@ QList<SpeechEngine::Voice> QtSpeechEngine::voices(const QString& language) const
 // voice's natural pitch and speed). Qt wants volume 0..1 and pitch and rate in -1..1 with 0
 // as the natural value; the speechd and Android engines stretch -1..1 over roughly half to
 // double speed (and an octave down to up), so a factor f maps to (f - 1) / 0.5 below 1 and
-// to f - 1 above. Rate 0.88 becomes -0.24, pitch 1.0 becomes 0, volume 85 becomes 0.85.
-double QtSpeechEngine::qt_volume(int volume) { return std::clamp(volume, 0, 100) / 100.0; }
+// to f - 1 above. Rate 0.88 becomes -0.24, pitch 1.0 becomes 0, volume 85 becomes 0.85 of
+// the engine's full scale (0.27 on speech-dispatcher, whose voices clip above it).
+double QtSpeechEngine::qt_volume(int volume, double full_scale) {
+  return std::clamp(volume, 0, 100) / 100.0 * full_scale;
+}
 
 double QtSpeechEngine::qt_pitch(double pitch) {
   const double offset = pitch < 1.0 ? (pitch - 1.0) / 0.5 : pitch - 1.0;
@@ -94,7 +99,7 @@ void QtSpeechEngine::speak(const QString& text, const Voice& voice, int volume, 
   const auto match = std::find_if(available.begin(), available.end(),
                                   [&](const QVoice& item) { return item.name() == voice.name; });
   if (match != available.end() && speech->voice().name() != voice.name) speech->setVoice(*match);
-  speech->setVolume(qt_volume(volume));
+  speech->setVolume(qt_volume(volume, full_scale));
   speech->setPitch(qt_pitch(pitch));
   speech->setRate(qt_rate(rate));
   speech->say(text);

@@ -32,8 +32,13 @@ class QtSpeechEngine : public SpeechEngine {
   // An engine that has not come up by then is taken as absent.
   static constexpr qint64 STARTUP_LIMIT_MSEC = 15000;
 
-  // Qt's scales: volume 0..1, pitch and rate -1..1 with 0 the voice's natural value.
-  static double qt_volume(int volume);
+  // Qt's scales: volume 0..`full_scale`, pitch and rate -1..1 with 0 the voice's natural value.
+  static double qt_volume(int volume, double full_scale = 1.0);
+  // Where volume 100 lands on Qt's scale for the speech-dispatcher engine. Its espeak voices
+  // saturate well before full scale: measured on a null sink, Qt volume 0.85 gave peaks at
+  // full scale with clipped samples, 0.27 peaks about 5 dB below it, speech still 12 dB
+  // above the music (24 dB above it while ducked).
+  static constexpr double SPEECHD_FULL_SCALE = 0.32;
   static double qt_pitch(double pitch);
   static double qt_rate(double rate);
 
@@ -45,6 +50,7 @@ class QtSpeechEngine : public SpeechEngine {
   void adopt(QTextToSpeech* engine);
 
   QTextToSpeech* speech = nullptr;  // owned (parented to this) once handed over
+  double full_scale = 1.0;          // Qt volume for our volume 100 on this engine
   bool failed = false;
   QElapsedTimer since_start;
   std::shared_ptr<Handoff> handoff;
