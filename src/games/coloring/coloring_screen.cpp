@@ -38,7 +38,7 @@ const QColor UNDO_COLOR("#e8dcc0");
 const QColor ALBUM_COLOR("#e6abce");
 const QColor ANIMATE_COLOR("#f3c14b");
 const QColor NEXT_COLOR("#9fcf7a");
-const QColor SELECTED_BORDER("#fffbe3");
+const QColor SELECTED_BORDER("#fff4b8");
 const QColor SWATCH_BORDER("#ffffff");
 const QRectF BACK_RECT(28, 22, 200, 80);
 const QRectF REPEAT_RECT(1424, 22, 220, 80);
@@ -72,7 +72,7 @@ BoxStyle swatch_style(const QColor& color, bool selected, double lighten) {
       lighten >= 0 ? BoxStyle::mixed(color, Qt::white, lighten) : BoxStyle::mixed(color, Qt::black, -lighten);
   style.radius = SWATCH_SIZE / 2;
   style.border = selected ? SELECTED_BORDER : SWATCH_BORDER;
-  style.border_width = selected ? 9 : 3;
+  style.border_width = selected ? 11 : 3;
   return style;
 }
 

@@ -95,7 +95,7 @@ void mouse(L& art) {
 
 void snail(L& art) {
   art.shape(L::ellipse(450, 845, 420, 42), Part::Scene);
-  mushroom(art, 820, 840, 80, Part::Scene);
+  mushroom(art, 78, 792, 88, Part::Scene);
   art.shape(L::circle(140, 150, 70), Part::Scene);
   // Body, then the shell as rings on it.
   art.shape(L::blob({P(90, 800), P(160, 760), P(560, 740), P(640, 640), P(690, 560), P(760, 560), P(770, 660),

@@ -1,5 +1,6 @@
 // Pages 1 to 5: the five friends that move as puppets. Coordinates are page pixels of a
 // 900 x 900 canvas; the comments name the motion each part is placed for.
+#include <algorithm>
 #include <cmath>
 
 #include "pages.h"
@@ -39,8 +40,9 @@ void mushroom(L& art, double x, double ground, double size, Part part) {
               ground - size * 0.78);
   cap.closeSubpath();
   art.shape(cap, part);
-  art.shape(L::circle(x - size * 0.32, ground - size * 1.02, size * 0.17), part);
-  art.shape(L::circle(x + size * 0.24, ground - size * 1.18, size * 0.15), part);
+  // Spots stay wide enough to paint on a small mushroom.
+  art.shape(L::circle(x - size * 0.32, ground - size * 1.02, std::max(size * 0.17, 19.0)), part);
+  art.shape(L::circle(x + size * 0.24, ground - size * 1.18, std::max(size * 0.15, 17.0)), part);
 }
 
 namespace {
