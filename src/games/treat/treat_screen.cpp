@@ -53,6 +53,9 @@ const QColor HEART_INK("#b4542f");
 // Cards above the animal panel, the flying treat above everything but the cards.
 constexpr double CARDS_Z = 20;
 constexpr double FLIGHT_Z = ModalOverlay::Z - 1;
+// The window's wash lies over the window's background and under the stage.
+constexpr double WINDOW_WASH_Z = 0.5;
+constexpr double STAGE_Z = 1;
 
 }  // namespace
 
@@ -126,6 +129,11 @@ bool TreatScreen::read_catalogue() {
 }
 
 void TreatScreen::build_layers(StageItem* stage) {
+  // The same wash beyond the stage, so a wide window has no brighter bands at its sides.
+  window_wash = scene()->addRect(QRectF(QPointF(0, 0), window_size()), Qt::NoPen, QBrush(WASH));
+  window_wash->setOpacity(WASH_OPACITY);
+  window_wash->setZValue(WINDOW_WASH_Z);
+  stage->setZValue(STAGE_Z);
   auto* wash = new QGraphicsRectItem(QRectF(QPointF(0, 0), ForestUI::BASE), stage);
   wash->setPen(Qt::NoPen);
   wash->setBrush(WASH);
@@ -149,6 +157,11 @@ void TreatScreen::build_layers(StageItem* stage) {
   flights = new StageItem(ForestUI::BASE, stage);
   flights->setObjectName("Flights");
   flights->setZValue(FLIGHT_Z);
+}
+
+void TreatScreen::resized(const QSizeF& window) {
+  MiniGameScreen::resized(window);
+  if (window_wash) window_wash->setRect(QRectF(QPointF(0, 0), window));
 }
 
 void TreatScreen::build_hud(QGraphicsObject* hud) {
