@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "games/fishing/fish_button.h"
 #include "games/fishing/fishing_screen.h"
@@ -255,6 +256,32 @@ class TestFishingScreen : public QObject {
     Fixture f({"--qa-complete"});
     QVERIFY(f.card_open());
     QVERIFY(!f.app->progress().is_level_completed("fishing", 1));
+  }
+
+  // Without a usable level file the screen stays up with no fish and ignores level loads.
+  void a_missing_or_broken_level_file_leaves_an_empty_pond_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("missing") << "missing"
+                             << "Cannot open fishing level data";
+    QTest::newRow("broken") << "broken"
+                            << "Invalid fishing level data";
+  }
+  void a_missing_or_broken_level_file_leaves_an_empty_pond() {
+    QFETCH(QString, root);
+    QFETCH(QString, logged);
+    const QString shipped = Resources::root();
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/fishing/" + root);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    {
+      Fixture f;
+      QVERIFY(f.screen);
+      QVERIFY(f.screen->levels().isEmpty());
+      f.screen->_load_level(3, true);
+      QVERIFY(f.screen->fish_entries().isEmpty());
+      QVERIFY(!f.card_open());
+    }
+    Resources::set_root(shipped);
   }
 
   void back_and_home_lead_to_the_hub() {

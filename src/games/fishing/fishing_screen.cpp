@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/app.h"
+#include "engine/json_file.h"
 #include "engine/screen_host.h"
 #include "engine/tween.h"
 #include "games/fishing/fish_button.h"
@@ -82,6 +83,17 @@ QGraphicsObject* FishingScreen::complete_overlay() const { return complete_card;
 
 FishButton* FishingScreen::fish(int index) const {
   return index >= 0 && index < entries.size() ? entries[index].node.data() : nullptr;
+}
+
+void FishingScreen::ready() {
+  MiniGameScreen::ready();
+  if (!levels().isEmpty()) return;
+  // The frame has logged the file in its words; fishing says it in its own as well.
+  const JsonFile file = JsonFile::read(LEVEL_FILE);
+  if (file.status == JsonFile::Status::CannotOpen)
+    qWarning().noquote() << "Cannot open fishing level data";
+  else if (!file.ok() || !file.object().value("levels").isArray())
+    qWarning().noquote() << "Invalid fishing level data";
 }
 
 QJsonArray FishingScreen::playable_levels(const QJsonObject& file) {

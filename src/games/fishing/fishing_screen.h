@@ -81,6 +81,7 @@ class FishingScreen : public MiniGameScreen {
   void _load_level(int index, bool speak_task) override;
   void _on_fish_pressed(FishButton* fish, const FishingRules::FishSpec& fish_spec);
   bool show_learning_help(bool demonstrate) override;
+  void ready() override;
   QString current_task() const override;
   bool idle_hints() const override { return true; }
   void process(double dt) override;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QtMath>
 #include <cmath>
+#include <memory>
 
 #include "engine/app.h"
 #include "engine/pointer_event.h"
@@ -125,6 +126,9 @@ void TrailsScreen::build_completion_card() {
 }
 
 void TrailsScreen::clear_level() {
+  // The old level's extension goes at once; the new one comes after this frame.
+  if (QObject* old = findChild<QObject*>("MechanicsExtension", Qt::FindDirectChildrenOnly))
+    std::unique_ptr<QObject> removed(old);
   clear_children(drawing_layer);
   apples.clear();
   apple_distances.clear();
