@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources.h"
+#include "kit/russian_plural.h"
 
 namespace {
 
@@ -142,8 +143,10 @@ QJsonObject LevelFactory::mother_baby_level(const QStringList& family_ids, int i
   QJsonObject level;
   level["number"] = i + 1;
   level["title"] = generated_title(FAMILY_TITLES, i);
-  level["task"] = QString("Соедини %1 семей").arg(pairs);
-  level["spoken_task"] = QString("Нажми на малыша, а потом найди его маму. Собери %1 семей.").arg(pairs);
+  // "3 семьи", "5 семей": the count is said as a child hears it.
+  const QString families_word = russian_count(pairs, "семью", "семьи", "семей");
+  level["task"] = QString("Соедини %1").arg(families_word);
+  level["spoken_task"] = QString("Нажми на малыша, а потом найди его маму. Собери %1.").arg(families_word);
   level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
   level["pairs"] = string_array(families);
   level["parent_order"] = string_array(mothers);

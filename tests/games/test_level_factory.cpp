@@ -99,7 +99,8 @@ class TestLevelFactory : public QObject {
     QCOMPARE(strings(level.value("pairs")), pairs);
     QCOMPARE(strings(level.value("parent_order")), mothers);
     QCOMPARE(level.value("number").toInt(), i + 1);
-    QCOMPARE(level.value("task").toString(), QString("Соедини %1 семей").arg(pairs.size()));
+    const QHash<int, QString> tasks{{3, "Соедини 3 семьи"}, {4, "Соедини 4 семьи"}, {5, "Соедини 5 семей"}};
+    QCOMPARE(level.value("task").toString(), tasks.value(pairs.size()));
     QCOMPARE(level.keys().size(), 7);
   }
 
