@@ -107,7 +107,7 @@ LEVELS = [
         o("flower-hibiscus", 340, 420, 100, {"texture": "flower-tulip"}),
         o("chick", 560, 480, 95, {"visible": False}),
         o("butterfly-light", 650, 320, 85, {"tint": BLUE}, tint=YELLOW),
-        o("apple-light", 680, 595, 80, {"tint": RED}, tint=GREEN),
+        o("apple-light", 680, 595, 80, {"tint": RED}, tint=YELLOW),
         o("mushroom-brown", 100, 480, 90), o("clover", 460, 620, 60), o("flower-white", 180, 340, 75),
         o("leaf-maple", 480, 320, 60, rotation=10),
     ]),
