@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "services/world_state.h"
+
 class App;
 class Screen;
 
@@ -20,53 +22,26 @@ class Screen;
 //
 // Everything persistent lives in section "world" of the world file beside the progress file
 // (the same folder under a QA profile) and is written whole at every change, unless the run
-// has --qa-no-save. A missing or unreadable file gives the defaults, stored values out of
-// range are corrected on load, and a failed write is ignored: the state stays for the run.
+// has --qa-no-save. A missing file gives the defaults; a damaged one keeps every sound key
+// (see WorldState and SettingsFile); stored values out of range are corrected on load; a
+// failed write is logged and leaves the old file, and the state stays for the run.
 //
 // Screens and the meadow read and write the public fields directly and call save() after.
 // Per frame the service adds "Продолжить историю ›" over a visible completion card right
 // after a story step was done.
-class ForestJourney : public QObject {
+class ForestJourney : public QObject, public WorldState {
   Q_OBJECT
  public:
-  struct Story {
-    QString title;
-    QStringList games;  // game ids in step order
-    QStringList tasks;  // one task per step
-  };
-  struct Decoration {
-    QPointF position;  // on the design stage
-    QColor color;
-    bool operator==(const Decoration&) const = default;
-  };
-  struct Sticker {
-    QString path;      // packaged picture
-    QPointF position;  // top-left corner in the coloring book's stage units
-    bool operator==(const Sticker&) const = default;
-  };
-  struct LearningRecord {
-    int streak = 0;  // flawless wins in a row
-    int wins = 0;
-    bool operator==(const LearningRecord&) const = default;
-  };
-
-  static const QList<Story> STORIES;
-  static const QStringList DECOR;
-  static constexpr const char* SECTION = "world";
-  static constexpr const char* EASY = "easy";
-  static constexpr const char* INDEPENDENT = "independent";
   static constexpr const char* STORY_BUTTON_TEXT = "Продолжить историю ›";
   static constexpr const char* STORY_BUTTON_NAME = "ContinueStory";
   static constexpr const char* ADVENTURE_SCENE = "scenes/forest_adventure";
   static constexpr const char* HELP_HINT = "Давай попробуем вместе. Посмотри на подсказку.";
   static constexpr const char* NO_SAVE_ARGUMENT = "--qa-no-save";
-  static constexpr const char* REWARD_COLOR = "#c6a867";
   static constexpr int MAX_REWARDS = 9;
   static constexpr int LEVELS_PER_REWARD = 5;
   static constexpr int REWARD_CHOICES = 3;
   // Claimed decorations land in rows of four.
   static constexpr int REWARDS_PER_ROW = 4;
-  static constexpr QPointF FIRST_REWARD_POSITION{430, 580};
   static constexpr QPointF REWARD_SPACING{240, 85};
   // Where a dragged decoration may stay on the meadow.
   static constexpr double DECORATION_MIN_X = 160, DECORATION_MAX_X = 1490;
@@ -91,7 +66,6 @@ class ForestJourney : public QObject {
   // Stories.
   void start_story(int index);
   void continue_story();
-  int story_step_count() const;
 
   // Rewards for the meadow.
   int reward_budget() const;
@@ -104,25 +78,8 @@ class ForestJourney : public QObject {
   // The world file for a progress file: its extension replaced by "-world.cfg".
   static QString world_path_for(const QString& progress_path);
 
-  // Persistent fields, read and written directly by other parts (call save() after).
-  QString mode = EASY;
-  int memory_choice = 0;
-  bool cooperative = true;
-  int puzzle_choice = 0;
-  bool fishing_drag = false;
-  int story = 0;
-  int step = 0;
-  bool active = false;
-  QList<int> completed_stories;
-  QMap<QString, Decoration> decorations;
-  QList<int> residents;
-  QVariantMap accents;
-  QMap<int, QList<Sticker>> stickers;
-  QMap<int, QString> patterns;
-  QMap<QString, LearningRecord> learning;
-  bool suggest_harder = false;
-
-  // Not stored.
+  // The persistent fields are WorldState's, read and written directly by other parts
+  // (call save() after). Not stored:
   QString round_game;
   int round_errors = 0;
   bool round_success = false;
@@ -133,8 +90,6 @@ class ForestJourney : public QObject {
 
  private:
   void load();
-  const Story* current_story() const;
-  void correct_loaded_values();
   void process_story_button();
   bool no_save() const;
   QString game_for_screen(const Screen* screen) const;

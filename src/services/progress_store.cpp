@@ -10,6 +10,7 @@
 #include "engine/app.h"
 #include "engine/game_registry.h"
 #include "engine/json_file.h"
+#include "engine/level_file.h"
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
 #include "services/forest_journey.h"
@@ -39,36 +40,6 @@ QString safe_profile_name(const QString& name) {
   return out;
 }
 
-// Numbers beyond int saturate instead of wrapping, so a huge stored value is clamped to the
-// top of its range rather than read as a negative one.
-int saturated(double v) {
-  if (std::isnan(v)) return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
-
-int whole(const QVariant& v, bool* ok = nullptr) {
-  bool good = false;
-  int result = 0;
-  switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-      good = !std::isnan(v.toDouble());
-      result = saturated(v.toDouble());
-      break;
-    case QMetaType::Bool:
-      result = v.toBool() ? 1 : 0;
-      good = true;
-      break;
-    default: {
-      const QString text = v.toString().trimmed();
-      const double number = text.toDouble(&good);
-      good = good && !std::isnan(number);
-      result = saturated(number);
-    }
-  }
-  if (ok) *ok = good;
-  return good ? result : 0;
-}
 }  // namespace
 
 ProgressStore::ProgressStore(App& owner) : QObject(nullptr), app(owner) {
@@ -112,13 +83,23 @@ int ProgressStore::total_levels(const QString& game_id) {
   const JsonFile file = JsonFile::read(g->data_path);
   if (file.status == JsonFile::Status::CannotOpen) return 0;  // asked again next time
   int count = 0;
+  bool known = false;
   const QJsonObject object = file.object();
-  if (file.ok() && file.document.isObject() && object.contains("levels")) {
-    count = object.contains("target_level_count") ? object.value("target_level_count").toInt()
-                                                  : object.value("levels").toArray().size();
+  if (file.ok() && file.document.isObject() && object.value("levels").isArray()) {
+    const LevelFile::TargetCount target = LevelFile::target_level_count(object, g->data_path);
+    known = target.status != LevelFile::TargetCount::Status::Bad;
+    count = target.status == LevelFile::TargetCount::Status::Ok
+                ? target.value
+                : std::min<int>(int(object.value("levels").toArray().size()), LevelFile::MAX_LEVEL_COUNT);
   }
-  count = std::max(0, count);
+  if (!known) uncertain_counts.insert(game_id);
   total_cache.insert(game_id, count);
+  return count;
+}
+
+std::optional<int> ProgressStore::known_level_count(const QString& game_id) {
+  const int count = total_levels(game_id);
+  if (!total_cache.contains(game_id) || uncertain_counts.contains(game_id)) return std::nullopt;
   return count;
 }
 
@@ -176,12 +157,16 @@ QVariantMap ProgressStore::meadow_rewards() {
 
 void ProgressStore::complete_level(const QString& game_id, int level) {
   if (!game(game_id) || level < 1 || level > total_levels(game_id)) return;
-  app.journey().finished(game_id, level);
+  // The level is written before the journey writes its world file: a kill between the two
+  // then costs a learning count, never the completed level.
   QList<int>& list = completed_levels[game_id];
-  if (list.contains(level)) return;
-  list.append(level);
-  std::sort(list.begin(), list.end());
-  save();
+  const bool first_time = !list.contains(level);
+  if (first_time) {
+    list.append(level);
+    std::sort(list.begin(), list.end());
+    save();
+  }
+  app.journey().finished(game_id, level);
 }
 
 void ProgressStore::start_level(const QString& game_id, int level) {
@@ -268,24 +253,7 @@ void ProgressStore::save() {
   if (no_save) return;
 
   SettingsFile file;
-  file.set_value("meta", "coloring_data_version", COLORING_DATA_VERSION);
-  file.set_value("navigation", "hub_page", hub_page);
-  file.set_value("navigation", "last_game", last_game);
-  file.set_value("navigation", "last_level", last_level);
-  file.set_value("features", "runner_intro_seen", runner_intro_seen);
-  SettingsDict best;
-  best.insert(QString("leaves"), runner_best.leaves);
-  best.insert(QString("seeds"), runner_best.seeds);
-  best.insert(QString("runs"), runner_best.runs);
-  file.set_value("runner", "best", QVariant::fromValue(best));
-  file.set_value("puzzles", "placed", QVariant::fromValue(puzzle_pages));
-  for (const Game& g : GAMES()) {
-    QVariantList list;
-    for (int level : completed_levels.value(g.id)) list << level;
-    file.set_value("progress", g.id, list);
-  }
-  for (auto it = coloring_pages.begin(); it != coloring_pages.end(); ++it)
-    file.set_value("coloring", QString::number(it.key()), QVariant::fromValue(it.value()));
+  write(file, game_ids());
 
   QString error;
   if (!file.save(save_path, &error))
@@ -295,46 +263,7 @@ void ProgressStore::save() {
 void ProgressStore::load() {
   SettingsFile file;
   if (!file.load(save_path)) return;
-
-  hub_page = std::max(0, whole(file.value("navigation", "hub_page", 0)));
-  const QString stored_game = file.value("navigation", "last_game", "search").toString();
-  last_game = game(stored_game) ? stored_game : "search";
-  last_level =
-      std::clamp(whole(file.value("navigation", "last_level", 1)), 1, std::max(1, total_levels(last_game)));
-  runner_intro_seen = file.value("features", "runner_intro_seen", false).toBool();
-
-  const QVariant best = file.value("runner", "best");
-  if (best.typeId() == qMetaTypeId<SettingsDict>()) {
-    const SettingsDict d = best.value<SettingsDict>();
-    runner_best.leaves = std::clamp(whole(d.value(QString("leaves"), 0)), 0, RUNNER_MAX_LEAVES);
-    runner_best.seeds = std::clamp(whole(d.value(QString("seeds"), 0)), 0, RUNNER_MAX_SEEDS);
-    runner_best.runs = std::clamp(whole(d.value(QString("runs"), 0)), 0, RUNNER_MAX_RUNS);
-  }
-
-  const QVariant placed = file.value("puzzles", "placed");
-  if (placed.typeId() == qMetaTypeId<SettingsDict>()) puzzle_pages = placed.value<SettingsDict>();
-
-  for (const Game& g : GAMES()) {
-    QList<int> kept;
-    const QVariant stored = file.value("progress", g.id);
-    if (stored.typeId() == QMetaType::QVariantList) {
-      const int total = total_levels(g.id);
-      for (const QVariant& entry : stored.toList()) {
-        bool ok = false;
-        const int level = whole(entry, &ok);
-        if (ok && level >= 1 && level <= total && !kept.contains(level)) kept.append(level);
-      }
-      std::sort(kept.begin(), kept.end());
-    }
-    completed_levels.insert(g.id, kept);
-  }
-
-  if (whole(file.value("meta", "coloring_data_version", 0)) == COLORING_DATA_VERSION) {
-    const int total = total_levels("coloring");
-    for (int level = 1; level <= total; ++level) {
-      const QVariant page = file.value("coloring", QString::number(level));
-      if (page.typeId() == qMetaTypeId<SettingsDict>())
-        coloring_pages.insert(level, page.value<SettingsDict>());
-    }
-  }
+  const QStringList unusable =
+      read(file, game_ids(), [this](const QString& game_id) { return known_level_count(game_id); });
+  if (!unusable.isEmpty()) SettingsFile::report_damage(save_path, unusable);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -11,6 +12,7 @@
 #include "engine/frame_loop.h"
 #include "engine/game_info.h"
 #include "engine/settings_dict.h"
+#include "services/progress_state.h"
 
 class App;
 
@@ -19,17 +21,15 @@ class App;
 // one progress file in the user-data folder. It is also the hand-over point between the
 // level pickers and the game screens (start_level / take_requested_level).
 //
-// Failures are quiet: a missing or broken file gives the defaults; a failed write is
-// logged and the next save tries again. Its one outgoing call is ForestJourney::finished.
-class ProgressStore : public QObject {
+// Failures are quiet: a missing file gives the defaults; a damaged one keeps what is sound
+// (see ProgressState and SettingsFile); a failed write is logged, leaves the old file as it
+// was, and the next save tries again. Its one outgoing call is ForestJourney::finished.
+class ProgressStore : public QObject, public ProgressState {
   Q_OBJECT
 
  public:
   // A catalogue game is its folder's descriptor.
   using Game = GameInfo;
-  struct RunnerBest {
-    int leaves = 0, seeds = 0, runs = 0;
-  };
 
   // The catalogue's fixed order; adding a game is its folder and one line here.
   static inline const QStringList GAME_ORDER = {
@@ -37,13 +37,9 @@ class ProgressStore : public QObject {
       "memory", "treat",    "spot_difference", "coloring", "puzzle", "fishing"};
   // The catalogue: the descriptors of GAME_ORDER, in that order.
   static const QList<Game>& GAMES();
-  static constexpr int COLORING_DATA_VERSION = 3;
   static constexpr double COLORING_SAVE_DELAY = 0.65;
   static inline const QString LEVEL_SELECT_SCENE = "scenes/level_select";
   static inline const QString SAVE_PATH = "zelvory_progress.cfg";
-  static constexpr int RUNNER_MAX_LEAVES = 1000;
-  static constexpr int RUNNER_MAX_SEEDS = 3;
-  static constexpr int RUNNER_MAX_RUNS = 1000000;
 
   explicit ProgressStore(App& app);
   ~ProgressStore() override;
@@ -78,26 +74,22 @@ class ProgressStore : public QObject {
   void save();
   bool pending_coloring_save() const { return pending_coloring; }
 
-  // State, read by others by name.
+  // State, read by others by name (the stored part is ProgressState's).
   QString save_path;
-  int hub_page = 0;
-  QString last_game = "search";
-  int last_level = 1;
   QString selected_game_id = "search";
   QHash<QString, int> requested_levels;
-  QHash<QString, QList<int>> completed_levels;
   QHash<QString, int> total_cache;
-  QMap<int, SettingsDict> coloring_pages;
-  SettingsDict puzzle_pages;
-  RunnerBest runner_best;
-  bool runner_intro_seen = false;
 
  private:
   void load();
+  // The level count when the game's level file can tell it; std::nullopt when the file is
+  // missing, damaged or has a bad "target_level_count".
+  std::optional<int> known_level_count(const QString& game_id);
   static SettingsDict::Key puzzle_key(int level, int size_key);
 
   App& app;
   bool no_save = false;
   bool pending_coloring = false;
   FrameLoop::TimerId coloring_timer = 0;
+  QSet<QString> uncertain_counts;  // games whose cached count came from a level file that cannot tell
 };

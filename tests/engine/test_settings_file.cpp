@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
@@ -9,26 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <csignal>
 
 #include "engine/settings_dict.h"
 #include "engine/settings_file.h"
-
-// Lowers the soft file-size limit while it lives; writes past it fail with EFBIG.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit lowered = saved;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-
- private:
-  rlimit saved{};
-};
+#include "file_size_limit.h"
 
 class TestSettingsFile : public QObject {
   Q_OBJECT

@@ -1,7 +1,10 @@
 // The journey's world file: what is written, what is read back, what is corrected.
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <climits>
+#include <cmath>
 #include <memory>
 
 #include "engine/app.h"
@@ -236,6 +239,111 @@ class TestForestJourneyWorldFile : public QObject {
     journey().start_story(1);
     QVERIFY(journey().active);
     QCOMPARE(journey().story, 1);
+  }
+
+  void a_damaged_line_costs_only_its_own_key_and_the_old_file_is_kept() {
+    const QByteArray damaged =
+        "[world]\nmode=\"independent\"\nstory=1)\nresidents=[3, 1]\n" + QByteArray(64, '\0') +
+        "\nlearning={\"memory\": {\"streak\": 2, \"wins\": 7}}\npatterns={3: \"dots\"\n";
+    QFile file(world_path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("world\\.cfg повреждён, пропущено: .+"));
+    start();
+    QCOMPARE(journey().mode, QString("independent"));
+    QCOMPARE(journey().residents, (QList<int>{3, 1}));
+    QCOMPARE(journey().learning.value("memory").wins, 7);
+    QCOMPARE(journey().story, 0);  // its line was damaged
+    QVERIFY(journey().patterns.isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("сохранён как .*world\\.cfg\\.damaged$"));
+    journey().start_story(2);
+    QFile kept(world_path() + ".damaged");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    start();
+    QCOMPARE(journey().story, 2);
+    QCOMPARE(journey().learning.value("memory").wins, 7);
+  }
+
+  void points_an_older_version_wrote_as_nan_or_inf_cost_only_themselves() {
+    write_world_file(
+        "[world]\nmode=\"independent\"\n"
+        "decorations={\"pond\": {\"position\": Vector2(nan, inf), \"color\": Color(0.1, 0.2, 0.3, 1.0)}, "
+        "\"swing\": {\"position\": Vector2(500, 600)}}\n"
+        "stickers={3: [{\"path\": \"a.png\", \"position\": Vector2(-inf, 2)}, {\"path\": \"b.png\", "
+        "\"position\": "
+        "Vector2(1, 2)}]}\n");
+    start();
+    QCOMPARE(journey().mode, QString("independent"));
+    QCOMPARE(journey().decorations.keys(), (QStringList{"pond", "swing"}));
+    QCOMPARE(journey().decorations["pond"].position, ForestJourney::FIRST_REWARD_POSITION);
+    QCOMPARE(journey().decorations["swing"].position, QPointF(500, 600));
+    QCOMPARE(journey().stickers[3].size(), 1);
+    QCOMPARE(journey().stickers[3][0].path, QString("b.png"));
+  }
+
+  void no_value_that_is_not_finite_is_ever_written() {
+    start();
+    ForestJourney& j = journey();
+    j.decorations.insert("swing", {QPointF(430, 580), QColor("#c6a867")});
+    j.place_decoration("swing", QPointF(std::nan(""), INFINITY));
+    QCOMPARE(j.decorations["swing"].position, QPointF(430, 580));
+    // Other parts write the fields directly.
+    j.decorations.insert("pond", {QPointF(std::nan(""), 3), QColor("#123456")});
+    j.stickers.insert(2, {{"a.png", QPointF(INFINITY, 1)}, {"b.png", QPointF(4, 5)}});
+    j.accents.insert("spot", QPointF(std::nan(""), 0));
+    j.accents.insert("volume", 0.5);
+    j.save();
+
+    QFile file(world_path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(!text.contains("nan") && !text.contains("inf"), text.constData());
+    SettingsFile back;
+    QVERIFY(back.read_bytes(text));
+    start();
+    QCOMPARE(journey().decorations["pond"].position, ForestJourney::FIRST_REWARD_POSITION);
+    QCOMPARE(journey().stickers[2].size(), 1);
+    QCOMPARE(journey().accents.value("volume").toDouble(), 0.5);
+  }
+
+  void learning_counts_stop_at_their_cap_instead_of_overflowing() {
+    write_world_file(
+        "[world]\nlearning={\"search\": {\"streak\": 2147483647, \"wins\": 2147483647}, "
+        "\"memory\": {\"streak\": -4, \"wins\": 99999999999}}\n");
+    start();
+    QCOMPARE(journey().learning.value("search").wins, ForestJourney::MAX_LEARNING_COUNT);
+    QCOMPARE(journey().learning.value("memory").streak, 0);
+    journey().begin_round("search");
+    journey().finished("search", 1);
+    QCOMPARE(journey().learning.value("search").wins, ForestJourney::MAX_LEARNING_COUNT);
+    QCOMPARE(journey().learning.value("search").streak, ForestJourney::MAX_LEARNING_COUNT);
+    // Set directly by another part, the next win still does not overflow.
+    journey().learning["memory"] = {INT_MAX, INT_MAX};
+    journey().begin_round("memory");
+    journey().finished("memory", 1);
+    QCOMPARE(journey().learning.value("memory").wins, ForestJourney::MAX_LEARNING_COUNT);
+  }
+
+  void options_the_games_cannot_lay_out_read_as_the_level_says_data() {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("memory");
+    QTest::addColumn<int>("puzzle");
+    QTest::newRow("offered values stay") << "memory_choice=6\npuzzle_choice=16" << 6 << 16;
+    QTest::newRow("the top of int") << "memory_choice=2147483647\npuzzle_choice=2147483647" << 0 << 0;
+    QTest::newRow("odd and negative") << "memory_choice=5\npuzzle_choice=-9" << 0 << 0;
+  }
+
+  void options_the_games_cannot_lay_out_read_as_the_level_says() {
+    QFETCH(QString, content);
+    QFETCH(int, memory);
+    QFETCH(int, puzzle);
+    write_world_file("[world]\n" + content + "\n");
+    start();
+    QCOMPARE(journey().memory_choice, memory);
+    QCOMPARE(journey().puzzle_choice, puzzle);
   }
 };
 

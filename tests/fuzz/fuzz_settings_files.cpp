@@ -1,0 +1,66 @@
+// libFuzzer target: the settings reader and the progress and world loaders, fed any bytes.
+// Nothing may crash or hang, and whatever was read must write out and read back whole.
+#include <QByteArray>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/settings_file.h"
+#include "services/progress_state.h"
+#include "services/world_state.h"
+
+namespace {
+
+const QStringList GAMES = {"runner",   "workshop",    "orchestra", "garden", "trails",
+                           "search",   "mother_baby", "memory",    "treat",  "spot_difference",
+                           "coloring", "puzzle",      "fishing"};
+
+// Some games with a known level count, some whose level file cannot tell.
+std::optional<int> level_count(const QString& game) {
+  const qsizetype i = GAMES.indexOf(game);
+  if (i % 3 == 2) return std::nullopt;
+  return i % 3 == 0 ? 23 : 1000;
+}
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qputenv("QT_LOGGING_RULES", "*.warning=false");  // the reader logs every damaged line
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SettingsFile file;
+  file.read_bytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  SettingsFile again;
+  require(again.parse(file.to_text()));
+  require(again.sections() == file.sections());
+
+  ProgressState progress;
+  progress.read(file, GAMES, level_count);
+  SettingsFile progress_out;
+  progress.write(progress_out, GAMES);
+  SettingsFile progress_back;
+  require(progress_back.parse(progress_out.to_text()));
+  ProgressState progress_again;
+  require(progress_again.read(progress_back, GAMES, level_count).isEmpty());
+  require(progress_again.completed_levels == progress.completed_levels);
+  require(progress_again.last_level == progress.last_level);
+
+  WorldState world;
+  world.read(file);
+  SettingsFile world_out;
+  world.write(world_out);
+  SettingsFile world_back;
+  require(world_back.parse(world_out.to_text()));
+  WorldState world_again;
+  require(world_again.read(world_back).isEmpty());
+  require(world_again.learning == world.learning);
+  require(world_again.decorations.keys() == world.decorations.keys());
+  return 0;
+}
