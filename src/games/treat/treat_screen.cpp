@@ -19,7 +19,9 @@
 #include "kit/picture.h"
 #include "kit/picture_flight.h"
 #include "kit/pixmap_cache.h"
+#include "kit/round_chain.h"
 #include "kit/stage_item.h"
+#include "kit/tween_recipes.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
@@ -53,9 +55,6 @@ const QColor HEART_INK("#b4542f");
 // Cards above the animal panel, the flying treat above everything but the cards.
 constexpr double CARDS_Z = 20;
 constexpr double FLIGHT_Z = ModalOverlay::Z - 1;
-// The window's wash lies over the window's background and under the stage.
-constexpr double WINDOW_WASH_Z = 0.5;
-constexpr double STAGE_Z = 1;
 
 }  // namespace
 
@@ -129,12 +128,11 @@ bool TreatScreen::read_catalogue() {
 }
 
 void TreatScreen::build_layers(StageItem* stage) {
-  // The same wash beyond the stage, so a wide window has no brighter bands at its sides.
-  window_wash = scene()->addRect(QRectF(QPointF(0, 0), window_size()), Qt::NoPen, QBrush(WASH));
-  window_wash->setOpacity(WASH_OPACITY);
-  window_wash->setZValue(WINDOW_WASH_Z);
-  stage->setZValue(STAGE_Z);
-  auto* wash = new QGraphicsRectItem(QRectF(QPointF(0, 0), ForestUI::BASE), stage);
+  // The wash reaches past the stage's edges, so the background a wider window shows beside
+  // the stage is washed as the stage is, with no brighter bands at the sides.
+  const QSizeF base = ForestUI::BASE;
+  auto* wash = new QGraphicsRectItem(
+      QRectF(-base.width(), -base.height(), 3 * base.width(), 3 * base.height()), stage);
   wash->setPen(Qt::NoPen);
   wash->setBrush(WASH);
   wash->setOpacity(WASH_OPACITY);
@@ -157,11 +155,6 @@ void TreatScreen::build_layers(StageItem* stage) {
   flights = new StageItem(ForestUI::BASE, stage);
   flights->setObjectName("Flights");
   flights->setZValue(FLIGHT_Z);
-}
-
-void TreatScreen::resized(const QSizeF& window) {
-  MiniGameScreen::resized(window);
-  if (window_wash) window_wash->setRect(QRectF(QPointF(0, 0), window));
 }
 
 void TreatScreen::build_hud(QGraphicsObject* hud) {
@@ -275,14 +268,17 @@ void TreatScreen::_handle_correct_choice(QObject* object, const QVariantMap& lev
   pop_animal();
   if (chosen) fly_treat(chosen);
 
-  app().voice().wait_until_quiet(this, this, rounds.guard([this, story_step_done] {
-    later(AFTER_SPEECH_SECONDS, [this, story_step_done] {
-      if (story_step_done)
-        app().host().change_to(ForestJourney::ADVENTURE_SCENE);
-      else
-        after_right_choice();
-    });
-  }));
+  // The next guest comes once the praise has been said, and a moment later.
+  RoundChain(app().loop(), this, rounds)
+      .await([this](RoundChain::Done done) { app().voice().wait_until_quiet(this, this, done); })
+      .wait(AFTER_SPEECH_SECONDS)
+      .then([this, story_step_done] {
+        if (story_step_done)
+          app().host().change_to(ForestJourney::ADVENTURE_SCENE);
+        else
+          after_right_choice();
+      })
+      .start();
 }
 
 void TreatScreen::after_right_choice() {
@@ -315,13 +311,7 @@ void TreatScreen::fly_treat(TreatFoodCard* card) {
 void TreatScreen::handle_wrong_choice(TreatFoodCard* card) {
   wrong_answer();
   card->set_look(TreatFoodCard::Look::Wrong);
-  const QPointF home = card->home();
-  app()
-      .loop()
-      .tween(card)
-      ->property_from(card, "pos", home, home - QPointF(SHAKE_DISTANCE, 0), SHAKE_STEP_SECONDS)
-      .property(card, "pos", home + QPointF(SHAKE_DISTANCE, 0), SHAKE_STEP_SECONDS)
-      .property(card, "pos", home, SHAKE_STEP_SECONDS);
+  TweenRecipes::shake(app().loop(), card, card->home(), {SHAKE_DISTANCE, SHAKE_STEP_SECONDS});
   const QString hint = current_level().value("hint").toString();
   set_task(TreatRules::wrong_task(hint));
   say(TreatRules::wrong_spoken(hint));

@@ -26,7 +26,6 @@
 #include "kit/picture.h"
 
 class Label;
-class QGraphicsRectItem;
 class Panel;
 class StageItem;
 class TreatFoodCard;
@@ -87,7 +86,6 @@ class TreatScreen : public MiniGameScreen {
 
   bool show_learning_help(bool demonstrate) override;
   double capture_wait() const override;
-  void resized(const QSizeF& window) override;
 
   QString level_text() const;
   QString task_text() const;
@@ -114,7 +112,6 @@ class TreatScreen : public MiniGameScreen {
   void fly_treat(TreatFoodCard* card);
   void choose_for_qa(bool correct);
 
-  QGraphicsRectItem* window_wash = nullptr;
   QHash<QString, TreatRules::Food> food_table;
   QHash<QString, TreatRules::Animal> animal_table;
   bool locked = false;
