@@ -6,6 +6,7 @@
 #include "games/treat/treat_screen.h"
 #include "kit/button.h"
 #include "kit/label.h"
+#include "kit/picture.h"
 #include "services/ad_manager.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
@@ -104,6 +105,47 @@ class TestTreatScreen : public QObject {
     QVERIFY(!f.screen->input_locked());
     QVERIFY(!f.completion_visible());
     QCOMPARE(f.app->ads().completed_natural_pauses(), 0);
+  }
+
+  void the_treat_flies_to_the_guest_shrinking_and_fades_on_the_way() {
+    Fixture f({"--level=4"});  // three cards of 307
+    TreatFoodCard* seeds = f.card("seeds");
+    f.app.press("Food_seeds");
+    auto* flight = qobject_cast<Picture*>(f.app.control("Flight"));
+    QVERIFY(flight);
+    QCOMPARE(flight->pos(), seeds->home() + TreatScreen::FLIGHT_INSET);
+    QCOMPARE(flight->rect().size(), QSizeF(307 - 90, 307 - 90));
+    f.app.advance(0.3);
+    QCOMPARE(flight->opacity(), 1.0);  // the fade starts 0.35 s after the start
+    f.app.advance(0.35);
+    QCOMPARE(flight->pos(), TreatScreen::FLIGHT_TARGET);
+    QCOMPARE(flight->scale(), TreatScreen::FLIGHT_SCALE);
+    QVERIFY(flight->opacity() > 0.2 && flight->opacity() < 0.9);
+    const QPointer<Picture> gone(flight);
+    f.app.advance(0.4);
+    QVERIFY(!gone);
+  }
+
+  void the_mechanics_extension_reaches_the_screen_by_its_names() {
+    Fixture f;
+    QObject* screen = f.screen;
+    const QObjectList cards = screen->property("option_buttons").value<QObjectList>();
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(cards[0]->property("food_id").toString().isEmpty(), false);
+    QVERIFY(screen->property("options_layer").value<QObject*>());
+    QCOMPARE(screen->property("input_locked").toBool(), false);
+    QVERIFY(QMetaObject::invokeMethod(screen, "_load_level", Q_ARG(int, 1)));
+    QCOMPARE(f.screen->level_index(), 1);
+    QObject* apples = f.card("apples");
+    QVERIFY(QMetaObject::invokeMethod(screen, "_on_food_pressed", Q_ARG(QObject*, apples)));
+    QVERIFY(f.app->progress().is_level_completed("treat", 2));
+    // The picnic ends a level through the right-choice handling with the first card.
+    QVERIFY(QMetaObject::invokeMethod(screen, "_load_level", Q_ARG(int, 0)));
+    QObject* first = f.screen->option_buttons().first();
+    QVERIFY(QMetaObject::invokeMethod(screen, "_handle_correct_choice", Q_ARG(QObject*, first),
+                                      Q_ARG(QVariantMap, f.screen->current_level().toVariantMap())));
+    QVERIFY(f.app->progress().is_level_completed("treat", 1));
+    QVERIFY(f.screen->input_locked());
   }
 
   void the_next_guest_waits_until_the_praise_has_been_said() {
