@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSurfaceFormat>
@@ -27,8 +28,11 @@
 #include "engine/screen.h"
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
+#include "kit/pixmap_cache.h"
 #include "platform/audio/audio_server.h"
 #include "platform/audio/silent_audio_output.h"
+#include "services/app_navigator.h"
+#include "services/progress_store.h"
 
 namespace {
 
@@ -129,6 +133,38 @@ void page_turns() {
       frames ? 1000.0 * cpu / double(frames) : 0.0, median, worst);
 }
 
+long long resident_mb() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+  return -1;
+}
+
+// The memory a visit of several screens leaves behind: the process's resident size and the
+// bytes the picture cache holds after each step.
+void memory_route() {
+  auto app = start_app({});
+  const auto step = [&](const char* what) {
+    run_for(1.5);
+    std::printf("  %-22s resident %5lld MB, pictures %6.1f MB\n", what, resident_mb(),
+                double(PixmapCache::held_bytes()) / (1024.0 * 1024.0));
+    std::fflush(stdout);
+  };
+  std::printf("memory along title, hub, search, back three times, runner:\n");
+  step("title");
+  app->host().change_now("scenes/game_hub");
+  step("hub");
+  app->progress().start_level("search", 1);
+  step("search");
+  for (const char* back : {"back to level select", "back to hub", "back to title"}) {
+    app->navigator()._go_back();
+    step(back);
+  }
+  app->host().change_now("scenes/forest_runner");
+  step("runner");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,5 +215,6 @@ int main(int argc, char** argv) {
     if (shown.isEmpty()) failed = true;
   }
   if (only.isEmpty() || only.contains("page_turn")) page_turns();
+  if (only.isEmpty() || only.contains("memory")) memory_route();
   return failed ? 1 : 0;
 }

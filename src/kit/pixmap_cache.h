@@ -14,7 +14,7 @@
 // budget may be exceeded while a screen needs more.
 class PixmapCache {
  public:
-  static constexpr qint64 DEFAULT_BUDGET = 160LL * 1024 * 1024;
+  static constexpr qint64 DEFAULT_BUDGET = 64LL * 1024 * 1024;
 
   // The picture at its full size.
   static QPixmap get(const QString& packaged_path);
