@@ -18,6 +18,7 @@
 #include "kit/picture.h"
 #include "kit/pixmap_cache.h"
 #include "kit/stage_item.h"
+#include "kit/stage_surround.h"
 #include "services/ad_manager.h"
 #include "services/app_navigator.h"
 #include "services/forest_journey.h"
@@ -147,6 +148,9 @@ void MiniGameScreen::build_backgrounds() {
   stage_background =
       new Picture(stage_root, background, QRectF(QPointF(0, 0), ForestUI::BASE), Picture::Mode::Stretch);
   stage_background->setObjectName("StageBackground");
+  // A window of another shape than the stage sees the background go on past the stage's
+  // edges instead of the larger window picture behind it, so the two never show a seam.
+  new StageSurround(stage_background);
 }
 
 void MiniGameScreen::set_backgrounds(const QString& path, const QColor& tint) {
