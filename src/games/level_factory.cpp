@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <nlohmann/json.hpp>
 
+#include "engine/level_file.h"
 #include "engine/resources.h"
 #include "kit/russian_plural.h"
 
@@ -110,8 +111,7 @@ QStringList LevelFactory::keys_in_file_order(const QByteArray& json, const QStri
 }
 
 int LevelFactory::target_count_of(const QJsonObject& level_file) {
-  const QJsonValue value = level_file.value("target_level_count");
-  return value.isDouble() ? value.toInt() : DEFAULT_TARGET_COUNT;
+  return LevelFile::target_level_count_or(level_file, DEFAULT_TARGET_COUNT);  // capped, bad values logged
 }
 
 QString LevelFactory::generated_title(const QStringList& stems, int i) {
