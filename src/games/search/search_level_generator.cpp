@@ -17,14 +17,17 @@ namespace {
 
 QJsonArray rect_array(const QRect& r) { return QJsonArray{r.left(), r.top(), r.width(), r.height()}; }
 
-// The covers of the first hand-made level on `background`, or none.
+// The covers of the last hand-made level on `background`, or none. The last, because the
+// first level of a background may keep a place free for something of its own (the picnic
+// of level 1).
 QJsonValue decorations_for(const QJsonArray& base_levels, const QString& background) {
+  QJsonValue covers = QJsonValue::Undefined;
   for (const QJsonValue& value : base_levels) {
     const QJsonObject level = value.toObject();
     if (level.value("background").toString() == background && level.contains("decorations"))
-      return level.value("decorations");
+      covers = level.value("decorations");
   }
-  return QJsonValue::Undefined;
+  return covers;
 }
 
 const SearchLevelGenerator::WaterSide* water_side(const QString& background) {

@@ -3,8 +3,8 @@
 // on its position, the hand-made levels and the characters, so level 23 is the same level
 // in every install.
 //
-// Besides the animals it sets, a generated level takes the covers of the hand-made level
-// drawn on the same background, so the bushes stand where the animals hide and the season
+// Besides the animals it sets, a generated level takes the covers of the (last) hand-made
+// level drawn on the same background, so the bushes stand where the animals hide and the season
 // of the covers matches the picture. On a background with water at some hiding places (the
 // lake's lily pads) only characters marked "on_water" in the catalogue sit there; another
 // character changes places with one that may, or moves to a spare place on the shore.
