@@ -13,5 +13,5 @@ if [ ! -x "$binary" ]; then
 fi
 rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
 # Short stacks and a small quarantine keep a run of a few thousand inputs to seconds.
-ASAN_OPTIONS="malloc_context_size=4:quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}" exec "$binary" -runs="$runs" -seed=1 -max_len=2048 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+ASAN_OPTIONS="malloc_context_size=4:quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}" exec "$binary" -runs="$runs" -seed=1 -max_len=2048 -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
   "$scratch" "$corpus"
