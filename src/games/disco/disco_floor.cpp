@@ -59,6 +59,9 @@ DiscoFloor::DiscoFloor(QGraphicsItem* parent, FrameLoop& frame_loop)
                      QRectF(BALL_CENTRE - QPointF(BALL_SIZE, BALL_SIZE) / 2, QSizeF(BALL_SIZE, BALL_SIZE)));
   ball->setTransformOriginPoint(BALL_CENTRE);
   ball->setObjectName("DiscoBall");
+  // Both breathe every frame: scaling a cached drawing costs little, the picture itself much.
+  moon->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+  ball->setCacheMode(QGraphicsItem::ItemCoordinateCache);
 
   for (int j = 0; j < FIXED_SPARKLES; ++j) {
     const double size = 20 + 4 * (j % 3);
@@ -67,6 +70,7 @@ DiscoFloor::DiscoFloor(QGraphicsItem* parent, FrameLoop& frame_loop)
     sparkle->set_font(GameFont::standard(size));
     sparkle->set_color(FLOOR_COLORS[j % 5]);
     sparkle->setOpacity(FIXED_SPARKLE_START);
+    sparkle->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     sparkles << sparkle;
   }
 
@@ -97,18 +101,29 @@ QPointF DiscoFloor::resting_place(int index) const {
 QRectF DiscoFloor::boundingRect() const { return QRectF(QPointF(0, 0), SIZE); }
 
 void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  painter->setRenderHint(QPainter::Antialiasing);
-  QLinearGradient face(0, 0, 0, SIZE.height());
-  face.setColorAt(0, FLOOR_FACE.darker(130));
-  face.setColorAt(1, FLOOR_FACE);
-  painter->setPen(QPen(FLOOR_EDGE, 4));
-  painter->setBrush(face);
-  painter->drawRoundedRect(boundingRect().adjusted(2, 2, -2, -2), 34, 34);
+  // The floor's face does not change: it is drawn once at the size it shows in the window.
+  const QTransform device = painter->deviceTransform();
+  const double scale = std::sqrt(std::abs(device.determinant()));
+  const QSize pixels = (SIZE * scale).toSize();
+  if (face.size() != pixels && !pixels.isEmpty()) {
+    face = QPixmap(pixels);
+    face.fill(Qt::transparent);
+    QPainter draw(&face);
+    draw.setRenderHint(QPainter::Antialiasing);
+    draw.scale(scale, scale);
+    QLinearGradient shade(0, 0, 0, SIZE.height());
+    shade.setColorAt(0, FLOOR_FACE.darker(130));
+    shade.setColorAt(1, FLOOR_FACE);
+    draw.setPen(QPen(FLOOR_EDGE, 4));
+    draw.setBrush(shade);
+    draw.drawRoundedRect(boundingRect().adjusted(2, 2, -2, -2), 34, 34);
+  }
+  painter->drawPixmap(boundingRect(), face, QRectF(face.rect()));
 
+  painter->setRenderHint(QPainter::Antialiasing);
   painter->save();
-  QPainterPath clip;
-  clip.addRoundedRect(boundingRect().adjusted(4, 4, -4, -4), 32, 32);
-  painter->setClipPath(clip);
+  // A plain rectangle clip costs nothing; the beams' ends hide under the player below.
+  painter->setClipRect(boundingRect().adjusted(8, 8, -8, -8));
   painter->setPen(Qt::NoPen);
   for (int k = 0; k < 5; ++k) {
     painter->save();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGraphicsObject>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <array>
@@ -70,4 +71,5 @@ class DiscoFloor : public QGraphicsObject {
   std::array<double, 5> beam_angle{};    // degrees
   std::array<double, 5> beam_opacity{};  // factor of the beams' own opacity
   std::array<std::array<double, 10>, 2> tile_opacity{};
+  QPixmap face;  // the floor at the size it was last drawn
 };

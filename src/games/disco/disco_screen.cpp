@@ -363,7 +363,8 @@ void DiscoScreen::process(double dt) {
     const double position = music_position();
     const bool new_beat = beat.dance(dt, position, track.bpm, track.beat_offset, raw_bass());
     if (qa_rhythm_frames) {
-      std::printf("RHYTHM_FRAME position=%.3f bass=%.3f raw=%.4f\n", position, beat.bass_level, beat.bass_energy);
+      std::printf("RHYTHM_FRAME position=%.3f bass=%.3f raw=%.4f\n", position, beat.bass_level,
+                  beat.bass_energy);
       std::fflush(stdout);
     }
     if (new_beat) {

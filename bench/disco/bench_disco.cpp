@@ -1,0 +1,82 @@
+// CPU time of the disco's frames (rhythm, analyser read, dance floor, drawing) at 1280x720,
+// against the title screen's frames measured in the same run. Usage: bench_disco [frames]
+#include <QApplication>
+#include <QOpenGLWidget>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/gl_surface_format.h"
+#include "engine/screen_host.h"
+#include "engine/stage_view.h"
+#include "games/disco/disco_screen.h"
+#include "platform/audio/audio_server.h"
+#include "platform/audio/audio_spectrum_analyzer.h"
+#include "platform/audio/silent_audio_output.h"
+
+namespace {
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// Per-frame CPU of `frames` frames of the current screen: the frame loop, then a paint.
+std::vector<double> frame_costs(App& app, int frames) {
+  std::vector<double> costs;
+  for (int i = 0; i < frames + 30; ++i) {
+    const double start = cpu_ms();
+    app.loop().advance(1.0 / 60);
+    app.view()->viewport()->repaint();
+    QCoreApplication::processEvents();
+    if (i >= 30) costs.push_back(cpu_ms() - start);  // the first frames warm the caches
+  }
+  return costs;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  GlSurfaceFormat::install();
+  QApplication application(argc, argv);
+  const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
+  Platform platform;
+  platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
+  App app({"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  app.view()->resize(1280, 720);
+  app.view()->show();
+  app.host().change_now("scenes/title_screen");
+  const double title = median(frame_costs(app, frames));
+
+  app.host().change_now("scenes/disco");
+  auto* disco = qobject_cast<DiscoScreen*>(app.host().current());
+  if (!disco || disco->tracks().isEmpty() || !disco->dancing()) {
+    std::fprintf(stderr,
+                 "bench_disco: the disco has no song playing (are data/ and assets/ next to the binary?)\n");
+    return 1;
+  }
+  const double floor = median(frame_costs(app, frames));
+
+  AudioSpectrumAnalyzer* analyser = app.platform().audio->spectrum_analyzer(DiscoScreen::DISCO_BUS_NAME);
+  const double start = cpu_ms();
+  for (int i = 0; i < frames; ++i) {
+    std::vector<float> block(2048, 0.01f * float(i % 7));
+    analyser->feed(block.data(), 735);  // one frame of music at 44.1 kHz
+    (void)analyser->magnitude_for_frequency_range(DiscoScreen::BASS_FROM_HZ, DiscoScreen::BASS_TO_HZ);
+  }
+  const double analyser_ms = (cpu_ms() - start) / frames;
+
+  std::printf("platform=%s view=%s frames=%d\n", qPrintable(QGuiApplication::platformName()),
+              qobject_cast<QOpenGLWidget*>(app.view()->viewport()) ? "gl" : "raster", frames);
+  std::printf("title frame: %.2f ms CPU (median)\n", title);
+  std::printf("disco frame: %.2f ms CPU (median)\n", floor);
+  std::printf("analyser feed + read: %.3f ms per frame\n", analyser_ms);
+  std::printf("ratio disco/title: %.2f\n", title > 0 ? floor / title : -1.0);
+  return 0;
+}
