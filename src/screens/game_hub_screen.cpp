@@ -50,8 +50,9 @@ const QColor ARROW_COLOR("#fff3cf");
 const QColor PAGE_INK("#2f5a4b");
 const QColor PAGE_PILL("#fffaea");
 
-// Games whose card picture is a landscape: their animal stands over its middle.
-const QStringList ICON_OVER_PICTURE = {"trails", "workshop", "orchestra", "garden"};
+// Games whose card picture is a landscape: their animal stands over its middle. The
+// workshop's picture already shows its beavers at work, so no second beaver covers them.
+const QStringList ICON_OVER_PICTURE = {"trails", "orchestra", "garden"};
 const QString RUNNER_BADGE = "НОВИНКА · 3D";
 
 QColor scaled(const QColor& color, double factor) {

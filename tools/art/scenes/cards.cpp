@@ -119,7 +119,9 @@ void search_card(Composer& c) {
   c.animal("mammals/hedgehog", QPointF(610, 560), 180, false, 0, 0.2);
   c.thing("blossom", QPointF(160, 610), 70);
   c.thing("tulip", QPointF(1060, 610), 80);
-  c.thing("magnifying-glass-tilted-left", QPointF(1090, 250), 130, false, -10, 0.25);
+  // The hub shows the middle 920 of the card's 1200 units; the glass searches the glade
+  // inside them, over the open grass between the hiding places.
+  c.thing("magnifying-glass-tilted-left", QPointF(640, 250), 140, false, -10, 0.25);
 }
 
 void mother_baby_card(Composer& c) {
