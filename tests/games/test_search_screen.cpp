@@ -6,6 +6,7 @@
 #include "games/search/search_animal_button.h"
 #include "games/search/search_screen.h"
 #include "kit/button.h"
+#include "kit/forest_ui.h"
 #include "kit/label.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
@@ -256,6 +257,29 @@ class TestSearchScreen : public QObject {
     }
     QVERIFY(widest > 0.3);
     QVERIFY(widest <= qRadiansToDegrees(SearchScreen::SWAY_RADIANS) + 1e-9);
+  }
+
+  void an_animal_whose_place_cannot_be_read_still_sits_where_it_can_be_found() {
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/search_damaged");
+    // A text, too few numbers, no width, off the stage: each logged once, each given a place.
+    for (const char* id : {"fox", "owl", "rabbit", "wolf"})
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("место зверя %1 на уровне 1").arg(id)));
+    {
+      Fixture f({"--skip-intro"});
+      QList<QRectF> boxes;
+      for (const char* id : {"fox", "owl", "rabbit", "wolf", "bear"}) {
+        const QRectF box = f.screen->animal_button(id)->box();
+        QVERIFY2(QRectF(QPointF(), ForestUI::BASE).contains(box), id);
+        for (const QRectF& other : boxes) QVERIFY2(!other.intersects(box), id);
+        boxes.append(box);
+      }
+      QCOMPARE(f.screen->animal_button("bear")->box(), QRectF(170, 350, 150, 150));  // a sound place stays
+      for (const char* id : {"fox", "owl", "rabbit", "bear"}) f.tap_animal(id);
+      f.app.advance(1.0);
+      QVERIFY(f.completion_visible());
+      QVERIFY(f.app->progress().is_level_completed("search", 1));
+    }
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/search");
   }
 
   void the_sway_turns_the_animals_a_dozen_times_a_second_not_every_frame() {

@@ -1,6 +1,9 @@
 #include "games/search/search_rules.h"
 
 #include <QJsonObject>
+#include <cmath>
+
+#include "games/search/search_level_generator.h"
 
 void SearchRules::reset(const QJsonArray& animals) {
   list.clear();
@@ -91,6 +94,49 @@ QString SearchRules::found_line(const Animal& animal) {
 
 QString SearchRules::correction(const Animal& animal, const QString& spoken_task) {
   return QString("Это %1 %2. %3").arg(animal.color, animal.name.toLower(), spoken_task);
+}
+
+std::optional<QRectF> SearchRules::readable_rect(const QJsonValue& value, const QRectF& stage) {
+  const QJsonArray r = value.toArray();
+  if (r.size() != 4) return std::nullopt;
+  double numbers[4];
+  for (int k = 0; k < 4; ++k) {
+    if (!r.at(k).isDouble() || !std::isfinite(r.at(k).toDouble())) return std::nullopt;
+    numbers[k] = r.at(k).toDouble();
+  }
+  const QRectF rect(numbers[0], numbers[1], numbers[2], numbers[3]);
+  if (!(rect.width() > 0 && rect.height() > 0) || !stage.contains(rect.center())) return std::nullopt;
+  return rect;
+}
+
+QList<QRectF> SearchRules::animal_boxes(const QJsonArray& animals, const QRectF& stage,
+                                        QList<int>* repaired) {
+  QList<std::optional<QRectF>> read;
+  for (const QJsonValue& animal : animals) read.append(readable_rect(animal.toObject().value("rect"), stage));
+  QList<QRectF> boxes;
+  for (int k = 0; k < read.size(); ++k) {
+    if (read[k]) {
+      boxes.append(*read[k]);
+      continue;
+    }
+    const int count = int(SearchLevelGenerator::POSITIONS.size());
+    QRectF place = SearchLevelGenerator::POSITIONS[k % count];
+    for (int step = 0; step < count; ++step) {
+      const QRectF candidate = SearchLevelGenerator::POSITIONS[(k + step) % count];
+      bool free = true;
+      for (int other = 0; other < read.size() && free; ++other)
+        if (other != k && read[other] && read[other]->intersects(candidate)) free = false;
+      for (int other = 0; other < boxes.size() && free; ++other)
+        if (!read[other] && boxes[other].intersects(candidate)) free = false;
+      if (free) {
+        place = candidate;
+        break;
+      }
+    }
+    boxes.append(place);
+    if (repaired) repaired->append(k);
+  }
+  return boxes;
 }
 
 int SearchRules::task_font_size(const QString& text) {

@@ -3,9 +3,11 @@
 // means, and the texts the screen shows and speaks.
 
 #include <QJsonArray>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class SearchRules {
  public:
@@ -48,6 +50,16 @@ class SearchRules {
   // "Нашли утку!"
   static QString found_line(const Animal& animal);
   static QString correction(const Animal& animal, const QString& spoken_task);
+  // An animal's box from its "rect": four finite numbers, a size above zero and the centre
+  // on `stage`. Anything else cannot be read.
+  static std::optional<QRectF> readable_rect(const QJsonValue& rect, const QRectF& stage);
+  // A box for every animal of a level, in order: its own where it can be read, else a
+  // hiding place that no other animal's box overlaps (tried from its own position in the
+  // list on), so a target never stays where nobody can tap it. `repaired` gets the index
+  // of every animal that was given a place.
+  static QList<QRectF> animal_boxes(const QJsonArray& animals, const QRectF& stage,
+                                    QList<int>* repaired = nullptr);
+
   static int task_font_size(const QString& text);
   static int intro_body_font_size(const QString& text);
 

@@ -97,7 +97,15 @@ void SearchScreen::build_level(const QJsonObject& level) {
   search_hud->set_level_number(level.value("number").toInt(level_index() + 1));
   search_hud->set_task(level.value("task").toString());
 
-  for (const QJsonValue& record : animal_records) add_animal(record.toObject());
+  QList<int> repaired;
+  const QList<QRectF> boxes =
+      SearchRules::animal_boxes(animal_records, QRectF(QPointF(), ForestUI::BASE), &repaired);
+  for (int k : repaired)
+    qWarning().noquote()
+        << QString("Неверный формат %1: место зверя %2 на уровне %3 не прочитать, он сидит в укрытии")
+               .arg(LEVEL_FILE, animal_records.at(k).toObject().value("id").toString())
+               .arg(level_index() + 1);
+  for (int k = 0; k < animal_records.size(); ++k) add_animal(animal_records.at(k).toObject(), boxes.at(k));
   for (const QJsonValue& record : level.value("decorations").toArray()) add_decoration(record.toObject());
 
   if (level_index() == 0) {
@@ -110,11 +118,10 @@ void SearchScreen::build_level(const QJsonObject& level) {
   search_hud->set_progress(0, rules.target_total());
 }
 
-void SearchScreen::add_animal(const QJsonObject& record) {
+void SearchScreen::add_animal(const QJsonObject& record, const QRectF& box) {
   const QString id = record.value("id").toString();
-  auto* button =
-      new SearchAnimalButton(animals, id, record.value("texture").toString(), rect_of(record.value("rect")),
-                             record.value("flip_h").toBool(), record.value("rotation").toDouble());
+  auto* button = new SearchAnimalButton(animals, id, record.value("texture").toString(), box,
+                                        record.value("flip_h").toBool(), record.value("rotation").toDouble());
   button->setToolTip(record.value("name").toString());
   connect(button, &SearchAnimalButton::pressed, this, [this, id] { tapped(id); });
   if (record.value("target").toBool(true)) search_hud->add_target(id, record.value("texture").toString());

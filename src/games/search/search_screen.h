@@ -87,7 +87,7 @@ class SearchScreen : public MiniGameScreen {
   void after_found(bool last_target);
   void finish_level();
   void add_decoration(const QJsonObject& record);
-  void add_animal(const QJsonObject& record);
+  void add_animal(const QJsonObject& record, const QRectF& box);
   void end_help(SearchAnimalButton* button);
 
   SearchRules rules;
