@@ -89,7 +89,9 @@ class TestColoringPages : public QObject {
     scanned.set_map(map);
     scanned.scan_map();
     ColoringRegions read;
+    read.set_map(map);
     QVERIFY(read.read_runs(read_json(without_png(texture) + "-regions.json")));
+    QVERIFY(read.runs_agree_with_map());
     QVERIFY(scanned.count() > 5);
     QCOMPARE(read.count(), scanned.count());
     // Ids ascending are the order a row scan first meets the regions.

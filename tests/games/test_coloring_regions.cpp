@@ -151,6 +151,21 @@ class TestColoringRegions : public QObject {
     QCOMPARE(seen, valid);
   }
 
+  void a_run_file_must_fit_its_map() {
+    const ColoringRegions scanned = fixture_regions();
+    ColoringRegions read = fixture_regions();
+    QVERIFY(read.read_runs(QJsonDocument::fromJson(scanned.run_file_text()).object()));
+    QVERIFY(read.runs_agree_with_map());
+    // Regions 1 and 3 swapped, as a run file of another version of the page would have them.
+    QVERIFY(read.read_runs(
+        QJsonDocument::fromJson(R"({"regions": {"1": [144, 289, 10], "3": [10, 139, 10]}})").object()));
+    QVERIFY(!read.runs_agree_with_map());
+    QVERIFY(read.read_runs(QJsonDocument::fromJson(R"({"regions": {"1": [10, 139, 900]}})").object()));
+    QVERIFY(!read.runs_agree_with_map());
+    QVERIFY(read.read_runs(QJsonDocument::fromJson(R"({"regions": {}})").object()));
+    QVERIFY(!read.runs_agree_with_map());
+  }
+
   void numbers_after_the_last_triple_are_ignored() {
     ColoringRegions regions;
     QVERIFY(

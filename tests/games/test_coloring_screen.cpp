@@ -226,6 +226,10 @@ class TestColoringScreen : public QObject {
     QVERIFY(f.pointer(PointerEvent::MOUSE, PointerEvent::Kind::Press, stage_at(200, 100)));
     QCOMPARE(f.colour_of(3), palette(5));
     QVERIFY(f.pointer(PointerEvent::MOUSE, PointerEvent::Kind::Release, stage_at(200, 100)));
+    // A real click through the window paints as well.
+    f.screen->select_color(13);
+    f.app.click(stage_at(148, 64));
+    QCOMPARE(f.colour_of(2), palette(13));
     // A mouse move without a press paints nothing.
     f.screen->select_color(6);
     QVERIFY(!f.pointer(PointerEvent::MOUSE, PointerEvent::Kind::Move, stage_at(70, 70)));
@@ -400,13 +404,15 @@ class TestColoringScreen : public QObject {
     QVERIFY(f.app.control("NextPageButton"));
   }
 
-  void runs_reaching_outside_the_page_paint_only_inside_it() {
+  void runs_that_do_not_fit_the_map_give_way_to_its_scan() {
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Неверный формат assets/pages/wild_runs-regions.json: области читаются по карте");
     Fixture f({"--level=6"});
     f.app.tap(stage_at(70, 20));
     QCOMPARE(f.colour_of(1), palette(5));
-    QCOMPARE(f.shown_pixel(0, 20), palette(5));
-    QCOMPARE(f.shown_pixel(W - 1, 20), palette(5));
-    QCOMPARE(f.shown_pixel(70, 21), QColor(Qt::white));
+    QCOMPARE(f.shown_pixel(70, 100), palette(5));  // the whole region, as the map has it
+    QCOMPARE(f.shown_pixel(5, 20), QColor(Qt::white));
+    QCOMPARE(f.screen->regions().count(), 3);
   }
 };
 

@@ -92,6 +92,16 @@ bool ColoringRegions::read_runs(const QJsonObject& file) {
   return true;
 }
 
+bool ColoringRegions::runs_agree_with_map() const {
+  if (ids_in_order.empty()) return false;
+  for (const auto& [id, list] : runs_by_id) {
+    const int first = list[0], last = list[1], row = list[2];
+    if (first < 0 || row < 0 || last >= map_width || row >= map_height || id_at(first, row) != id)
+      return false;
+  }
+  return true;
+}
+
 const std::vector<int>& ColoringRegions::runs(int id) const {
   static const std::vector<int> none;
   const auto it = runs_by_id.find(id);

@@ -33,6 +33,9 @@ class ColoringRegions {
   // "regions" object, so the caller can scan the map instead.
   bool read_runs(const QJsonObject& file);
   void clear_tables();
+  // True when every region's first run starts on a pixel of that region in the map: a run
+  // file written for another version of the page, or garbled, fails this.
+  bool runs_agree_with_map() const;
 
   bool is_valid(int id) const { return runs_by_id.count(id) > 0; }
   const std::vector<int>& runs(int id) const;

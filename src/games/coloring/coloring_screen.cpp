@@ -260,7 +260,8 @@ void ColoringScreen::load_page(const QString& texture) {
       scan = true;  // no run file: the map is read row by row
     } else {
       const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-      if (!document.isObject() || !page_regions.read_runs(document.object())) {
+      if (!document.isObject() || !page_regions.read_runs(document.object()) ||
+          !page_regions.runs_agree_with_map()) {
         qWarning().noquote() << QString("Неверный формат %1: области читаются по карте").arg(runs_path);
         scan = true;
       }
