@@ -408,9 +408,9 @@ QVariant SettingsFile::decode(const QString& text, bool* ok) {
 }
 
 bool SettingsFile::parse(const QString& text) {
-  data.clear();
-  lost.clear();
-  int section = -1;
+  clear();
+  QString section;
+  bool in_section = false;
   bool saw_nul = false;
   const auto drop = [this](int line_number, const QString& what) {
     lost << QString("строка %1 (%2)").arg(line_number).arg(what);
@@ -427,18 +427,16 @@ bool SettingsFile::parse(const QString& text) {
         const qsizetype close = line.indexOf(']');
         if (close < 0) {
           drop(n + 1, "заголовок раздела");
-          section = -1;  // its keys cannot be placed
+          in_section = false;  // its keys cannot be placed
           continue;
         }
         if (close != line.size() - 1) drop(n + 1, "лишнее после заголовка");
-        const QString name = line.mid(1, close - 1).trimmed();
-        const auto it =
-            std::find_if(data.begin(), data.end(), [&name](const auto& s) { return s.first == name; });
-        if (it == data.end()) {
-          data.append({name, {}});
-          section = int(data.size()) - 1;
-        } else {
-          section = int(it - data.begin());  // a repeated section continues the first
+        section = line.mid(1, close - 1).trimmed();
+        in_section = true;
+        // A repeated section continues the first.
+        if (!section_positions.contains(section)) {
+          data.append({section, {}, {}});
+          section_positions.insert(section, data.size() - 1);
         }
         continue;
       }
@@ -448,27 +446,21 @@ bool SettingsFile::parse(const QString& text) {
         drop(n + 1, "строка без ключа");
         continue;
       }
-      if (section < 0) {
+      if (!in_section) {
         drop(n + 1, key + " вне раздела");
         continue;
       }
-      const QString place = data[section].first + "/" + key;
+      const QString place = section + "/" + key;
       bool ok = false;
       const QVariant v = decode(line.mid(eq + 1), &ok);
       if (!ok) {
         drop(n + 1, place);
         continue;
       }
-      Section& entries = data[section].second;
-      const auto it =
-          std::find_if(entries.begin(), entries.end(), [&key](const auto& e) { return e.first == key; });
-      if (it == entries.end()) {
-        entries.append({key, v});
-      } else {
-        // The later line wins; the earlier value survives in the kept copy of the file.
-        if (it->second != v) drop(n + 1, "повтор " + place);
-        it->second = v;
-      }
+      // The later line wins; the earlier value survives in the kept copy of the file.
+      if (const QVariant* earlier = find(section, key); earlier && *earlier != v)
+        drop(n + 1, "повтор " + place);
+      set_value(section, key, v);
     }
   }
   if (saw_nul) lost << "нулевые байты";
@@ -516,10 +508,10 @@ void SettingsFile::remove_stale_temporaries(const QString& path) {
 
 QString SettingsFile::to_text() const {
   QString out;
-  for (const auto& [name, entries] : data) {
+  for (const Section& section : data) {
     if (!out.isEmpty()) out += '\n';
-    out += '[' + name + "]\n\n";
-    for (const auto& [key, value] : entries) out += key + '=' + encode(value) + '\n';
+    out += '[' + section.name + "]\n\n";
+    for (const auto& [key, value] : section.entries) out += key + '=' + encode(value) + '\n';
   }
   return out;
 }
@@ -565,47 +557,48 @@ bool SettingsFile::save(const QString& path, QString* error) const {
   return true;
 }
 
+const QVariant* SettingsFile::find(const QString& section, const QString& key) const {
+  const auto s = section_positions.constFind(section);
+  if (s == section_positions.cend()) return nullptr;
+  const Section& found = data[*s];
+  const auto e = found.positions.constFind(key);
+  return e == found.positions.cend() ? nullptr : &found.entries[*e].second;
+}
+
 bool SettingsFile::has(const QString& section, const QString& key) const {
-  for (const auto& s : data)
-    if (s.first == section)
-      for (const auto& e : s.second)
-        if (e.first == key) return true;
-  return false;
+  return find(section, key) != nullptr;
 }
 
 QVariant SettingsFile::value(const QString& section, const QString& key, const QVariant& fallback) const {
-  for (const auto& s : data)
-    if (s.first == section)
-      for (const auto& e : s.second)
-        if (e.first == key) return e.second;
-  return fallback;
+  const QVariant* found = find(section, key);
+  return found ? *found : fallback;
 }
 
 void SettingsFile::set_value(const QString& section, const QString& key, const QVariant& value) {
-  for (auto& s : data) {
-    if (s.first != section) continue;
-    for (auto& e : s.second) {
-      if (e.first == key) {
-        e.second = value;
-        return;
-      }
-    }
-    s.second.append({key, value});
+  auto s = section_positions.constFind(section);
+  if (s == section_positions.cend()) {
+    data.append({section, {}, {}});
+    s = section_positions.insert(section, data.size() - 1);
+  }
+  Section& target = data[*s];
+  if (const auto e = target.positions.constFind(key); e != target.positions.cend()) {
+    target.entries[*e].second = value;
     return;
   }
-  data.append({section, {{key, value}}});
+  target.positions.insert(key, target.entries.size());
+  target.entries.append({key, value});
 }
 
 QStringList SettingsFile::sections() const {
   QStringList out;
-  for (const auto& s : data) out << s.first;
+  for (const Section& s : data) out << s.name;
   return out;
 }
 
 QStringList SettingsFile::keys(const QString& section) const {
   QStringList out;
-  for (const auto& s : data)
-    if (s.first == section)
-      for (const auto& e : s.second) out << e.first;
+  const auto s = section_positions.constFind(section);
+  if (s != section_positions.cend())
+    for (const auto& e : data[*s].entries) out << e.first;
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -66,6 +67,7 @@ class SettingsFile {
   QStringList keys(const QString& section) const;
   void clear() {
     data.clear();
+    section_positions.clear();
     lost.clear();
   }
 
@@ -74,7 +76,15 @@ class SettingsFile {
   static QVariant decode(const QString& text, bool* ok);
 
  private:
-  using Section = QList<QPair<QString, QVariant>>;
-  QList<QPair<QString, Section>> data;
+  // Sections and keys keep their order; the positions find them without a search, so a
+  // file of many keys reads in linear time.
+  struct Section {
+    QString name;
+    QList<QPair<QString, QVariant>> entries;
+    QHash<QString, qsizetype> positions;
+  };
+  const QVariant* find(const QString& section, const QString& key) const;
+  QList<Section> data;
+  QHash<QString, qsizetype> section_positions;
   QStringList lost;
 };
