@@ -147,6 +147,14 @@ void TrailsScreen::build_level(const QJsonObject& level) {
   QList<QList<QPointF>> branches;
   for (const QJsonValue& branch : level.value("branches").toArray()) branches.append(points_of(branch));
 
+  instruction = level.value("task").toString();
+  status_line->set_text(QString("%1 · %2").arg(level_index() + 1).arg(level.value("title").toString()));
+  // A record without two points has no trail to walk: the meadow stays empty.
+  if (path.is_empty()) {
+    counter_line->set_text(QString());
+    return;
+  }
+
   const QPointF start = path._point_at(0);
   auto* stump = ForestUI::picture(drawing_layer, STUMP,
                                   QRectF(QPointF(std::max(0.0, start.x() - STUMP_SIZE.width() - 20),
@@ -186,8 +194,6 @@ void TrailsScreen::build_level(const QJsonObject& level) {
   rabbit->setProperty("state", "waiting");
   place_rabbit();
 
-  instruction = level.value("task").toString();
-  status_line->set_text(QString("%1 · %2").arg(level_index() + 1).arg(level.value("title").toString()));
   refresh_counter();
 }
 
