@@ -145,7 +145,9 @@ QList<QPair<QString, QString>> level_file_paths() {
 QStringList backgrounds() {
   QSet<QString> found;
   for (const auto& [key, path] : level_file_paths())
-    if (key == "background") found.insert(path);
+    // Spot the difference draws its backgrounds inside its 778 x 660 pictures, not behind
+    // the window; its level test checks their size.
+    if (key == "background" && !path.startsWith("assets/spot_difference/")) found.insert(path);
   QDirIterator it(resource("assets/backgrounds"), {"*.png"}, QDir::Files);
   while (it.hasNext()) found.insert(it.next().mid(resource_root().size() + 1));
   QStringList list(found.begin(), found.end());

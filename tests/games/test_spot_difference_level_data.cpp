@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,6 +46,11 @@ class TestSpotDifferenceLevelData : public QObject {
       QVERIFY(!level.value("title").toString().isEmpty());
       const QString background = level.value("background").toString();
       QVERIFY2(background.startsWith("assets/spot_difference/backgrounds/") && packaged(background),
+               qPrintable(background));
+      // Drawn to cover a picture: opaque, and no smaller than the picture.
+      const QImage picture(QString(ZELVORY_SOURCE_DIR) + "/" + background);
+      QVERIFY2(picture.width() >= PICTURE.width() && picture.height() >= PICTURE.height() &&
+                   !picture.hasAlphaChannel(),
                qPrintable(background));
     }
     QCOMPARE(levels.first().toObject().value("differences").toArray().size(), 3);

@@ -148,6 +148,16 @@ class TestTreatScreen : public QObject {
     QVERIFY(f.screen->input_locked());
   }
 
+  void a_second_right_choice_in_one_level_changes_nothing() {
+    Fixture f;
+    f.app.press("Food_carrots");
+    // The picnic's serving ends the level through the same handling as a tap.
+    f.screen->_handle_correct_choice(f.card("carrots"), f.screen->current_level().toVariantMap());
+    const QStringList said = f.spoken();
+    QCOMPARE(said.filter("Правильно").size(), 1);
+    QCOMPARE(f.screen->level_index(), 1);
+  }
+
   void the_next_guest_waits_until_the_praise_has_been_said() {
     Fixture f;
     f.spoken();

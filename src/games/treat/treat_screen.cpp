@@ -177,6 +177,7 @@ void TreatScreen::clear_level() {
   clear_children(flights);
   card_list.clear();
   locked = false;
+  answered = false;
   level_has_animal = false;
   if (animal_view) animal_view->setScale(1.0);
 }
@@ -252,6 +253,9 @@ void TreatScreen::_on_food_pressed(QObject* object) {
 
 void TreatScreen::_handle_correct_choice(QObject* object, const QVariantMap& level) {
   locked = true;
+  // One right choice a level: a second call (a tap and the picnic at once) changes nothing.
+  if (answered) return;
+  answered = true;
   for (TreatFoodCard* card : cards()) card->setEnabled(false);
   // Only a step this very choice completes leads to the adventure screen.
   ForestJourney& journey = app().journey();

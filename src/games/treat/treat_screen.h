@@ -115,6 +115,7 @@ class TreatScreen : public MiniGameScreen {
   QHash<QString, TreatRules::Food> food_table;
   QHash<QString, TreatRules::Animal> animal_table;
   bool locked = false;
+  bool answered = false;
   bool level_has_animal = false;
 
   QPointer<StageItem> cards_layer;
