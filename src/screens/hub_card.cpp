@@ -45,6 +45,8 @@ void paint_soft_shadow(QPainter* painter, const QRectF& box, qreal corner, qreal
 HubCard::HubCard(Content card_content, QGraphicsItem* parent)
     : QGraphicsObject(parent), content(std::move(card_content)) {
   setObjectName("GameCard_" + content.game_id);
+  // The texts the card paints itself, for QA dumps.
+  setProperty("text", QStringList{content.title, content.subtitle, content.progress}.join('\n'));
   setAcceptedMouseButtons(Qt::NoButton);
   // Drawn once into a cache: smooth edges on any viewport and no repainting while a page slides.
   setCacheMode(QGraphicsItem::DeviceCoordinateCache);

@@ -459,18 +459,26 @@ class TestGameHub : public QObject {
   }
 
   void direct_start_to_a_screen_not_built_yet_stays_in_the_hub() {
-    TestApp test(with_window({"--game=disco"}));
+    TestApp test(with_window({"--game=album"}));
     test.show(HUB);
     test.advance(0.05);
     QCOMPARE(test->host().current_name(), HUB);
     QVERIFY(test.control("GameCard_runner"));
   }
 
+  void the_disco_button_opens_the_disco() {
+    TestApp test(with_window({"--hub-page=2"}));
+    test.show(HUB);
+    QVERIFY(test.press("DiscoButton"));
+    test.advance(0.05);
+    QCOMPARE(test->host().current_name(), QString("scenes/disco"));
+  }
+
   void buttons_without_their_screen_do_nothing_and_home_leads_to_the_title() {
     TestApp test(with_window({"--hub-page=2"}));
     test.show(HUB);
     for (const char* name :
-         {"MeadowButton", "AlbumButton", "AdventureButton", "DiscoButton", "OptionsButton"}) {
+         {"MeadowButton", "AlbumButton", "AdventureButton", "OptionsButton"}) {
       QVERIFY2(test.press(name), name);
       test.advance(0.05);
       QCOMPARE(test->host().current_name(), HUB);
