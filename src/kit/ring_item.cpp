@@ -63,7 +63,8 @@ void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(text);
   }
-  painter->setPen(Qt::NoPen);
+  // Stroked as well as filled: a thin symbol glyph then reads as a firm mark.
+  painter->setPen(QPen(mark_color, mark_size * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter->setBrush(mark_color);
   painter->drawPath(text);
 }
