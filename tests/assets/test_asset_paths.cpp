@@ -141,14 +141,17 @@ QList<QPair<QString, QString>> level_file_paths() {
   return paths;
 }
 
-// Backgrounds the level files name, and every packaged one besides (menus use them too).
+// The stage backgrounds: every packaged one, and those the level files name. A game's own
+// pictures that its level file calls a background live in the game's folder and are only
+// checked for being packaged here (spot the difference draws its backgrounds inside its
+// 778 x 660 pictures, not behind the window; its level test checks their size).
+const QString STAGE_BACKGROUNDS = QStringLiteral("assets/backgrounds/");
+
 QStringList backgrounds() {
   QSet<QString> found;
   for (const auto& [key, path] : level_file_paths())
-    // Spot the difference draws its backgrounds inside its 778 x 660 pictures, not behind
-    // the window; its level test checks their size.
-    if (key == "background" && !path.startsWith("assets/spot_difference/")) found.insert(path);
-  QDirIterator it(resource("assets/backgrounds"), {"*.png"}, QDir::Files);
+    if (key == "background" && path.startsWith(STAGE_BACKGROUNDS)) found.insert(path);
+  QDirIterator it(resource(STAGE_BACKGROUNDS), {"*.png"}, QDir::Files);
   while (it.hasNext()) found.insert(it.next().mid(resource_root().size() + 1));
   QStringList list(found.begin(), found.end());
   list.sort();
