@@ -354,8 +354,14 @@ class TestLevelSelect : public QObject {
     else
       mouse_drag(test, from, to);
     test.advance(0.05);
-    QCOMPARE(select_of(test)->page(), page);
-    QCOMPARE(test->progress().requested_levels.value("memory"), started);
+    if (started == 0) {
+      QCOMPARE(select_of(test)->page(), page);
+      QVERIFY(!test->progress().requested_levels.contains("memory"));
+    } else {
+      // The tile started its level: the game opened on it.
+      QCOMPARE(test->host().current_name(), QString("scenes/memory_pairs"));
+      QCOMPARE(test->host().current()->level_index(), started - 1);
+    }
   }
 
   void home_leads_back_to_the_hub() {
