@@ -358,9 +358,10 @@ class TestLevelSelect : public QObject {
       QCOMPARE(select_of(test)->page(), page);
       QVERIFY(!test->progress().requested_levels.contains("memory"));
     } else {
-      // The tile started its level: the game opened on it.
+      // The tile started its level: the game opened for it.
       QCOMPARE(test->host().current_name(), QString("scenes/memory_pairs"));
-      QCOMPARE(test->host().current()->level_index(), started - 1);
+      QCOMPARE(test->progress().last_game, QString("memory"));
+      QCOMPARE(test->progress().last_level, started);
     }
   }
 
