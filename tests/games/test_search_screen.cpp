@@ -176,6 +176,7 @@ class TestSearchScreen : public QObject {
     f.tap_animal("wolf");
     f.tap_animal("wolf");
     QCOMPARE(fox->tint(), SearchScreen::HELP_TINT);
+    QCOMPARE(fox->property("state").toString(), QString("hinted"));
     double low = 1, high = 0;
     for (int k = 0; k < 40; ++k) {
       f.app.advance(0.05);

@@ -227,6 +227,7 @@ bool SearchScreen::show_learning_help(bool demonstrate) {
   if (QObject* extension = findChild<QObject*>("MechanicsExtension", Qt::FindDirectChildrenOnly))
     QMetaObject::invokeMethod(extension, "_reveal", Q_ARG(QObject*, button));
   button->set_tint(HELP_TINT);
+  button->set_state("hinted");
   // The tint alone hardly shows on an orange or brown animal: a soft halo breathes around it.
   if (!TweenRecipes::running(button, "pulse")) {
     button->set_halo(HALO_LOW);
@@ -252,6 +253,7 @@ void SearchScreen::end_help(SearchAnimalButton* button) {
   TweenRecipes::stop(button, "pulse");
   button->set_halo(0.0);
   button->set_tint(QColor());
+  button->set_state(QString());
 }
 
 void SearchScreen::process(double dt) {
