@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/puzzle/forest_puzzle_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -14,6 +15,6 @@ const GameRegistry::Registration registration({
     .accent = "#698fbd",
     .hub_card = 8,
     .title_start = true,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = make_screen<ForestPuzzleScreen>,
 });
 }  // namespace
