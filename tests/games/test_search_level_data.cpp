@@ -7,6 +7,7 @@
 
 #include "engine/resources.h"
 #include "games/level_factory.h"
+#include "games/search/search_level_generator.h"
 
 namespace {
 
@@ -30,6 +31,14 @@ QHash<QString, QString> accusatives() {
     forms.insert(character.value("id").toString(), character.value("name_ru_acc").toString());
   }
   return forms;
+}
+
+// Who the catalogue lets sit on the water.
+QSet<QString> floating() {
+  QSet<QString> ids;
+  for (const QJsonValue& value : LevelFactory::catalog_characters(true))
+    if (value.toObject().value("on_water").toBool()) ids.insert(value.toObject().value("id").toString());
+  return ids;
 }
 
 constexpr double HUD_BOTTOM = 120;  // the top bar of the screen
@@ -90,6 +99,18 @@ class TestSearchLevelData : public QObject {
     }
     // The portrait row has room for five.
     QVERIFY(targets >= 1 && targets <= 5);
+    // On water only who may sit on a lily pad: a box over a water place is theirs alone.
+    for (const auto& side : SearchLevelGenerator::WATER_SIDES) {
+      if (level.value("background").toString() != side.background) continue;
+      for (const QJsonValue& value : level.value("animals").toArray()) {
+        const QJsonObject animal = value.toObject();
+        const QPointF centre = rect_of(animal.value("rect")).center();
+        for (int place : side.water_places)
+          if (QRectF(SearchLevelGenerator::POSITIONS[place]).contains(centre))
+            QVERIFY2(floating().contains(animal.value("id").toString()),
+                     qPrintable(animal.value("id").toString() + " on a lily pad"));
+      }
+    }
     for (const QJsonValue& value : level.value("decorations").toArray()) {
       const QJsonObject decoration = value.toObject();
       QVERIFY2(Resources::exists(decoration.value("texture").toString()),
