@@ -11,6 +11,8 @@
 #include "services/progress_store.h"
 #include "test_app.h"
 
+using namespace PuzzleRules;
+
 namespace {
 
 // The puzzle screen on a window of the stage's own size, so window and stage units agree.
@@ -230,6 +232,21 @@ class TestPuzzleScreen : public QObject {
     for (int i = 0; i < 4; ++i) {
       const QPointF at = f.piece(i)->mapToItem(f.screen->stage(), QPointF(0, 0));
       QVERIFY2(at.x() < 300, qPrintable(QString("piece %1 at x %2").arg(i).arg(at.x())));
+    }
+  }
+
+  void sorting_a_wide_board_keeps_every_piece_in_its_tray_apart_from_the_others() {
+    Fixture f({"--level=25"}, "independent");
+    QCOMPARE(f.screen->grid_size(), QSize(5, 3));
+    f.screen->sort_pieces();
+    QList<QRectF> shown;
+    for (const auto& p : f.screen->piece_list()) {
+      const QRectF box = p->mapRectToItem(f.screen->stage(), bounds_of(p->_hit_polygon));
+      const bool edge = is_edge_piece(p->piece_index, f.screen->grid());
+      QVERIFY2((edge ? LEFT_TRAY : RIGHT_TRAY).contains(box),
+               qPrintable(QString("piece %1 leaves its tray").arg(p->piece_index)));
+      for (const QRectF& other : shown) QVERIFY2(!box.intersects(other), "two sorted pieces overlap");
+      shown.append(box);
     }
   }
 };

@@ -417,18 +417,20 @@ void ForestPuzzleScreen::sort_pieces() {
   for (const auto& p : pieces) {
     if (!p || p->locked) continue;
     const bool edge = is_edge_piece(p->piece_index, current_grid);
-    QPointF position;
-    if (sort_position(edge, edge ? edge_count++ : inner_count++, &position))
-      p->rest_at(position, sort_scale(p->_hit_bounds.width()));
-    else
+    QPointF centre;
+    if (sort_position(edge, edge ? edge_count++ : inner_count++, &centre)) {
+      const double scale = sort_scale(p->_hit_bounds.size());
+      p->rest_at(position_for(centre, bounds_of(p->_hit_polygon), scale), scale);
+    } else {
       extra.append(p);
+    }
   }
   // More than a side tray holds: the rest lie side by side in the bottom tray.
   const QList<Slot> places_list = bottom_sort_slots(extra.size());
   for (qsizetype i = 0; i < extra.size(); ++i) {
     const QRectF bounds = bounds_of(extra[i]->_hit_polygon);
     const double scale =
-        std::min(sort_scale(extra[i]->_hit_bounds.width()), tray_scale(places_list[i].size, bounds.size()));
+        std::min(sort_scale(extra[i]->_hit_bounds.size()), tray_scale(places_list[i].size, bounds.size()));
     extra[i]->rest_at(position_for(places_list[i].centre, bounds, scale), scale);
   }
   if (!extra.isEmpty()) set_bottom_tray(true);

@@ -154,10 +154,11 @@ bool is_edge_piece(int index, const Grid& grid) {
   return row == 0 || column == 0 || row == grid.rows - 1 || column == grid.columns - 1;
 }
 
-bool sort_position(bool edge, int k, QPointF* position) {
+bool sort_position(bool edge, int k, QPointF* centre) {
   if (k >= SORT_PER_TRAY) return false;
   const QRectF tray = edge ? LEFT_TRAY : RIGHT_TRAY;
-  *position = tray.topLeft() + QPointF(70 + (k % 2) * 130, 65 + (k / 2) * 85) - BOARD_RECT.topLeft();
+  // The two columns lie about the tray's middle (70 and 200 of its 270 units).
+  *centre = tray.topLeft() + QPointF(70 + (k % 2) * 130, 65 + (k / 2) * 85) - BOARD_RECT.topLeft();
   return true;
 }
 
@@ -170,8 +171,9 @@ QList<Slot> bottom_sort_slots(int count) {
   return places_list;
 }
 
-double sort_scale(double hit_width) {
-  return hit_width > 0 ? std::min(SORT_MAX_SCALE, SORT_WIDTH / hit_width) : SORT_MAX_SCALE;
+double sort_scale(const QSizeF& hit) {
+  if (hit.width() <= 0 || hit.height() <= 0) return SORT_MAX_SCALE;
+  return std::min({SORT_MAX_SCALE, SORT_WIDTH / hit.width(), SORT_HEIGHT / hit.height()});
 }
 
 QList<int> to_restore(const QVariantList& saved, int piece_count) {

@@ -30,6 +30,8 @@ inline constexpr int MAX_SIDE_SLOTS = 12;
 inline constexpr int SORT_PER_TRAY = 12;
 inline constexpr double SORT_MAX_SCALE = 0.55;
 inline constexpr double SORT_WIDTH = 115;
+// Rows of sorted pieces lie 85 apart; a piece kept below this height never covers the next.
+inline constexpr double SORT_HEIGHT = 80;
 
 // Each side of a piece: flat, a tab that bulges outward, or a hollow that bulges inward.
 enum Shape { HOLLOW = -1, FLAT = 0, TAB = 1 };
@@ -82,12 +84,13 @@ double tray_scale(const QSizeF& slot, const QSizeF& bounds);
 QPointF position_for(const QPointF& centre, const QRectF& bounds, double scale);
 
 bool is_edge_piece(int index, const Grid& grid);
-// Where sorting puts a loose piece: edge pieces left, the others right, two columns of six
-// in each; `k` counts the pieces of that tray. A piece beyond a tray's twelve returns false
-// and waits in the bottom tray (bottom_sort_slots) instead.
-bool sort_position(bool edge, int k, QPointF* position);
+// Where sorting puts the middle of a loose piece: edge pieces left, the others right, two
+// columns of six in each; `k` counts the pieces of that tray. A piece beyond a tray's
+// twelve returns false and waits in the bottom tray (bottom_sort_slots) instead.
+bool sort_position(bool edge, int k, QPointF* centre);
 QList<Slot> bottom_sort_slots(int count);
-double sort_scale(double hit_width);
+// The scale of a sorted piece whose touch box (the outline's bounds grown) is `hit`.
+double sort_scale(const QSizeF& hit);
 
 // A drop at `distance` from the place fits when it is at most `snap_distance`.
 inline bool snaps(double distance, double snap_distance) { return distance <= snap_distance; }
