@@ -1,0 +1,237 @@
+#include "runner/tinkuli_runner_hud.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QPen>
+#include <cmath>
+
+#include "kit/button.h"
+#include "kit/forest_ui.h"
+#include "kit/label.h"
+#include "kit/panel.h"
+#include "kit/stage_item.h"
+
+namespace {
+
+const QColor ACCENT("#f2c14e");
+const QColor PLAIN("#fff4dc");
+const QColor BAR("#21382f");
+const QColor BAR_TEXT("#fff8dd");
+const QColor SHADE(12, 24, 18, 150);
+
+const QRectF BAR_RECT(20, 14, 1632, 100);
+const QRectF PROGRESS_RECT(560, 76, 300, 14);
+const QRectF MODAL_RECT(476, 170, 720, 560);
+
+// The dark cover under a dialog: it swallows every press, so nothing under it reacts.
+class Shade : public QGraphicsRectItem {
+ public:
+  using QGraphicsRectItem::QGraphicsRectItem;
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+};
+
+QFont hud_font(double size, bool bold = false) {
+  QFont font;
+  font.setFamilies({"Avenir Next", "Arial", "sans-serif"});
+  font.setPixelSize(int(size));
+  font.setBold(bold);
+  return font;
+}
+
+Label* text(QGraphicsItem* parent, const QString& content, const QRectF& rect, double size,
+            const QColor& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
+  Label* label = ForestUI::label(parent, content, rect, size, colour);
+  label->set_font(hud_font(size, bold));
+  label->set_alignment(align);
+  return label;
+}
+
+Button* button(QGraphicsItem* parent, const QString& content, const QRectF& rect, bool accent,
+               std::function<void()> action, double size = 26) {
+  Button* b = ForestUI::button(parent, content, rect, std::move(action), accent ? ACCENT : PLAIN, size);
+  b->set_font(hud_font(size, true));
+  b->setFlag(QGraphicsItem::ItemIsFocusable, false);
+  return b;
+}
+
+}  // namespace
+
+TinkuliRunnerHud::TinkuliRunnerHud(bool on_phone, QObject* parent) : QObject(parent), phone(on_phone) {}
+
+void TinkuliRunnerHud::build(QGraphicsItem* parent) {
+  root = new StageItem(ForestUI::BASE, parent);
+  root->setObjectName("RunnerHud");
+
+  Panel* bar = ForestUI::panel(root, BAR_RECT, QColor(33, 56, 47, 210));
+  bar->setObjectName("RunnerTopBar");
+  home_button = button(
+      root, QStringLiteral("⌂"), QRectF(34, 24, 84, 80), false, [this] { emit exit_requested(); }, 40);
+  home_button->setObjectName("RunnerHome");
+  text(root, QStringLiteral("ЛЕСНАЯ ТРОПА"), QRectF(136, 22, 400, 44), 30, BAR_TEXT,
+       Qt::AlignLeft | Qt::AlignVCenter, true);
+  section_label =
+      text(root, QStringLiteral("Солнечная опушка"), QRectF(136, 64, 400, 36), 22, QColor("#cfe6b8"));
+  section_label->setObjectName("RunnerSection");
+  distance_label = text(root, distance_text(0.0), QRectF(560, 24, 300, 46), 28, BAR_TEXT,
+                        Qt::AlignLeft | Qt::AlignVCenter, true);
+  distance_label->setObjectName("RunnerDistance");
+  progress = ForestUI::panel(root, PROGRESS_RECT, QColor(255, 248, 221, 70));
+  progress->setObjectName("RunnerProgress");
+  progress_fill =
+      ForestUI::panel(root, QRectF(PROGRESS_RECT.topLeft(), QSizeF(0.0, PROGRESS_RECT.height())), ACCENT);
+  leaves_label = text(root, QStringLiteral("Листочки  0"), QRectF(910, 30, 270, 66), 28, QColor("#c7f296"),
+                      Qt::AlignLeft | Qt::AlignVCenter, true);
+  leaves_label->setObjectName("RunnerLeaves");
+  seeds_label = text(root, QStringLiteral("Семечки  0 / 3"), QRectF(1190, 30, 300, 66), 28, QColor("#ffe3a0"),
+                     Qt::AlignLeft | Qt::AlignVCenter, true);
+  seeds_label->setObjectName("RunnerSeeds");
+  pause_button = button(
+      root, QStringLiteral("Ⅱ"), QRectF(1554, 24, 84, 80), true, [this] { emit pause_requested(); }, 34);
+  pause_button->setObjectName("RunnerPause");
+
+  hint_label = text(root, QString(), QRectF(236, 690, 1200, 56), 30, BAR_TEXT, Qt::AlignCenter, true);
+  hint_label->set_outline(QColor(10, 22, 16, 200), 2.5);
+  hint_label->setObjectName("RunnerHint");
+
+  touch_controls = new QGraphicsRectItem(QRectF(), root);
+  static_cast<QGraphicsRectItem*>(touch_controls)->setPen(Qt::NoPen);
+  struct TouchButton {
+    const char* name;
+    QString label;
+    QRectF rect;
+    std::function<void()> action;
+  };
+  const TouchButton touch[] = {
+      {"RunnerLeft", QStringLiteral("←"), QRectF(236, 756, 180, 96), [this] { emit lane_requested(-1); }},
+      {"RunnerRight", QStringLiteral("→"), QRectF(432, 756, 180, 96), [this] { emit lane_requested(1); }},
+      {"RunnerJump", QStringLiteral("Прыжок  ↑"), QRectF(896, 756, 262, 96),
+       [this] { emit jump_requested(); }},
+      {"RunnerSlide", QStringLiteral("Пригнуться  ↓"), QRectF(1174, 756, 262, 96),
+       [this] { emit slide_requested(); }},
+  };
+  for (const TouchButton& t : touch) {
+    Button* b = button(touch_controls, t.label, t.rect, false, t.action, t.label.size() > 2 ? 27 : 44);
+    b->setObjectName(t.name);
+  }
+  key_help = text(
+      root,
+      phone
+          ? QStringLiteral("Свайп влево/вправо — дорожки   ·   вверх — прыжок   ·   вниз — пригнуться")
+          : QStringLiteral("← → / A D — дорожки     Пробел — прыжок     ↓ / S — пригнуться     Esc — пауза"),
+      QRectF(236, 862, 1200, 44), 21, BAR_TEXT, Qt::AlignCenter);
+  key_help->set_outline(QColor(10, 22, 16, 180), 2.0);
+  key_help->setObjectName("RunnerKeyHelp");
+
+  // The shade reaches far past the stage, so that it covers the letterbox of any window.
+  modal_shade =
+      new Shade(QRectF(-4000, -4000, 8000 + ForestUI::BASE.width(), 8000 + ForestUI::BASE.height()), root);
+  modal_shade->setBrush(SHADE);
+  modal_shade->setPen(Qt::NoPen);
+  modal_shade->setAcceptedMouseButtons(Qt::AllButtons);
+  modal_shade->setVisible(false);
+  modal = ForestUI::panel(root, MODAL_RECT, ForestUI::PAPER);
+  modal->setObjectName("RunnerDialog");
+  modal->setProperty("state", mode);
+  modal->setVisible(false);
+  // Children of a panel sit in its parent's units, so the dialog's rows are placed from its corner.
+  const QRectF inner = MODAL_RECT;
+  auto row = [&](double top, double side, double height) {
+    return QRectF(inner.left() + side, inner.top() + top, inner.width() - 2 * side, height);
+  };
+  text(modal, QStringLiteral("ТИНКУЛИ · ЗЕЛЬВОРЫ"), row(26, 40, 30), 20, QColor("#7b8f5c"), Qt::AlignCenter,
+       true);
+  heading =
+      text(modal, QStringLiteral("Лесная тропа"), row(62, 40, 64), 44, ForestUI::INK, Qt::AlignCenter, true);
+  heading->setObjectName("RunnerHeading");
+  description = text(modal, QString(), row(136, 40, 170), 26, ForestUI::INK, Qt::AlignCenter);
+  description->setObjectName("RunnerDescription");
+  primary = button(
+      modal, QStringLiteral("Побежали!"), row(330, 90, 96), true, [this] { primary_pressed(); }, 32);
+  primary->setObjectName("RunnerPrimary");
+  secondary = button(
+      modal, QStringLiteral("На поляну"), row(444, 150, 80), false, [this] { emit menu_requested(); }, 26);
+  secondary->setObjectName("RunnerSecondary");
+}
+
+QString TinkuliRunnerHud::distance_text(double distance) {
+  return QStringLiteral("%1 / 200 м").arg(int(std::floor(std::max(0.0, distance))));
+}
+
+bool TinkuliRunnerHud::modal_shown() const { return modal && modal->isVisible(); }
+
+void TinkuliRunnerHud::primary_pressed() {
+  if (mode == QLatin1String("paused"))
+    emit pause_requested();
+  else if (mode == QLatin1String("rescue"))
+    emit retry_requested();
+  else
+    emit start_requested();
+}
+
+void TinkuliRunnerHud::show_modal(const QString& new_mode, int leaves, int seeds, const QString& message) {
+  mode = new_mode;
+  modal->setProperty("state", mode);
+  modal->setVisible(true);
+  modal_shade->setVisible(true);
+  secondary->setVisible(true);
+  pause_button->set_disabled(true);
+  touch_controls->setVisible(false);
+  hint_label->set_text(QString());
+  if (mode == QLatin1String("paused")) {
+    heading->set_text(QStringLiteral("Передохнём?"));
+    description->set_text(QStringLiteral("Лисёнок подождёт.\nПродолжим с того же места."));
+    primary->set_text(QStringLiteral("Продолжить"));
+  } else if (mode == QLatin1String("rescue")) {
+    heading->set_text(QStringLiteral("Попробуем ещё"));
+    description->set_text(message + QStringLiteral("\nЛисточки сохранились до конца забега."));
+    primary->set_text(QStringLiteral("С ближайшей тропинки"));
+  } else if (mode == QLatin1String("finished")) {
+    heading->set_text(QStringLiteral("Мы на поляне!"));
+    description->set_text(
+        QStringLiteral("Листочки: %1     Семечки: %2 / 3\nОтличная прогулка!").arg(leaves).arg(seeds));
+    primary->set_text(QStringLiteral("Пробежать ещё раз"));
+  } else {
+    heading->set_text(QStringLiteral("Лесная тропа"));
+    description->set_text(
+        QStringLiteral("Короткое приключение с лисёнком:\nповороты, ручей и ствол над озером.\nСобери три "
+                       "золотые семечки!"));
+    primary->set_text(phone ? QStringLiteral("Побежали!") : QStringLiteral("Побежали!  ·  Пробел"));
+  }
+  secondary->set_text(QStringLiteral("Все мини-игры"));
+}
+
+void TinkuliRunnerHud::hide_modal() {
+  modal->setVisible(false);
+  modal_shade->setVisible(false);
+  pause_button->set_disabled(false);
+  touch_controls->setVisible(true);
+}
+
+void TinkuliRunnerHud::update_hud(double distance, int leaves, int seeds, const QString& section,
+                                  const QString& hint) {
+  const int metres = int(std::floor(std::max(0.0, distance)));
+  if (metres != shown_metres) {
+    shown_metres = metres;
+    distance_label->set_text(distance_text(distance));
+  }
+  progress_value_now = std::clamp(distance, 0.0, PROGRESS_MAX);
+  const double width = std::round(PROGRESS_RECT.width() * progress_value_now / PROGRESS_MAX);
+  if (std::abs(progress_fill->rect().width() - width) > 0.5)
+    progress_fill->set_rect(QRectF(PROGRESS_RECT.topLeft(), QSizeF(width, PROGRESS_RECT.height())));
+  if (leaves != shown_leaves) {
+    shown_leaves = leaves;
+    leaves_label->set_text(QStringLiteral("Листочки  %1").arg(leaves));
+  }
+  if (seeds != shown_seeds) {
+    shown_seeds = seeds;
+    seeds_label->set_text(QStringLiteral("Семечки  %1 / 3").arg(seeds));
+  }
+  if (section_label->text() != section) section_label->set_text(section);
+  const QString wanted = modal_shown() ? QString() : hint;
+  if (hint_label->text() != wanted) hint_label->set_text(wanted);
+}
