@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/forest_activity/forest_activity_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -13,6 +14,8 @@ const GameRegistry::Registration registration({
     .card_path = "assets/backgrounds/spring-birch-glade.png",
     .accent = "#74ad64",
     .hub_card = 14,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = [](App& app) -> std::unique_ptr<Screen> {
+      return std::make_unique<ForestActivityScreen>(app, "scenes/forest_garden");
+    },
 });
 }  // namespace

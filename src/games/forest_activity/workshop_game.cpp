@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/forest_activity/forest_activity_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -13,6 +14,8 @@ const GameRegistry::Registration registration({
     .card_path = "assets/puzzles/beaver-dam.png",
     .accent = "#b48b52",
     .hub_card = 12,
-    // .factory = make_screen<...>, once the screen exists
+    .factory = [](App& app) -> std::unique_ptr<Screen> {
+      return std::make_unique<ForestActivityScreen>(app, "scenes/forest_workshop");
+    },
 });
 }  // namespace
