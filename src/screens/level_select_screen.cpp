@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "engine/game_registry.h"
 #include "engine/pointer_router.h"
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
@@ -228,6 +229,7 @@ void LevelSelectScreen::_show_page(int new_page) {
     if (tile->featured()) breathe(tile);
     shown_tiles.append(tile);
   }
+  show_tile_pictures();
   fit_breathing_cache();
 
   const int pages = level_plan->page_count();
@@ -303,4 +305,19 @@ bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
       return false;
   }
   return false;
+}
+
+void LevelSelectScreen::show_tile_pictures() {
+  const GameInfo* info = GameRegistry::by_id(game_id);
+  if (!info || !info->tile_picture) return;
+  int order = 0;
+  for (const QPointer<LevelTile>& tile : shown_tiles) {
+    if (!tile) continue;
+    const QPointer<LevelTile> target(tile);
+    app().loop().after(FrameLoop::STEP * ++order, tile, [this, target, picture = info->tile_picture] {
+      if (!target) return;
+      const QImage image = picture(app(), target->level());
+      if (!image.isNull()) target->set_picture(QPixmap::fromImage(image));
+    });
+  }
 }

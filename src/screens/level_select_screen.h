@@ -47,6 +47,9 @@ class LevelSelectScreen : public Screen {
   QList<LevelTile*> tiles() const;
 
   void _show_page(int page);
+  // The game's pictures for the tiles of the page (the coloring book's painted pages), one
+  // tile a frame, so opening the page does not wait for them.
+  void show_tile_pictures();
 
   // State, as the screen shows it.
   QString game_id;

@@ -110,6 +110,13 @@ void LevelTile::cache_for_zoom(qreal device_scale, qreal largest_zoom) {
   update();
 }
 
+void LevelTile::set_picture(const QPixmap& picture) {
+  shown_picture = picture;
+  zoomed = QPixmap();
+  setProperty("picture", !picture.isNull());
+  update();
+}
+
 void LevelTile::set_held(bool on) {
   if (held == on) return;
   held = on;
@@ -172,8 +179,20 @@ void LevelTile::paint_tile(QPainter* painter) const {
   painter->drawText(QRectF(0, 12, WIDTH, 40), Qt::AlignCenter, mark_text());
 
   painter->setPen(tile.number_color);
-  painter->setFont(GameFont::game(60, true));
-  painter->drawText(QRectF(0, 48, WIDTH, 70), Qt::AlignCenter, QString::number(level_number));
+  if (shown_picture.isNull()) {
+    painter->setFont(GameFont::game(60, true));
+    painter->drawText(QRectF(0, 48, WIDTH, 70), Qt::AlignCenter, QString::number(level_number));
+  } else {
+    // Between the mark and the caption.
+    const QSizeF room(WIDTH - 70, 70);
+    const QSizeF size = QSizeF(shown_picture.size()).scaled(room, Qt::KeepAspectRatio);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(
+        QRectF(QPointF((WIDTH - size.width()) / 2, 46 + (room.height() - size.height()) / 2), size),
+        shown_picture, QRectF(shown_picture.rect()));
+    painter->setFont(GameFont::game(30, true));
+    painter->drawText(QRectF(14, 8, 60, 40), Qt::AlignLeft | Qt::AlignVCenter, QString::number(level_number));
+  }
 
   const QColor status_color = tile_state == LevelTileState::locked      ? GREY_NUMBER
                               : tile_state == LevelTileState::completed ? darker_by(GOLD, 0.3)

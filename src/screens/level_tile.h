@@ -44,6 +44,9 @@ class LevelTile : public QGraphicsObject {
   static QString name_for(int level);
 
   void set_held(bool on);
+  // A picture shown on the tile above its caption, the number moving to the corner.
+  void set_picture(const QPixmap& picture);
+  bool has_picture() const { return !shown_picture.isNull(); }
   // A tile that keeps zooming (up to `largest_zoom`) is drawn once into a picture of its own
   // at the largest size it reaches in the window (`device_scale` pixels per unit) and zoomed
   // from there; a still tile's picture follows the window's pixels exactly.
@@ -78,4 +81,5 @@ class LevelTile : public QGraphicsObject {
   qreal zoom_pixels = 0.0;  // pixels per unit of the zoom picture, 0 without one
   QPixmap zoomed;
   bool zoomed_lit = false;  // the look the zoom picture shows
+  QPixmap shown_picture;
 };

@@ -1,5 +1,6 @@
 #include "engine/game_registry.h"
 #include "games/coloring/coloring_screen.h"
+#include "games/coloring/coloring_thumbnail.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -15,6 +16,7 @@ const GameRegistry::Registration registration({
     .accent = "#d7789f",
     .hub_card = 7,
     .title_start = true,
+    .tile_picture = ColoringThumbnail::of_level,
     .factory = make_screen<ColoringScreen>,
 });
 }  // namespace
