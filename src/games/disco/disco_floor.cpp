@@ -125,6 +125,9 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   // A plain rectangle clip costs nothing; the beams' ends hide under the player below.
   painter->setClipRect(boundingRect().adjusted(8, 8, -8, -8));
   painter->setPen(Qt::NoPen);
+  // Soft, faint light needs no smoothed edges, and smoothing these large shapes was most of
+  // the floor's cost.
+  painter->setRenderHint(QPainter::Antialiasing, false);
   for (int k = 0; k < 5; ++k) {
     painter->save();
     painter->translate(BALL_CENTRE);
@@ -137,6 +140,7 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->drawPolygon(beam);
     painter->restore();
   }
+  painter->setRenderHint(QPainter::Antialiasing);
   const double tile_width = (SIZE.width() - 40) / TILE_COLUMNS;
   for (int row = 0; row < TILE_ROWS; ++row) {
     for (int column = 0; column < TILE_COLUMNS; ++column) {
