@@ -1,4 +1,4 @@
-// Writes the runner's woodland models (and the skinned test model) as binary glTF files.
+// Writes the runner's woodland models, its fox (and the skinned test model) as binary glTF files.
 // Usage: generate_models <repository root>
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "fox_model.h"
 #include "glb_writer.h"
 #include "runner/gl/mesh_generators.h"
 
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
   const std::string forest = root + "/minigames/forest_runner/assets/forest";
   bool ok = oak(forest) && birch(forest) && young(forest) && pine(forest) && ancient(forest) &&
             hazel(forest) && fern(forest);
+  ok = write_fox(root + "/minigames/forest_runner/assets/fox/lis_refined.glb") && ok;
   ok = skinned_bar(root + "/tests/fixtures/runner/skinned_bar.glb") && ok;
   return ok ? 0 : 1;
 }

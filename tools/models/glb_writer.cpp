@@ -60,7 +60,11 @@ int GlbWriter::add_bone(const std::string& name, int parent, const glm::vec3& po
 }
 
 void GlbWriter::add_rotation_clip(const std::string& name, int bone, const std::vector<Key>& keys) {
-  clips.push_back({name, bone, keys});
+  clips.push_back({name, {{bone, false, keys}}});
+}
+
+void GlbWriter::add_clip(const std::string& name, const std::vector<Track>& tracks) {
+  clips.push_back({name, tracks});
 }
 
 bool GlbWriter::write(const std::string& path) const {
@@ -160,24 +164,32 @@ bool GlbWriter::write(const std::string& path) const {
   for (const Clip& c : clips) {
     tinygltf::Animation animation;
     animation.name = c.name;
-    std::vector<float> times;
-    std::vector<glm::vec4> values;
-    for (const Key& k : c.keys) {
-      times.push_back(k.time);
-      values.push_back(k.value);
+    for (const Track& track : c.tracks) {
+      std::vector<float> times;
+      std::vector<glm::vec4> values;
+      std::vector<glm::vec3> positions;
+      for (const Key& k : track.keys) {
+        times.push_back(k.time);
+        values.push_back(k.value);
+        positions.push_back(glm::vec3(k.value));
+      }
+      tinygltf::AnimationSampler sampler;
+      sampler.input = add_accessor(model, times.data(), times.size(), TINYGLTF_TYPE_SCALAR,
+                                   TINYGLTF_COMPONENT_TYPE_FLOAT, 4, 0, {times.front()}, {times.back()});
+      if (track.translation)
+        sampler.output = add_accessor(model, positions.data(), positions.size(), TINYGLTF_TYPE_VEC3,
+                                      TINYGLTF_COMPONENT_TYPE_FLOAT, 12, 0);
+      else
+        sampler.output = add_accessor(model, values.data(), values.size(), TINYGLTF_TYPE_VEC4,
+                                      TINYGLTF_COMPONENT_TYPE_FLOAT, 16, 0);
+      sampler.interpolation = "LINEAR";
+      animation.samplers.push_back(sampler);
+      tinygltf::AnimationChannel channel;
+      channel.sampler = int(animation.samplers.size() - 1);
+      channel.target_node = first_bone_node + track.bone;
+      channel.target_path = track.translation ? "translation" : "rotation";
+      animation.channels.push_back(channel);
     }
-    tinygltf::AnimationSampler sampler;
-    sampler.input = add_accessor(model, times.data(), times.size(), TINYGLTF_TYPE_SCALAR,
-                                 TINYGLTF_COMPONENT_TYPE_FLOAT, 4, 0, {times.front()}, {times.back()});
-    sampler.output = add_accessor(model, values.data(), values.size(), TINYGLTF_TYPE_VEC4,
-                                  TINYGLTF_COMPONENT_TYPE_FLOAT, 16, 0);
-    sampler.interpolation = "LINEAR";
-    animation.samplers.push_back(sampler);
-    tinygltf::AnimationChannel channel;
-    channel.sampler = 0;
-    channel.target_node = first_bone_node + c.bone;
-    channel.target_path = "rotation";
-    animation.channels.push_back(channel);
     model.animations.push_back(animation);
   }
 

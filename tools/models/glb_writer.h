@@ -22,6 +22,13 @@ class GlbWriter {
   // Bones in order; parent -1 for the top one. Positions are relative to the parent.
   int add_bone(const std::string& name, int parent, const glm::vec3& position);
   void add_rotation_clip(const std::string& name, int bone, const std::vector<Key>& keys);
+  // A clip of several tracks; a translation track's keys hold positions in (x, y, z).
+  struct Track {
+    int bone;
+    bool translation;
+    std::vector<Key> keys;
+  };
+  void add_clip(const std::string& name, const std::vector<Track>& tracks);
 
   bool write(const std::string& path) const;
 
@@ -42,8 +49,7 @@ class GlbWriter {
   };
   struct Clip {
     std::string name;
-    int bone;
-    std::vector<Key> keys;
+    std::vector<Track> tracks;
   };
   struct MaterialEntry {
     std::string name;

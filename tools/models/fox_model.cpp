@@ -1,0 +1,410 @@
+// The runner's fox: a friendly low-poly fox facing +z, skinned to its bones, with six clips
+// (idle, a galloping run, jump, a crouching slide, landing and a bump). Units are metres
+// before the runner scales the model by 0.82; the toes rest 0.12 above the ground, which is
+// 0.098 m once scaled.
+#include "fox_model.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <string>
+
+#include "glb_writer.h"
+#include "runner/gl/mesh_generators.h"
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+
+struct BoneSpec {
+  const char* name;
+  const char* parent;
+  glm::vec3 position;  // relative to the parent
+};
+
+// Left is +x (the fox faces +z).
+const BoneSpec BONES[] = {
+    {"Root", nullptr, {0, 0.72f, 0}},
+    {"Spine", "Root", {0, 0.02f, 0.18f}},
+    {"Chest", "Spine", {0, 0.02f, 0.2f}},
+    {"Neck1", "Chest", {0, 0.1f, 0.12f}},
+    {"Neck2", "Neck1", {0, 0.12f, 0.06f}},
+    {"Head", "Neck2", {0, 0.1f, 0.04f}},
+    {"Ear1.L", "Head", {0.1f, 0.14f, -0.03f}},
+    {"Ear1.R", "Head", {-0.1f, 0.14f, -0.03f}},
+    {"Tail1", "Root", {0, 0.05f, -0.4f}},
+    {"Tail2", "Tail1", {0, -0.01f, -0.26f}},
+    {"Tail3", "Tail2", {0, -0.01f, -0.26f}},
+    {"FrontUpperLeg.L", "Chest", {0.12f, -0.06f, 0.02f}},
+    {"FrontLowerLeg.L", "FrontUpperLeg.L", {0, -0.28f, 0}},
+    {"IKFrontLeg.L", "FrontLowerLeg.L", {0, -0.26f, 0}},
+    {"FF.L", "IKFrontLeg.L", {0, -0.04f, 0.06f}},
+    {"FrontUpperLeg.R", "Chest", {-0.12f, -0.06f, 0.02f}},
+    {"FrontLowerLeg.R", "FrontUpperLeg.R", {0, -0.28f, 0}},
+    {"IKFrontLeg.R", "FrontLowerLeg.R", {0, -0.26f, 0}},
+    {"FF.R", "IKFrontLeg.R", {0, -0.04f, 0.06f}},
+    {"BackLeg.L", "Root", {0.13f, -0.02f, -0.22f}},
+    {"BackUpperLeg.L", "BackLeg.L", {0, -0.2f, 0.06f}},
+    {"BackLowerLeg.L", "BackUpperLeg.L", {0, -0.2f, -0.1f}},
+    {"IKBackLeg.L", "BackLowerLeg.L", {0, -0.14f, 0.04f}},
+    {"FFB.L", "IKBackLeg.L", {0, -0.04f, 0.07f}},
+    {"BackLeg.R", "Root", {-0.13f, -0.02f, -0.22f}},
+    {"BackUpperLeg.R", "BackLeg.R", {0, -0.2f, 0.06f}},
+    {"BackLowerLeg.R", "BackUpperLeg.R", {0, -0.2f, -0.1f}},
+    {"IKBackLeg.R", "BackLowerLeg.R", {0, -0.14f, 0.04f}},
+    {"FFB.R", "IKBackLeg.R", {0, -0.04f, 0.07f}},
+};
+constexpr int BONE_COUNT = int(sizeof(BONES) / sizeof(BONES[0]));
+
+int bone_index(const std::string& name) {
+  for (int i = 0; i < BONE_COUNT; ++i)
+    if (name == BONES[i].name) return i;
+  std::fprintf(stderr, "fox: no bone %s\n", name.c_str());
+  return 0;
+}
+
+glm::vec3 bone_global(int index) {
+  glm::vec3 p(0.0f);
+  for (int i = index; i >= 0;) {
+    p += BONES[i].position;
+    i = BONES[i].parent ? bone_index(BONES[i].parent) : -1;
+  }
+  return p;
+}
+
+// Parts merged per material, each vertex bound to the bones a weight function gives.
+class FoxBuilder {
+ public:
+  using Weights = std::function<std::pair<glm::vec4, glm::vec4>(const glm::vec3&)>;
+
+  void add(const std::string& material, const MeshData& mesh, const glm::mat4& transform,
+           const Weights& weights) {
+    MeshData& target = parts[material];
+    const size_t first = target.positions.size();
+    target.append(mesh, transform);
+    target.joints.resize(first);
+    target.weights.resize(first);
+    for (size_t v = first; v < target.positions.size(); ++v) {
+      auto [joints, w] = weights(target.positions[v]);
+      for (int c = 0; c < 4; ++c)
+        if (w[c] == 0.0f) joints[c] = 0.0f;  // an unused slot names the first joint
+      target.joints.push_back(joints);
+      target.weights.push_back(w);
+    }
+  }
+  void add(const std::string& material, const MeshData& mesh, const glm::mat4& transform, const char* bone) {
+    const float b = float(bone_index(bone));
+    add(material, mesh, transform,
+        [b](const glm::vec3&) { return std::make_pair(glm::vec4(b, 0, 0, 0), glm::vec4(1, 0, 0, 0)); });
+  }
+  // A limb between two points, bound to one bone.
+  void segment(const std::string& material, glm::vec3 a, glm::vec3 b, float r_a, float r_b,
+               const char* bone) {
+    const glm::vec3 d = b - a;
+    const float length = glm::length(d);
+    const glm::vec3 axis = d / length;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), (a + b) * 0.5f);
+    const glm::vec3 up(0, 1, 0);
+    const glm::vec3 cross = glm::cross(up, axis);
+    if (glm::length(cross) > 1e-5f)
+      m = m * glm::mat4_cast(glm::angleAxis(std::acos(glm::clamp(glm::dot(up, axis), -1.0f, 1.0f)),
+                                            glm::normalize(cross)));
+    add(material, MeshGenerators::cylinder(r_b, r_a, length, 7), m, bone);
+  }
+  std::map<std::string, MeshData> parts;
+};
+
+glm::mat4 at(glm::vec3 p, glm::vec3 scale = glm::vec3(1.0f), float pitch = 0.0f) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
+  m = glm::rotate(m, pitch, glm::vec3(1, 0, 0));
+  return glm::scale(m, scale);
+}
+
+void build_mesh(FoxBuilder& fox) {
+  const float root = float(bone_index("Root")), spine = float(bone_index("Spine")),
+              chest = float(bone_index("Chest"));
+  // The body bends with three bones along its length.
+  auto body = [=](const glm::vec3& p) {
+    const float t = glm::clamp((p.z + 0.25f) / 0.6f, 0.0f, 1.0f);
+    if (t < 0.5f)
+      return std::make_pair(glm::vec4(root, spine, 0, 0), glm::vec4(1.0f - 2.0f * t, 2.0f * t, 0, 0));
+    return std::make_pair(glm::vec4(spine, chest, 0, 0), glm::vec4(2.0f - 2.0f * t, 2.0f * t - 1.0f, 0, 0));
+  };
+  fox.add("Fur", MeshGenerators::ellipsoid(0.2f, 0.36f, 12, 8), at({0, 0.74f, 0.06f}, {1.0f, 1.0f, 2.3f}),
+          body);
+  fox.add("White", MeshGenerators::ellipsoid(0.14f, 0.3f, 10, 6),
+          at({0, 0.68f, 0.36f}, {1.0f, 1.0f, 0.9f}, 0.3f), "Chest");
+  fox.add("White", MeshGenerators::ellipsoid(0.13f, 0.16f, 10, 6), at({0, 0.62f, 0.08f}, {1.0f, 1.0f, 2.2f}),
+          body);
+  // Neck and head.
+  fox.add("Fur", MeshGenerators::ellipsoid(0.12f, 0.34f, 10, 6), at({0, 0.9f, 0.5f}, {1, 1, 1}, 0.5f),
+          "Neck1");
+  fox.add("White", MeshGenerators::ellipsoid(0.09f, 0.22f, 8, 5), at({0, 0.88f, 0.58f}, {1, 1, 0.8f}, 0.4f),
+          "Neck2");
+  fox.add("Fur", MeshGenerators::ellipsoid(0.17f, 0.28f, 12, 8), at({0, 1.1f, 0.62f}, {1.0f, 1.0f, 1.05f}),
+          "Head");
+  fox.add("Fur", MeshGenerators::cylinder(0.035f, 0.1f, 0.24f, 8), at({0, 1.05f, 0.8f}, {1, 1, 1}, PI / 2),
+          "Head");
+  for (float side : {1.0f, -1.0f}) {
+    fox.add("White", MeshGenerators::ellipsoid(0.085f, 0.12f, 8, 5), at({0.085f * side, 1.02f, 0.73f}),
+            "Head");
+    fox.add("EyeWhite", MeshGenerators::ellipsoid(0.052f, 0.1f, 8, 6), at({0.078f * side, 1.15f, 0.735f}),
+            "Head");
+    fox.add("Eye", MeshGenerators::ellipsoid(0.036f, 0.076f, 8, 6), at({0.082f * side, 1.15f, 0.768f}),
+            "Head");
+    fox.add("EyeWhite", MeshGenerators::ellipsoid(0.012f, 0.024f, 6, 4), at({0.09f * side, 1.17f, 0.8f}),
+            "Head");
+    // Ears, dark at the tips.
+    const char* ear = side > 0 ? "Ear1.L" : "Ear1.R";
+    const glm::vec3 base = bone_global(bone_index(ear));
+    fox.add("Fur", MeshGenerators::cylinder(0.0f, 0.075f, 0.22f, 6),
+            at(base + glm::vec3(0.01f * side, 0.1f, 0)), ear);
+    fox.add("White", MeshGenerators::cylinder(0.0f, 0.045f, 0.15f, 6),
+            at(base + glm::vec3(0.01f * side, 0.08f, 0.02f)), ear);
+    fox.add("Dark", MeshGenerators::cylinder(0.0f, 0.034f, 0.08f, 6),
+            at(base + glm::vec3(0.01f * side, 0.18f, 0)), ear);
+  }
+  fox.add("Nose", MeshGenerators::ellipsoid(0.035f, 0.05f, 8, 5), at({0, 1.065f, 0.925f}), "Head");
+  // The tail: thick, with a white tip.
+  fox.add("Fur", MeshGenerators::ellipsoid(0.1f, 0.2f, 10, 6), at({0, 0.78f, -0.5f}, {1, 1, 1.9f}), "Tail1");
+  fox.add("Fur", MeshGenerators::ellipsoid(0.14f, 0.27f, 10, 6), at({0, 0.76f, -0.8f}, {1, 1, 1.4f}),
+          "Tail2");
+  fox.add("White", MeshGenerators::ellipsoid(0.11f, 0.2f, 10, 6), at({0, 0.75f, -1.05f}, {1, 1, 1.3f}),
+          "Tail3");
+  // Legs: orange above, dark paws.
+  for (const char* s : {".L", ".R"}) {
+    const std::string side = s;
+    auto g = [&](const std::string& name) { return bone_global(bone_index(name + side)); };
+    const glm::vec3 shoulder = g("FrontUpperLeg"), elbow = g("FrontLowerLeg"), wrist = g("IKFrontLeg"),
+                    toe = g("FF");
+    fox.segment("Fur", shoulder + glm::vec3(0, 0.04f, 0), elbow, 0.075f, 0.05f,
+                ("FrontUpperLeg" + side).c_str());
+    fox.segment("Dark", elbow, wrist, 0.045f, 0.035f, ("FrontLowerLeg" + side).c_str());
+    fox.add("Dark", MeshGenerators::ellipsoid(0.05f, 0.06f, 8, 5),
+            at((wrist + toe) * 0.5f + glm::vec3(0, -0.01f, 0), {1, 1, 1.5f}), ("IKFrontLeg" + side).c_str());
+    const glm::vec3 hip = g("BackLeg"), knee = g("BackUpperLeg"), hock = g("BackLowerLeg"),
+                    ankle = g("IKBackLeg"), back_toe = g("FFB");
+    fox.add("Fur", MeshGenerators::ellipsoid(0.1f, 0.3f, 10, 6),
+            at((hip + knee) * 0.5f, {0.95f, 1, 1.35f}, 0.3f), ("BackLeg" + side).c_str());
+    fox.segment("Fur", knee, hock, 0.06f, 0.04f, ("BackUpperLeg" + side).c_str());
+    fox.segment("Dark", hock, ankle, 0.04f, 0.034f, ("BackLowerLeg" + side).c_str());
+    fox.add("Dark", MeshGenerators::ellipsoid(0.05f, 0.06f, 8, 5),
+            at((ankle + back_toe) * 0.5f + glm::vec3(0, -0.01f, 0), {1, 1, 1.5f}),
+            ("IKBackLeg" + side).c_str());
+  }
+}
+
+// Clips ------------------------------------------------------------------------------------
+
+glm::vec4 rotation(float x, float y = 0.0f, float z = 0.0f) {
+  const glm::quat q = glm::quat(glm::vec3(x, y, z));
+  return glm::vec4(q.x, q.y, q.z, q.w);
+}
+
+// A clip sampled from a pose function at even steps; the function gives per bone an Euler
+// rotation, and for "Root" also a height offset.
+struct Pose {
+  std::map<std::string, glm::vec3> turns;
+  float lift = 0.0f;
+};
+
+void add_sampled_clip(GlbWriter& writer, const std::string& name, float length, int keys,
+                      const std::function<Pose(float)>& pose) {
+  std::map<std::string, std::vector<GlbWriter::Key>> tracks;
+  std::vector<GlbWriter::Key> lift;
+  for (int k = 0; k <= keys; ++k) {
+    const float u = float(k) / float(keys);
+    const Pose p = pose(u);
+    for (const auto& [bone, e] : p.turns) tracks[bone].push_back({u * length, rotation(e.x, e.y, e.z)});
+    lift.push_back({u * length, glm::vec4(BONES[0].position + glm::vec3(0, p.lift, 0), 0.0f)});
+  }
+  std::vector<GlbWriter::Track> list;
+  for (const auto& [bone, key_list] : tracks) list.push_back({bone_index(bone), false, key_list});
+  list.push_back({0, true, lift});
+  writer.add_clip(name, list);
+}
+
+float wave(float u, float shift = 0.0f) { return std::sin(2.0f * PI * (u + shift)); }
+float smooth(float t) {
+  t = glm::clamp(t, 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+// One leg through a gallop: the paw touches down at `contact` and stays down for a fifth of
+// the cycle while the leg sweeps back, then swings forward folded.
+void gallop_leg(Pose& p, float u, float contact, const std::string& side, bool front) {
+  float since = u - contact;
+  since -= std::floor(since);
+  float swing, fold;
+  if (since < 0.21f) {
+    const float s = since / 0.21f;
+    swing = -0.5f + 1.05f * s;
+    fold = 0.0f;
+  } else {
+    const float s = (since - 0.21f) / 0.79f;
+    swing = 0.55f - 1.05f * smooth(s);
+    fold = std::sin(PI * s);
+  }
+  if (front) {
+    p.turns["FrontUpperLeg" + side] = {swing, 0, 0};
+    p.turns["FrontLowerLeg" + side] = {1.3f * fold, 0, 0};
+    p.turns["IKFrontLeg" + side] = {0.6f * fold, 0, 0};
+  } else {
+    p.turns["BackLeg" + side] = {swing * 0.9f, 0, 0};
+    p.turns["BackUpperLeg" + side] = {-0.7f * fold, 0, 0};
+    p.turns["BackLowerLeg" + side] = {0.8f * fold, 0, 0};
+    p.turns["IKBackLeg" + side] = {0.3f * fold, 0, 0};
+  }
+}
+
+void add_clips(GlbWriter& writer) {
+  add_sampled_clip(writer, "Fox|Lis_Run", 0.5f, 16, [](float u) {
+    Pose p;
+    gallop_leg(p, u, 0.03f, ".L", true);
+    gallop_leg(p, u, 0.115f, ".R", true);
+    gallop_leg(p, u, 0.5f, ".L", false);
+    gallop_leg(p, u, 0.585f, ".R", false);
+    // The back gathers and stretches; the body rides up between the front and back strikes.
+    p.turns["Root"] = {0.08f * wave(u, 0.1f), 0, 0};
+    p.turns["Spine"] = {-0.1f * wave(u, 0.35f), 0, 0};
+    p.turns["Chest"] = {0.06f * wave(u, 0.2f), 0, 0};
+    p.turns["Neck1"] = {-0.06f * wave(u, 0.1f), 0, 0};
+    p.turns["Head"] = {-0.05f * wave(u, 0.15f), 0, 0};
+    p.turns["Ear1.L"] = {0.25f, 0, 0.1f};
+    p.turns["Ear1.R"] = {0.25f, 0, -0.1f};
+    p.turns["Tail1"] = {-0.25f + 0.12f * wave(u, 0.4f), 0, 0};
+    p.turns["Tail2"] = {0.1f * wave(u, 0.55f), 0, 0};
+    p.turns["Tail3"] = {0.12f * wave(u, 0.7f), 0, 0};
+    p.lift = 0.05f * wave(u, 0.05f) + 0.02f;
+    return p;
+  });
+  add_sampled_clip(writer, "Fox|Lis_Idle", 2.4f, 24, [](float u) {
+    Pose p;
+    // Breathing, a happy wag and a small head tilt.
+    p.turns["Spine"] = {0.02f * wave(u), 0, 0};
+    p.turns["Chest"] = {-0.02f * wave(u), 0, 0};
+    p.turns["Head"] = {-0.08f, 0.12f * wave(u * 2.0f, 0.1f), 0.1f * wave(u)};
+    p.turns["Neck1"] = {-0.1f, 0, 0};
+    p.turns["Ear1.L"] = {0.1f * wave(u * 2.0f), 0, 0.05f};
+    p.turns["Ear1.R"] = {0.1f * wave(u * 2.0f, 0.3f), 0, -0.05f};
+    p.turns["Tail1"] = {-0.45f, 0.4f * wave(u * 4.0f), 0};
+    p.turns["Tail2"] = {0.15f, 0.3f * wave(u * 4.0f, 0.12f), 0};
+    p.turns["Tail3"] = {0.1f, 0.25f * wave(u * 4.0f, 0.24f), 0};
+    p.lift = 0.008f * wave(u);
+    return p;
+  });
+  add_sampled_clip(writer, "Fox|Lis_Jump", 0.6f, 12, [](float u) {
+    Pose p;
+    // Stretched at take-off, tucked at the top, reaching for the ground at the end.
+    const float tuck = std::sin(PI * u);
+    const float reach = smooth((u - 0.55f) / 0.45f);
+    const float push = 1.0f - smooth(u / 0.3f);
+    for (const char* s : {".L", ".R"}) {
+      const std::string side = s;
+      p.turns["FrontUpperLeg" + side] = {-0.9f * push - 0.2f * tuck - 0.6f * reach, 0, 0};
+      p.turns["FrontLowerLeg" + side] = {1.4f * tuck * (1.0f - reach), 0, 0};
+      p.turns["BackLeg" + side] = {0.9f * push - 0.5f * tuck + 0.2f * reach, 0, 0};
+      p.turns["BackUpperLeg" + side] = {-0.8f * tuck, 0, 0};
+      p.turns["BackLowerLeg" + side] = {0.9f * tuck, 0, 0};
+    }
+    p.turns["Root"] = {-0.25f * push + 0.25f * reach, 0, 0};
+    p.turns["Spine"] = {0.12f * tuck, 0, 0};
+    p.turns["Head"] = {0.15f * push - 0.15f * reach, 0, 0};
+    p.turns["Ear1.L"] = {0.45f * tuck, 0, 0.1f};
+    p.turns["Ear1.R"] = {0.45f * tuck, 0, -0.1f};
+    p.turns["Tail1"] = {-0.2f - 0.35f * tuck + 0.3f * reach, 0, 0};
+    p.turns["Tail2"] = {0.25f * tuck, 0, 0};
+    p.lift = 0.04f * tuck;
+    return p;
+  });
+  add_sampled_clip(writer, "Fox|Lis_Slide", 0.78f, 12, [](float u) {
+    Pose p;
+    // Flat to the ground, front paws forward, ears back.
+    const float down = smooth(u / 0.2f);
+    for (const char* s : {".L", ".R"}) {
+      const std::string side = s;
+      p.turns["FrontUpperLeg" + side] = {-1.1f * down, 0, 0};
+      p.turns["FrontLowerLeg" + side] = {1.55f * down, 0, 0};
+      p.turns["IKFrontLeg" + side] = {-0.4f * down, 0, 0};
+      p.turns["BackLeg" + side] = {-0.9f * down, 0, 0};
+      p.turns["BackUpperLeg" + side] = {1.2f * down, 0, 0};
+      p.turns["BackLowerLeg" + side] = {-0.9f * down, 0, 0};
+    }
+    p.turns["Root"] = {0.03f * wave(u * 2.0f) * down, 0, 0};
+    p.turns["Neck1"] = {0.35f * down, 0, 0};
+    p.turns["Head"] = {-0.25f * down, 0, 0};
+    p.turns["Ear1.L"] = {0.8f * down, 0, 0.25f};
+    p.turns["Ear1.R"] = {0.8f * down, 0, -0.25f};
+    p.turns["Tail1"] = {0.05f, 0.15f * wave(u * 2.0f), 0};
+    p.lift = -0.3f * down;
+    return p;
+  });
+  add_sampled_clip(writer, "Fox|Lis_Land", 0.3f, 8, [](float u) {
+    Pose p;
+    // A soft squash after touch-down and back up.
+    const float squash = std::sin(PI * glm::clamp(u / 0.9f, 0.0f, 1.0f));
+    for (const char* s : {".L", ".R"}) {
+      const std::string side = s;
+      p.turns["FrontUpperLeg" + side] = {-0.35f * squash, 0, 0};
+      p.turns["FrontLowerLeg" + side] = {0.6f * squash, 0, 0};
+      p.turns["BackLeg" + side] = {-0.4f * squash, 0, 0};
+      p.turns["BackUpperLeg" + side] = {0.6f * squash, 0, 0};
+      p.turns["BackLowerLeg" + side] = {-0.3f * squash, 0, 0};
+    }
+    p.turns["Head"] = {0.2f * squash, 0, 0};
+    p.turns["Tail1"] = {-0.4f * squash, 0, 0};
+    p.lift = -0.1f * squash;
+    return p;
+  });
+  add_sampled_clip(writer, "Fox|Lis_Hit", 0.7f, 14, [](float u) {
+    Pose p;
+    // A bump: it rears back, then sits with its head tilted, a little dizzy.
+    const float rear = std::sin(PI * glm::clamp(u / 0.5f, 0.0f, 1.0f));
+    const float sit = smooth((u - 0.3f) / 0.6f);
+    p.turns["Root"] = {-0.35f * rear - 0.45f * sit, 0, 0.1f * sit};
+    p.turns["Chest"] = {0.2f * sit, 0, 0};
+    p.turns["Head"] = {-0.2f * rear + 0.35f * sit, 0, 0.3f * sit};
+    for (const char* s : {".L", ".R"}) {
+      const std::string side = s;
+      p.turns["FrontUpperLeg" + side] = {-0.5f * rear + 0.45f * sit, 0, 0};
+      p.turns["BackLeg" + side] = {-1.1f * sit, 0, 0};
+      p.turns["BackUpperLeg" + side] = {1.3f * sit, 0, 0};
+      p.turns["BackLowerLeg" + side] = {-0.7f * sit, 0, 0};
+    }
+    p.turns["Ear1.L"] = {0.9f * rear + 0.3f * sit, 0, 0.3f};
+    p.turns["Ear1.R"] = {0.9f * rear + 0.3f * sit, 0, -0.3f};
+    p.turns["Tail1"] = {0.3f * sit, 0, 0};
+    p.lift = 0.05f * rear - 0.24f * sit;
+    return p;
+  });
+}
+
+}  // namespace
+
+bool write_fox(const std::string& path) {
+  FoxBuilder fox;
+  build_mesh(fox);
+  GlbWriter writer;
+  const std::map<std::string, std::pair<glm::vec3, float>> colours = {
+      {"Fur", {{0.91f, 0.47f, 0.17f}, 0.85f}},  {"White", {{0.97f, 0.94f, 0.88f}, 0.9f}},
+      {"Dark", {{0.23f, 0.16f, 0.14f}, 0.9f}},  {"Eye", {{0.1f, 0.08f, 0.08f}, 0.4f}},
+      {"EyeWhite", {{1.0f, 1.0f, 1.0f}, 0.4f}}, {"Nose", {{0.14f, 0.1f, 0.1f}, 0.5f}},
+  };
+  std::vector<std::pair<MeshData, int>> list;
+  int triangles = 0;
+  for (const auto& [key, mesh] : fox.parts) {
+    const auto& [colour, roughness] = colours.at(key);
+    list.emplace_back(mesh, writer.add_material("MAT_Fox_" + key, colour, roughness));
+    triangles += mesh.triangle_count();
+  }
+  for (const BoneSpec& b : BONES) writer.add_bone(b.name, b.parent ? bone_index(b.parent) : -1, b.position);
+  writer.add_mesh_node("Fox", list, true);
+  add_clips(writer);
+  const bool ok = writer.write(path);
+  std::printf("%s %s (%d triangles, %d bones, 6 clips)\n", ok ? "wrote" : "FAILED", path.c_str(), triangles,
+              BONE_COUNT);
+  return ok;
+}
