@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <QtMath>
 #include <cmath>
 
@@ -123,10 +124,16 @@ void ForestPuzzlePiece::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     painter->drawPath(outline.translated(SHADOW_OFFSET));
   }
   if (!picture.isNull() && picture_source.isValid()) {
-    painter->save();
-    painter->setClipPath(outline);
-    painter->drawPixmap(outline_bounds, picture, picture_source);
-    painter->restore();
+    // The outline filled with the picture as its texture: one antialiased fill, no clip mask.
+    QBrush texture(picture);
+    texture.setTransform(QTransform()
+                             .translate(outline_bounds.left(), outline_bounds.top())
+                             .scale(outline_bounds.width() / picture_source.width(),
+                                    outline_bounds.height() / picture_source.height())
+                             .translate(-picture_source.left(), -picture_source.top()));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(texture);
+    painter->drawPath(outline);
   }
   QColor edge = locked ? PLACED_EDGE : LOOSE_EDGE;
   edge.setAlphaF(locked ? PLACED_EDGE_OPACITY : LOOSE_EDGE_OPACITY);

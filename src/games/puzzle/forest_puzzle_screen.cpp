@@ -49,6 +49,8 @@ constexpr double PLACE_OPACITY = 0.34;
 constexpr double PLACE_EDGE_WIDTH = 4;
 constexpr double TRAY_TITLE_HEIGHT = 44;
 constexpr double BOARD_MARGIN = 10;
+// Picture pixels per window pixel of the board: a little more keeps the tabs sharp.
+constexpr double PICTURE_DETAIL = 1.25;
 // The hint picture, the places and the pieces, back to front, on the board.
 constexpr double FAINT_Z = -3;
 constexpr double PLACES_Z = -2;
@@ -204,7 +206,11 @@ void ForestPuzzleScreen::build_level(const QJsonObject& level) {
   if (journey.easy()) base_hint_alpha = std::max(base_hint_alpha, EASY_HINT_ALPHA);
 
   const QString texture = level.value("texture").toString();
-  const QPixmap picture = PixmapCache::get(texture);
+  // The pieces draw their picture at most at the board's size in the window, so a picture
+  // decoded to that size spares every piece the scaling of the whole picture.
+  const double window_scale = stage_item() ? stage_item()->sceneTransform().m11() : 1.0;
+  const QSize shown = (BOARD_RECT.size() * std::max(1.0, window_scale * PICTURE_DETAIL)).toSize();
+  const QPixmap picture = PixmapCache::get(texture, shown);
   if (picture.isNull()) {
     qWarning().noquote() << "Не удалось загрузить пазл:" << texture;
     set_bottom_tray(false);
@@ -233,6 +239,7 @@ void ForestPuzzleScreen::build_pieces(const QPixmap& picture) {
       fill.setAlphaF(PLACE_OPACITY);
       place->setBrush(fill);
       place->setPen(QPen(PLACE_EDGE, PLACE_EDGE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      place->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
       QList<QPointF> uv;
       uv.reserve(points.size());
