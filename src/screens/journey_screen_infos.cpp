@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/coloring/coloring_album_screen.h"
 
 // The journey's screens that the hub can open directly (`--game=adventure`, ...).
 namespace {
@@ -19,5 +20,6 @@ const GameRegistry::Registration album({
     .scene_path = "scenes/coloring_album",
     .voice_key = "coloring_album",
     .direct_start = "album",
+    .factory = make_screen<ColoringAlbumScreen>,
 });
 }  // namespace
