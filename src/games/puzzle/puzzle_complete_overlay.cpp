@@ -13,6 +13,8 @@ namespace {
 const QColor BAR("#204d3e");
 const QColor NEXT_GREEN("#78a94f");
 constexpr QRectF BUTTON_RECT{536, 836, 600, 86};
+// A window of another shape than the stage sees the ground go on past the stage's edges.
+constexpr double BEYOND = 3000;
 }  // namespace
 
 PuzzleCompleteOverlay::PuzzleCompleteOverlay(FrameLoop& frame_loop, QGraphicsItem* stage,
@@ -27,11 +29,13 @@ PuzzleCompleteOverlay::PuzzleCompleteOverlay(FrameLoop& frame_loop, QGraphicsIte
   next_button->setObjectName("CompleteNext");
 }
 
-QRectF PuzzleCompleteOverlay::boundingRect() const { return QRectF(0, 0, 1672, 941); }
+QRectF PuzzleCompleteOverlay::boundingRect() const {
+  return QRectF(0, 0, 1672, 941).adjusted(-BEYOND, -BEYOND, BEYOND, BEYOND);
+}
 
 void PuzzleCompleteOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   painter->fillRect(boundingRect(), GROUND);
-  painter->fillRect(BAR_RECT, BAR);
+  painter->fillRect(BAR_RECT.adjusted(-BEYOND, 0, BEYOND, BEYOND), BAR);
 }
 
 void PuzzleCompleteOverlay::mousePressEvent(QGraphicsSceneMouseEvent* event) { event->accept(); }
@@ -41,15 +45,17 @@ void PuzzleCompleteOverlay::open(const QString& picture, const QString& button_t
   shown->setScale(1);
   next_button->set_text(button_text);
   setVisible(true);
-  Tween* tween = loop.tween(shown);
-  tween->property_from(shown, "opacity", 0.0, 1.0, FADE_SECONDS);
+  if (showing) showing->kill();
+  showing = loop.tween(shown);
+  showing->property_from(shown, "opacity", 0.0, 1.0, FADE_SECONDS);
   for (int i = 0; i < PULSES; ++i) {
-    tween->property(shown, "scale", PULSE_SCALE, PULSE_SECONDS, QEasingCurve::InOutSine)
+    showing->property(shown, "scale", PULSE_SCALE, PULSE_SECONDS, QEasingCurve::InOutSine)
         .property(shown, "scale", 1.0, PULSE_SECONDS, QEasingCurve::InOutSine);
   }
 }
 
 void PuzzleCompleteOverlay::close() {
   setVisible(false);
+  if (showing) showing->kill();
   if (shown) shown->setScale(1);
 }

@@ -10,6 +10,7 @@
 class Button;
 class FrameLoop;
 class Picture;
+class Tween;
 
 class PuzzleCompleteOverlay : public QGraphicsObject {
   Q_OBJECT
@@ -40,4 +41,5 @@ class PuzzleCompleteOverlay : public QGraphicsObject {
   FrameLoop& loop;
   QPointer<Picture> shown;
   QPointer<Button> next_button;
+  QPointer<Tween> showing;
 };
