@@ -1,4 +1,5 @@
 #include "engine/game_registry.h"
+#include "games/magic_camera/magic_camera_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
@@ -12,6 +13,7 @@ const GameRegistry::Registration registration({
     .card_path = "assets/magic_camera/sunset_rainbow.png",
     .accent = "#9a6fd2",
     .hub_card = 9,
-    // .factory = make_screen<...>, once the screen exists
+    .title_start = true,
+    .factory = make_screen<MagicCameraScreen>,
 });
 }  // namespace
