@@ -459,7 +459,7 @@ class TestGameHub : public QObject {
   }
 
   void direct_start_to_a_screen_not_built_yet_stays_in_the_hub() {
-    TestApp test(with_window({"--game=album"}));
+    TestApp test(with_window({"--game=meadow"}));
     test.show(HUB);
     test.advance(0.05);
     QCOMPARE(test->host().current_name(), HUB);
@@ -478,7 +478,7 @@ class TestGameHub : public QObject {
     TestApp test(with_window({"--hub-page=2"}));
     test.show(HUB);
     for (const char* name :
-         {"MeadowButton", "AlbumButton", "AdventureButton", "OptionsButton"}) {
+         {"MeadowButton", "AdventureButton", "OptionsButton"}) {
       QVERIFY2(test.press(name), name);
       test.advance(0.05);
       QCOMPARE(test->host().current_name(), HUB);
