@@ -606,16 +606,17 @@ void MagicCameraScreen::take_photo() {
     finish_photo();
     return;
   }
-  auto* once = new QObject(this);
-  connect(stage_view, &StageView::frame_drawn, once, [this, once] {
-    once->deleteLater();
-    once->disconnect();
+  // Once the frame without the help has been drawn, the window is grabbed.
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(stage_view, &StageView::frame_drawn, this, [this, connection] {
+    disconnect(*connection);
     app().loop().defer(this, [this] { finish_photo(); });
   });
   stage_view->viewport()->update();
 }
 
 void MagicCameraScreen::finish_photo() {
+  if (!saving) return;
   photo = QImage();
   if (StageView* stage_view = app().view()) {
     const QImage window = stage_view->grab_window();
