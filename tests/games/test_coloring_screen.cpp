@@ -310,9 +310,12 @@ class TestColoringScreen : public QObject {
     f.app.tap(stage_at(200, 100));
     QCOMPARE(f.colour_of(3), palette(3));
 
-    // A tap on the card closes it as well.
+    // A tap on the animal changes nothing; its own button closes it as well.
     f.screen->bring_to_life();
     f.app.tap(QPointF(836, 470));
+    f.app.advance(0.1);
+    QVERIFY(f.screen->input_locked());
+    QVERIFY(f.app.press("LifeBackButton"));
     f.app.advance(0.1);
     QVERIFY(!f.screen->input_locked());
   }

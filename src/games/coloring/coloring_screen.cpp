@@ -15,8 +15,9 @@
 #include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "engine/tween.h"
+#include "games/coloring/coloring_living_page.h"
 #include "games/coloring/coloring_page_item.h"
-#include "games/coloring/coloring_preview.h"
+#include "games/coloring/coloring_puppet.h"
 #include "kit/button.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -463,9 +464,16 @@ void ColoringScreen::bring_to_life() {
   complete_page();
   refresh_progress();
   const QJsonObject level = current_level();
-  const QString caption = level.value("complete_text").toString(level.value("title").toString());
-  preview = new ColoringPreview(stage_item(), page_canvas.painted(), caption);
-  connect(preview, &ColoringPreview::closed, this, [this] {
+  if (level_index() < PUPPET_LEVELS) {
+    auto* puppet = new ColoringPuppet(app(), stage_item());
+    preview = puppet;
+    puppet->setup(page_canvas.painted(), level_index());
+  } else {
+    auto* living = new ColoringLivingPage(app(), stage_item());
+    preview = living;
+    living->setup(page_canvas.painted(), level);
+  }
+  connect(preview, &ColoringLifeOverlay::closed, this, [this] {
     preview = nullptr;
     locked = false;
     refresh_progress();
@@ -474,7 +482,7 @@ void ColoringScreen::bring_to_life() {
 
 void ColoringScreen::close_preview() {
   if (!preview) return;
-  ColoringPreview* open = preview;
+  ColoringLifeOverlay* open = preview;
   preview = nullptr;
   open->disconnect(this);
   remove_item(open);

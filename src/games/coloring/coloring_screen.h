@@ -5,7 +5,8 @@
 // drawing the nearest region is taken, and a small region close by wins over the large one
 // under the finger. Every change is handed to the progress store, which writes it shortly
 // after, so the page looks the same when the child comes back. "✨ Оживить" completes the
-// level and shows the painted page; "Следующая  ›" goes on to the next page.
+// level and brings the animal to life: a puppet on the first five pages, the living page on
+// the later ones; "Следующая  ›" goes on to the next page.
 //
 // A page whose region map is missing or of another size, or whose run file is damaged,
 // still opens: the map is scanned where there is one, and one line is logged.
@@ -22,7 +23,7 @@
 
 class Button;
 class ColoringPageItem;
-class ColoringPreview;
+class ColoringLifeOverlay;
 class Label;
 class Tween;
 
@@ -125,6 +126,6 @@ class ColoringScreen : public MiniGameScreen {
   QPointer<Button> album_button;
   QPointer<Button> animate_button;
   QPointer<Button> next_button;
-  QPointer<ColoringPreview> preview;
+  QPointer<ColoringLifeOverlay> preview;
   QPointer<Tween> page_animation;
 };

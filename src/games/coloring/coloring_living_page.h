@@ -1,0 +1,36 @@
+#pragma once
+// The living page (levels 6 and up): the cut-out animal on the meadow, swaying and hopping,
+// with the page's caption below. "На мою поляну" makes it a resident of the meadow and goes
+// there.
+
+#include <QImage>
+#include <QJsonObject>
+#include <QPointer>
+
+#include "games/coloring/coloring_life_overlay.h"
+
+class Picture;
+
+class ColoringLivingPage : public ColoringLifeOverlay {
+  Q_OBJECT
+ public:
+  static inline const QString BACKGROUND = "assets/backgrounds/spring-flower-meadow.png";
+  static inline const QString TITLE = "ТВОЙ ДРУГ ОЖИЛ!";
+  static inline const QString MEADOW_TEXT = "На мою поляну";
+  static inline const QString MEADOW_SCENE = "scenes/forest_meadow";
+  static constexpr QRectF ANIMAL_BOX{400, 190, 850, 580};
+
+  ColoringLivingPage(App& app, QGraphicsItem* stage);
+  void setup(const QImage& image, const QJsonObject& level);
+
+  Picture* animal() const { return animal_picture; }
+  QPointF start_position() const { return start; }
+
+ protected:
+  void animate(double t) override;
+
+ private:
+  QJsonObject record;
+  QPointer<Picture> animal_picture;
+  QPointF start;
+};
