@@ -197,6 +197,22 @@ class TestPuzzleScreen : public QObject {
     QVERIFY(!first->dragging);
   }
 
+  void a_piece_held_when_the_app_is_paused_goes_back_without_a_mistake() {
+    Fixture f({}, "independent");
+    ForestPuzzlePiece* p = f.piece(0);
+    const QPointF rest = p->resting_position;
+    f.pointer(PointerEvent::Kind::Press, p->pick_point_viewport(), 1);
+    // Held right over its place: a release there would snap it.
+    f.pointer(PointerEvent::Kind::Move, p->drop_point_viewport(), 1);
+    f.app->send_to_background();
+    f.app.advance(0.5);
+    QVERIFY(!p->dragging);
+    QVERIFY(!p->locked);
+    QCOMPARE(p->pos(), rest);
+    QCOMPARE(f.app->journey().round_errors, 0);
+    QCOMPARE(f.screen->touch_id(), -1);
+  }
+
   void the_last_piece_completes_the_level_and_shows_the_whole_picture() {
     Fixture f;
     for (int i = 0; i < 4; ++i) f.drag_to_offset(f.piece(i), {0, 0});

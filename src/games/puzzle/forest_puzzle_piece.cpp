@@ -206,13 +206,24 @@ void ForestPuzzlePiece::end_drag() {
         });
     return;
   }
+  glide_back();
+  emit missed(this);
+}
+
+void ForestPuzzlePiece::glide_back() {
   setZValue(RESTING_Z + piece_index);
   set_state();
   movement_tween = loop.tween(this);
   movement_tween->set_parallel()
       .property(this, "pos", resting_position, BACK_SECONDS, QEasingCurve::OutBack)
       .property(this, "scale", resting_scale, BACK_SECONDS, QEasingCurve::OutBack);
-  emit missed(this);
+}
+
+void ForestPuzzlePiece::cancel_drag() {
+  if (!dragging) return;
+  dragging = false;
+  stop_glide();
+  glide_back();
 }
 
 void ForestPuzzlePiece::restore_placed() {

@@ -51,6 +51,8 @@ class ForestPuzzlePiece : public QGraphicsObject {
   void begin_drag(const QPointF& point);
   void drag_to(const QPointF& point);
   void end_drag();
+  // The pointer went away (focus lost, app paused): back to the tray, no mistake counted.
+  void cancel_drag();
   void restore_placed();
   void solve_immediately();
   // Glides to `position` keeping its scale (the learning help's showing).
@@ -87,6 +89,7 @@ class ForestPuzzlePiece : public QGraphicsObject {
 
  private:
   void stop_glide();
+  void glide_back();
   void set_state();
   QPointF in_parent(const QPointF& window_point) const;
 

@@ -97,7 +97,7 @@ QString point_text(const QPointF& p) {
 ForestPuzzleScreen::ForestPuzzleScreen(App& app)
     : MiniGameScreen(app, "scenes/forest_puzzle", puzzle_setup(app)) {
   app.pointer().add_watcher(this, [this](const PointerEvent& event) { return watch(event); });
-  connect(&app, &App::went_to_background, this, [this] { release(); });
+  connect(&app, &App::went_to_background, this, [this] { cancel(); });
   app.loop().defer(this, [this] { this->app().voice().install_help(this, HELP_POSITION); });
 }
 
@@ -177,7 +177,7 @@ void ForestPuzzleScreen::build_hud(QGraphicsObject* hud) {
 }
 
 void ForestPuzzleScreen::clear_level() {
-  release();
+  cancel();
   for (const auto& p : pieces) remove_item(p);
   pieces.clear();
   clear_children(places);
@@ -341,10 +341,18 @@ void ForestPuzzleScreen::release() {
   if (p) p->end_drag();
 }
 
+void ForestPuzzleScreen::cancel() {
+  ForestPuzzlePiece* p = active_piece;
+  active_piece = nullptr;
+  active_touch_id = -1;
+  touch_tracked = false;
+  if (p) p->cancel_drag();
+}
+
 bool ForestPuzzleScreen::watch(const PointerEvent& event) {
   if (event.kind == PointerEvent::Kind::Cancel) {
     const bool had = active_piece;
-    release();
+    cancel();
     active_touch_id = -1;
     touch_tracked = false;
     return had;

@@ -95,6 +95,7 @@ class ForestPuzzleScreen : public MiniGameScreen {
   ForestPuzzlePiece* pick_at(const QPointF& point) const;
   bool press(const QPointF& point);
   void release();
+  void cancel();
   void build_pieces(const QPixmap& picture);
   void restore();
   void on_snapped(ForestPuzzlePiece* piece);
