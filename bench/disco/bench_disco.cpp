@@ -1,5 +1,6 @@
-// CPU time of the disco's frames (rhythm, analyser read, dance floor, drawing) at 1280x720,
-// against the title screen's frames measured in the same run. Usage: bench_disco [frames]
+// CPU time of the disco's frames (rhythm, analyser read, dance floor, drawing what changed) at
+// 1280x720, against drawing the title screen whole, measured in the same run.
+// Usage: bench_disco [frames]
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <algorithm>
@@ -17,9 +18,10 @@
 #include "platform/audio/silent_audio_output.h"
 
 namespace {
-double cpu_ms() {
+// CPU of the whole process (with a software GL's own threads) and of the main thread alone.
+double cpu_ms(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -28,15 +30,20 @@ double median(std::vector<double> v) {
   return v.empty() ? -1 : v[v.size() / 2];
 }
 
-// Per-frame CPU of `frames` frames of the current screen: the frame loop, then a paint.
-std::vector<double> frame_costs(App& app, int frames) {
+// Per-frame CPU of `frames` frames of the current screen: the frame loop, then the paint of
+// what changed.
+// With `whole`, the window is drawn whole every frame (the baseline: one still screen drawn).
+std::vector<double> frame_costs(App& app, int frames, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID,
+                                bool whole = false) {
   std::vector<double> costs;
   for (int i = 0; i < frames + 30; ++i) {
-    const double start = cpu_ms();
+    const double start = cpu_ms(clock);
     app.loop().advance(1.0 / 60);
-    app.view()->viewport()->repaint();
+    if (whole) app.view()->viewport()->repaint();
+    // The view repaints what the frame changed, as in a real run.
     QCoreApplication::processEvents();
-    if (i >= 30) costs.push_back(cpu_ms() - start);  // the first frames warm the caches
+    QCoreApplication::processEvents();
+    if (i >= 30) costs.push_back(cpu_ms(clock) - start);  // the first frames warm the caches
   }
   return costs;
 }
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");
-  const double title = median(frame_costs(app, frames));
+  const double title = median(frame_costs(app, frames, CLOCK_PROCESS_CPUTIME_ID, true));
 
   app.host().change_now("scenes/disco");
   auto* disco = qobject_cast<DiscoScreen*>(app.host().current());
@@ -62,6 +69,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double floor = median(frame_costs(app, frames));
+  const double floor_main = median(frame_costs(app, frames, CLOCK_THREAD_CPUTIME_ID));
 
   AudioSpectrumAnalyzer* analyser = app.platform().audio->spectrum_analyzer(DiscoScreen::DISCO_BUS_NAME);
   const double start = cpu_ms();
@@ -74,8 +82,8 @@ int main(int argc, char** argv) {
 
   std::printf("platform=%s view=%s frames=%d\n", qPrintable(QGuiApplication::platformName()),
               qobject_cast<QOpenGLWidget*>(app.view()->viewport()) ? "gl" : "raster", frames);
-  std::printf("title frame: %.2f ms CPU (median)\n", title);
-  std::printf("disco frame: %.2f ms CPU (median)\n", floor);
+  std::printf("title drawn whole: %.2f ms CPU (median)\n", title);
+  std::printf("disco frame: %.2f ms CPU (median), %.2f ms of it on the main thread\n", floor, floor_main);
   std::printf("analyser feed + read: %.3f ms per frame\n", analyser_ms);
   std::printf("ratio disco/title: %.2f\n", title > 0 ? floor / title : -1.0);
   return 0;

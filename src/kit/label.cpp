@@ -41,6 +41,8 @@ void Label::set_outline(const QColor& color, double width) {
   prepareGeometryChange();
   outline_color = color;
   outline_width = width;
+  // The glow is the text drawn many times over: keep the result, not the work.
+  setCacheMode(width > 0 ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache);
 }
 
 QRectF Label::boundingRect() const {
