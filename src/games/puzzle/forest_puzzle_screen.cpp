@@ -228,18 +228,15 @@ void ForestPuzzleScreen::build_pieces(const QPixmap& picture) {
   const QSizeF cell = current_grid.cell();
   const QList<Slot> places_list = _tray_slots(current_grid.count());
   const bool easy = app().journey().easy();
+  // All places in one drawing: the cells tile the board, so a shared edge is drawn once.
+  QPainterPath outlines;
   for (int row = 0; row < current_grid.rows; ++row) {
     for (int column = 0; column < current_grid.columns; ++column) {
       const int index = row * current_grid.columns + column;
       const QList<QPointF> points = _piece_polygon(cell, sides_of(row, column, current_grid, level_index()));
       const QPointF target(column * cell.width(), row * cell.height());
 
-      auto* place = new QGraphicsPathItem(ForestPuzzlePiece::smooth_path(points).translated(target), places);
-      QColor fill = PLACE_FILL;
-      fill.setAlphaF(PLACE_OPACITY);
-      place->setBrush(fill);
-      place->setPen(QPen(PLACE_EDGE, PLACE_EDGE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      place->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+      outlines.addPath(ForestPuzzlePiece::smooth_path(points).translated(target));
 
       QList<QPointF> uv;
       uv.reserve(points.size());
@@ -255,6 +252,12 @@ void ForestPuzzleScreen::build_pieces(const QPixmap& picture) {
       pieces.append(item);
     }
   }
+  auto* drawn = new QGraphicsPathItem(outlines, places);
+  QColor fill = PLACE_FILL;
+  fill.setAlphaF(PLACE_OPACITY);
+  drawn->setBrush(fill);
+  drawn->setPen(QPen(PLACE_EDGE, PLACE_EDGE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  drawn->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
   set_bottom_tray(bottom_slot_count(current_grid.count()) > 0);
 }
 
