@@ -29,7 +29,7 @@ void ColoringLivingPage::setup(const QImage& image, const QJsonObject& level) {
   build_frame(BACKGROUND, TITLE);
   add_header_button("LifeAgainButton", AGAIN_TEXT, QRectF(1112, 36, 220, 80), AGAIN_COLOR,
                     [this] { restart(); });
-  add_header_button("MeadowButton", MEADOW_TEXT, QRectF(1352, 36, 280, 80), MEADOW_COLOR, [this] {
+  add_header_button("LifeMeadowButton", MEADOW_TEXT, QRectF(1352, 36, 280, 80), MEADOW_COLOR, [this] {
     app().journey().add_resident(record.value("number").toInt());  // whatever it answers
     app().host().change_to(MEADOW_SCENE);
   });

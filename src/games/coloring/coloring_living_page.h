@@ -9,7 +9,7 @@
 
 #include "games/coloring/coloring_life_overlay.h"
 
-class Picture;
+#include "kit/picture.h"
 
 class ColoringLivingPage : public ColoringLifeOverlay {
   Q_OBJECT
