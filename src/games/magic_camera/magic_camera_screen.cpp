@@ -321,6 +321,8 @@ void MagicCameraScreen::select_mask(const QString& id) {
 
 void MagicCameraScreen::pop_masks() {
   // Both masks grow from 0.72 to full size with a slight overshoot, about their centre.
+  // The first frame already shows them small: the tween starts a frame later.
+  mask_scale = {POP_FROM, POP_FROM};
   app().loop().tween(this)->method(
       [this](double value) {
         mask_scale = {value, value};
@@ -353,6 +355,7 @@ void MagicCameraScreen::turn_camera_on() {
 
 void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
   state = CameraState::Off;
+  if (camera) camera->stop();
   chosen = false;
   placeholder->setVisible(true);
   enable_button->set_disabled(false);
@@ -361,7 +364,8 @@ void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
 }
 
 void MagicCameraScreen::choose_camera() {
-  if (chosen || !root || !root->isVisible() || state != CameraState::Looking) return;
+  // Watching goes on after a failure, so a camera plugged in later is still found.
+  if (chosen || !root || !root->isVisible() || !camera->is_watching()) return;
   const QList<CameraDevice> devices = camera->devices();
   if (devices.isEmpty()) {
     camera_failed(t("Камера не найдена. Проверь разрешение в настройках",
@@ -382,6 +386,7 @@ void MagicCameraScreen::choose_camera() {
     return;
   }
   chosen = true;
+  enable_button->set_disabled(true);
   mirror = device.front;
   state = CameraState::Starting;
   set_message(t("Запускаю камеру…", "Starting the camera…"));
