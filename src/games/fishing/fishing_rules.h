@@ -51,7 +51,7 @@ class FishingRules {
     double speed = 1;
   };
 
-  // The spec of level n (from 1); `concert_story` while the journey's concert story runs.
+  // What level n (from 1) asks for; `concert_story` while the journey's concert story runs.
   static LevelSpec make_level_spec(int n, bool concert_story = false);
   // Whether a fish fits, `caught` fitting fish having been caught already.
   static bool matches_target(const LevelSpec& spec, const FishSpec& fish, int caught);
