@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "kit/button.h"
 #include "kit/forest_ui.h"
@@ -48,8 +49,10 @@ HubCard::HubCard(Content card_content, QGraphicsItem* parent)
   // The texts the card paints itself, for QA dumps.
   setProperty("text", QStringList{content.title, content.subtitle, content.progress}.join('\n'));
   setAcceptedMouseButtons(Qt::NoButton);
-  // Drawn once into a cache: smooth edges on any viewport and no repainting while a page slides.
-  setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  // The face is drawn once per window scale into a copy of its own (paint_face_copy). Qt's
+  // device cache would not do: it sizes its copy from the rounded device rect, which grows
+  // and shrinks by a pixel as a sliding page passes fractions of a pixel, and each change
+  // draws the whole card again mid-slide.
   if (!content.picture_path.isEmpty()) picture = PixmapCache::get(content.picture_path);
   if (!content.icon_path.isEmpty()) icon = PixmapCache::get(content.icon_path);
 }
@@ -92,6 +95,41 @@ QColor HubCard::progress_color(const QColor& accent) {
 }
 
 void HubCard::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (!paint_face_copy(painter)) paint_face(painter);
+}
+
+bool HubCard::paint_face_copy(QPainter* painter) {
+  const QTransform transform = painter->worldTransform();
+  if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) return false;
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  const QSizeF scale(transform.m11() * ratio, transform.m22() * ratio);
+  const QRectF bounds = boundingRect();
+  if (face.isNull() || std::abs(scale.width() - face_scale.width()) > 1e-6 ||
+      std::abs(scale.height() - face_scale.height()) > 1e-6) {
+    const QSize size(int(std::ceil(bounds.width() * scale.width())),
+                     int(std::ceil(bounds.height() * scale.height())));
+    if (size.isEmpty()) return false;
+    QPixmap copy(size);
+    copy.fill(Qt::transparent);
+    QPainter into(&copy);
+    into.scale(scale.width(), scale.height());
+    into.translate(-bounds.topLeft());
+    paint_face(&into);
+    into.end();
+    copy.setDevicePixelRatio(ratio);
+    face = copy;
+    face_scale = scale;
+  }
+  const QPointF corner = transform.map(bounds.topLeft());
+  painter->save();
+  painter->resetTransform();
+  painter->drawPixmap(QPointF(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio),
+                      face);
+  painter->restore();
+  return true;
+}
+
+void HubCard::paint_face(QPainter* painter) const {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF box(0, 0, WIDTH, HEIGHT);

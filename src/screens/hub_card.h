@@ -54,6 +54,8 @@ class HubCard : public QGraphicsObject {
   bool has_icon() const { return !content.icon_path.isEmpty(); }
   int title_font_size() const;
   QRectF picture_rect() const;
+  // The face as last drawn, at the window's pixels; null before the first frame.
+  const QPixmap& face_copy() const { return face; }
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -62,6 +64,11 @@ class HubCard : public QGraphicsObject {
   static QColor progress_color(const QColor& accent);
 
  private:
+  // Everything the card draws itself, in card units.
+  void paint_face(QPainter* painter) const;
+  // Draws the face from a copy at the painter's scale, drawn at whole pixels; false when the
+  // painter turns or skews, where the face is drawn directly.
+  bool paint_face_copy(QPainter* painter);
   void paint_picture(QPainter* painter, const QRectF& frame) const;
   void paint_badge(QPainter* painter, const QRectF& frame) const;
   void paint_icon(QPainter* painter, const QRectF& frame) const;
@@ -69,6 +76,9 @@ class HubCard : public QGraphicsObject {
   Content content;
   QPixmap picture;
   QPixmap icon;
+  // The face at the scale it was last shown: a page that slides only moves it.
+  QPixmap face;
+  QSizeF face_scale;
   QPointer<Button> play;
   QPointer<Button> levels;
 };
