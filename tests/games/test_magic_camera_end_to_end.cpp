@@ -1,0 +1,131 @@
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app_process.h"
+#include "engine/screen_host.h"
+#include "games/magic_camera/magic_camera_screen.h"
+#include "games/magic_camera/magic_camera_view.h"
+#include "kit/picture.h"
+#include "test_app.h"
+
+#ifdef ZELVORY_HAS_OPENCV
+#include "platform/camera/desktop_face_finder.h"
+#endif
+
+namespace {
+const QString PORTRAIT = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/portrait.jpg");
+// Where the face of the portrait is, as fractions of the picture (measured by eye on the
+// fixture: forehead to chin, ear to ear).
+const QRectF FACE(0.30, 0.08, 0.26, 0.38);
+}  // namespace
+
+class TestMagicCameraEndToEnd : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void the_desktop_finder_finds_the_portraits_face() {
+#ifndef ZELVORY_HAS_OPENCV
+    QSKIP("built without OpenCV: the touch fallback stands in");
+#else
+    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
+    const QImage portrait(PORTRAIT);
+    QVERIFY(!portrait.isNull());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    portrait.convertToFormat(QImage::Format_Grayscale8)
+        .scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(&buffer, "JPEG", 58);
+    DesktopFaceFinder::Detector detector;
+    QVERIFY(detector.loaded());
+    for (bool mirrored : {false, true}) {
+      const QJsonObject answer = QJsonDocument::fromJson(detector.detect(jpeg, mirrored).toUtf8()).object();
+      const QJsonArray faces = answer.value("faces").toArray();
+      QCOMPARE(faces.size(), 1);
+      const QJsonObject face = faces.first().toObject();
+      const double x = mirrored ? 1 - face.value("x").toDouble() : face.value("x").toDouble();
+      QVERIFY2(FACE.contains(QPointF(x, face.value("y").toDouble())),
+               qPrintable(QJsonDocument(face).toJson()));
+      QVERIFY(face.value("width").toDouble() > 0.1 && face.value("width").toDouble() < 0.4);
+      QVERIFY(std::abs(face.value("roll").toDouble()) < 0.3);
+    }
+    // Pictures without a face, or no picture at all, give an empty list.
+    QImage blank(320, 240, QImage::Format_Grayscale8);
+    blank.fill(128);
+    QByteArray empty;
+    QBuffer out(&empty);
+    out.open(QIODevice::WriteOnly);
+    blank.save(&out, "JPEG", 58);
+    QCOMPARE(detector.detect(empty, false), QString(R"({"faces":[]})"));
+    QCOMPARE(detector.detect("not a picture", false), QString(R"({"faces":[]})"));
+#endif
+  }
+
+  void the_glasses_land_on_the_portraits_eyes_through_the_file_camera() {
+#ifndef ZELVORY_HAS_OPENCV
+    QSKIP("built without OpenCV: the touch fallback stands in");
+#else
+    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
+    TestApp test({"--camera-file=" + PORTRAIT});
+    test.show("scenes/magic_camera");
+    auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
+    QVERIFY(screen->bridge());
+    QVERIFY(test.press("EnableCamera"));
+    // The finder works on its own thread: step the app until its answer is in.
+    for (int i = 0; i < 200 && screen->faces().tracked().isEmpty(); ++i) {
+      test.advance(0.05);
+      QTest::qWait(10);
+    }
+    QCOMPARE(screen->faces().tracked().size(), 1);
+    QCOMPARE(screen->status_text(), QString("Найдено лиц: 1 · маски следуют за вами"));
+    test.advance(0.3);
+    const QSizeF area = qobject_cast<MagicCameraView*>(screen->camera_stage())->size();
+    const QPointF glasses(screen->mask_item(0)->pos().x() / area.width(),
+                          screen->mask_item(0)->pos().y() / area.height());
+    // The glasses sit in the upper half of the face, where the eyes are.
+    const QRectF eyes(FACE.x(), FACE.y() + FACE.height() * 0.2, FACE.width(), FACE.height() * 0.45);
+    QVERIFY2(eyes.contains(glasses), qPrintable(QString("%1 %2").arg(glasses.x()).arg(glasses.y())));
+    QVERIFY(!screen->mask_item(1)->isVisible());
+#endif
+  }
+
+  void a_child_opens_the_camera_from_the_hub_takes_a_photo_and_goes_back() {
+    QTemporaryDir dir;
+    // Photos go to the pictures folder of a home of the test's own.
+    qputenv("HOME", dir.filePath("home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    AppProcess app;
+    app.arguments = {"--hub-game=9", "--camera-file=" + PORTRAIT, "--qa-no-system-voice"};
+    app.script =
+        "wait 0.8\npress PlayButton\nwait 0.8\nexpect-screen scenes/game_hub\n"
+        "press Play_camera\nwait 0.6\nexpect-screen scenes/magic_camera\n"
+        "press EnableCamera\nwait 1.5\npress Mask_crown\nwait 0.5\n"
+        "press TakePhoto\nwait 1.0\ndump " +
+        dir.filePath("camera.json") + "\npress CameraBack\nwait 0.6\nexpect-screen scenes/game_hub\n";
+    const AppRun run = app.run(dir);
+    QVERIFY(run.finished);
+    QVERIFY2(run.exit_code == 0 && run.output.contains("QA_SCRIPT_DONE"), qPrintable(run.output));
+    QFile dump(dir.filePath("camera.json"));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QString shown = QString::fromUtf8(dump.readAll());
+    QVERIFY(shown.contains("Снимок сохранён в папку «Изображения» ✨"));
+    QVERIFY(shown.contains("📷  Снимков: 1"));
+    QStringList photos;
+    QDirIterator it(dir.filePath("home"), {"zelvory_*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) photos << it.next();
+    QCOMPARE(photos.size(), 1);
+    QVERIFY(photos.first().contains("/Мирвики/"));
+    QVERIFY(!QImage(photos.first()).isNull());
+  }
+};
+
+QTEST_MAIN(TestMagicCameraEndToEnd)
+#include "test_magic_camera_end_to_end.moc"
