@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <utility>
 
 #include "engine/resources.h"
 #include "games/coloring/lanczos_resampler.h"
@@ -48,6 +50,73 @@ void paint_runs(QImage& image, const QJsonArray& runs, QColor color) {
   }
 }
 
+// Packaged pictures never change while the app runs, so the last few decoded pages (with
+// their runs) and resized stickers are kept: the album, the meadow and the camera frame ask
+// for the same ones again and again. Small, so a phone's memory is not spent on them.
+template <typename Value>
+class RecentCache {
+ public:
+  explicit RecentCache(std::size_t capacity) : capacity(capacity) {}
+  const Value* find(const QString& key) {
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+      if (it->first == key) {
+        entries.splice(entries.begin(), entries, it);
+        return &entries.front().second;
+      }
+    return nullptr;
+  }
+  const Value& put(const QString& key, Value value) {
+    entries.emplace_front(key, std::move(value));
+    if (entries.size() > capacity) entries.pop_back();
+    return entries.front().second;
+  }
+
+ private:
+  std::size_t capacity;
+  std::list<std::pair<QString, Value>> entries;
+};
+
+struct PageSource {
+  QImage picture;  // RGBA8888, uncoloured
+  bool has_runs = false;
+  QJsonObject regions;
+};
+
+constexpr std::size_t PAGES_KEPT = 4;      // 3.2 MB each for a 900 x 900 page
+constexpr std::size_t STICKERS_KEPT = 24;  // about 100 KB each
+
+const PageSource& page_source(const QString& texture) {
+  static RecentCache<PageSource> cache(PAGES_KEPT);
+  const QString file_path = Resources::path(texture);
+  if (const PageSource* kept = cache.find(file_path)) return *kept;
+  PageSource source;
+  source.picture = QImage(file_path);
+  if (!source.picture.isNull()) source.picture = source.picture.convertToFormat(QImage::Format_RGBA8888);
+  QFile file(Resources::path(ColoringArtwork::runs_path(texture)));
+  if (file.open(QIODevice::ReadOnly)) {
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    source.has_runs = document.isObject();
+    source.regions = document.object().value("regions").toObject();
+  }
+  return cache.put(file_path, std::move(source));
+}
+
+// The sticker at `path` resized by `factor` of the page (a null picture when it cannot be loaded).
+QImage sticker_picture(const QString& path, double factor) {
+  static RecentCache<QImage> cache(STICKERS_KEPT);
+  const QString file_path = Resources::path(path);
+  const QString key = file_path + QLatin1Char('@') + QString::number(factor, 'g', 10);
+  if (const QImage* kept = cache.find(key)) return *kept;
+  QImage picture(file_path);
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return cache.put(key, QImage());
+  const double scale = std::min(ColoringArtwork::STICKER_BOX / picture.width(),
+                                ColoringArtwork::STICKER_BOX / picture.height()) /
+                       factor;
+  const QSize scaled(std::max(1, int(std::lround(picture.width() * scale))),
+                     std::max(1, int(std::lround(picture.height() * scale))));
+  return cache.put(key, LanczosResampler::resized(picture, scaled));
+}
+
 }  // namespace
 
 double ColoringArtwork::page_factor(QSize size) {
@@ -80,16 +149,10 @@ void ColoringArtwork::blend_pixel(QImage& image, int x, int y, QColor color, int
 
 QImage ColoringArtwork::render_page(const QJsonObject& level, const SettingsDict& colors,
                                     const WorldState* journey) {
-  const QString texture = level.value("texture").toString();
-  QImage image(Resources::path(texture));
-  if (image.isNull()) return {};
-  image = image.convertToFormat(QImage::Format_RGBA8888);
-
-  QFile file(Resources::path(runs_path(texture)));
-  if (!file.open(QIODevice::ReadOnly)) return image;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) return image;
-  const QJsonObject regions = document.object().value("regions").toObject();
+  const PageSource& source = page_source(level.value("texture").toString());
+  QImage image = source.picture;
+  if (image.isNull() || !source.has_runs) return image;
+  const QJsonObject& regions = source.regions;
 
   for (const auto& [key, value] : colors) {
     const QColor color = colour_of(value);
@@ -109,12 +172,8 @@ void ColoringArtwork::_apply_decoration(QImage& image, int number, const WorldSt
   const double factor = page_factor(size);
 
   for (const WorldState::Sticker& sticker : journey->stickers.value(number)) {
-    QImage picture(Resources::path(sticker.path));
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) continue;
-    const double scale = std::min(STICKER_BOX / picture.width(), STICKER_BOX / picture.height()) / factor;
-    const QSize scaled(std::max(1, int(std::lround(picture.width() * scale))),
-                       std::max(1, int(std::lround(picture.height() * scale))));
-    const QImage small = LanczosResampler::resized(picture, scaled);
+    const QImage small = sticker_picture(sticker.path, factor);
+    if (small.isNull()) continue;
     const QPoint corner = page_pixel(sticker.position, size);
     for (int y = 0; y < small.height(); ++y) {
       const int py = corner.y() + y;
