@@ -4,6 +4,7 @@
 // 0.098 m once scaled.
 #include "fox_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -233,43 +234,54 @@ float smooth(float t) {
   return t * t * (3.0f - 2.0f * t);
 }
 
+// The smallest knee fold that keeps a two-part leg's foot at the height it has when
+// straight at the ends of its sweep: the paw stays level on the ground through the stance.
+float level_fold(float swing, float reach, float upper, float lower) {
+  const float height = (upper + lower) * std::cos(reach);
+  const float phi = std::acos(glm::clamp((height - upper * std::cos(swing)) / lower, -1.0f, 1.0f));
+  const float a = phi - swing, b = -phi - swing;
+  return std::abs(a) < std::abs(b) ? a : b;
+}
+
 // One leg through a gallop: the paw touches down at `contact` and stays down for a fifth of
-// the cycle while the leg sweeps back, then swings forward folded.
+// the cycle while the leg sweeps back with the paw level, then swings forward folded.
 void gallop_leg(Pose& p, float u, float contact, const std::string& side, bool front) {
+  constexpr float REACH = 0.55f;
   float since = u - contact;
   since -= std::floor(since);
-  float swing, fold;
+  float swing, fold, level = 0.0f;
   if (since < 0.21f) {
     const float s = since / 0.21f;
-    swing = -0.5f + 1.05f * s;
+    swing = -REACH + 2.0f * REACH * s;
     fold = 0.0f;
+    level = front ? level_fold(swing, REACH, 0.28f, 0.3f) : level_fold(swing, REACH, 0.21f, 0.38f);
   } else {
     const float s = (since - 0.21f) / 0.79f;
-    swing = 0.55f - 1.05f * smooth(s);
+    swing = REACH - 2.0f * REACH * smooth(s);
     fold = std::sin(PI * s);
   }
   if (front) {
     p.turns["FrontUpperLeg" + side] = {swing, 0, 0};
-    p.turns["FrontLowerLeg" + side] = {1.3f * fold, 0, 0};
-    p.turns["IKFrontLeg" + side] = {0.6f * fold, 0, 0};
+    p.turns["FrontLowerLeg" + side] = {level + 1.3f * fold, 0, 0};
+    p.turns["IKFrontLeg" + side] = {0.6f * fold - level - swing, 0, 0};
   } else {
-    p.turns["BackLeg" + side] = {swing * 0.9f, 0, 0};
-    p.turns["BackUpperLeg" + side] = {-0.7f * fold, 0, 0};
+    p.turns["BackLeg" + side] = {swing, 0, 0};
+    p.turns["BackUpperLeg" + side] = {level - 0.7f * fold, 0, 0};
     p.turns["BackLowerLeg" + side] = {0.8f * fold, 0, 0};
-    p.turns["IKBackLeg" + side] = {0.3f * fold, 0, 0};
+    p.turns["IKBackLeg" + side] = {0.3f * fold - level - swing, 0, 0};
   }
 }
 
 void add_clips(GlbWriter& writer) {
-  add_sampled_clip(writer, "Fox|Lis_Run", 0.5f, 16, [](float u) {
+  add_sampled_clip(writer, "Fox|Lis_Run", 0.4f, 20, [](float u) {
     Pose p;
     gallop_leg(p, u, 0.03f, ".L", true);
     gallop_leg(p, u, 0.115f, ".R", true);
     gallop_leg(p, u, 0.5f, ".L", false);
     gallop_leg(p, u, 0.585f, ".R", false);
     // The back gathers and stretches; the body rides up between the front and back strikes.
-    p.turns["Root"] = {0.08f * wave(u, 0.1f), 0, 0};
-    p.turns["Spine"] = {-0.1f * wave(u, 0.35f), 0, 0};
+    p.turns["Root"] = {0.03f * wave(u, 0.1f), 0, 0};
+    p.turns["Spine"] = {-0.08f * wave(u, 0.35f), 0, 0};
     p.turns["Chest"] = {0.06f * wave(u, 0.2f), 0, 0};
     p.turns["Neck1"] = {-0.06f * wave(u, 0.1f), 0, 0};
     p.turns["Head"] = {-0.05f * wave(u, 0.15f), 0, 0};
@@ -278,7 +290,7 @@ void add_clips(GlbWriter& writer) {
     p.turns["Tail1"] = {-0.25f + 0.12f * wave(u, 0.4f), 0, 0};
     p.turns["Tail2"] = {0.1f * wave(u, 0.55f), 0, 0};
     p.turns["Tail3"] = {0.12f * wave(u, 0.7f), 0, 0};
-    p.lift = 0.05f * wave(u, 0.05f) + 0.02f;
+    p.lift = 0.015f * wave(u, 0.05f) - 0.01f;
     return p;
   });
   add_sampled_clip(writer, "Fox|Lis_Idle", 2.4f, 24, [](float u) {
