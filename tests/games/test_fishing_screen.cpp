@@ -11,17 +11,10 @@
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "support/fake_speech_engine.h"
+#include "speech_platform.h"
 #include "test_app.h"
 
 namespace {
-
-Platform with_speech(FakeSpeechEngine** engine) {
-  Platform platform;
-  auto fake = std::make_unique<FakeSpeechEngine>();
-  *engine = fake.get();
-  platform.speech = std::move(fake);
-  return platform;
-}
 
 // The shipped fishing levels (48 of them), made from their numbers.
 struct Fixture {

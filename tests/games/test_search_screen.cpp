@@ -12,6 +12,7 @@
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "support/fake_speech_engine.h"
+#include "speech_platform.h"
 #include "test_app.h"
 
 namespace {
@@ -19,14 +20,6 @@ namespace {
 // Two levels: rabbit, hedgehog and squirrel, all to be found; then fox and owl with a wolf
 // who is not. The pictures are missing on purpose: the buttons keep their boxes.
 // A platform whose speech engine records what it is asked to say.
-Platform with_speech(FakeSpeechEngine** engine) {
-  Platform platform;
-  auto fake = std::make_unique<FakeSpeechEngine>();
-  *engine = fake.get();
-  platform.speech = std::move(fake);
-  return platform;
-}
-
 struct Fixture {
   FakeSpeechEngine* speech = nullptr;
   TestApp app;

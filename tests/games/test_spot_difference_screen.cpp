@@ -13,6 +13,7 @@
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "support/fake_speech_engine.h"
+#include "speech_platform.h"
 #include "test_app.h"
 
 namespace {
@@ -21,14 +22,6 @@ using Side = SpotDifferenceRules::Side;
 
 // Level 1: an apple that changes colour (a 40 x 30 place), a bird missing on the right
 // (120 x 60) and a star only the right picture has. Level 2, the last: one flipped duck.
-Platform with_speech(FakeSpeechEngine** engine) {
-  Platform platform;
-  auto fake = std::make_unique<FakeSpeechEngine>();
-  *engine = fake.get();
-  platform.speech = std::move(fake);
-  return platform;
-}
-
 struct Fixture {
   FakeSpeechEngine* speech = nullptr;
   TestApp app;

@@ -10,17 +10,10 @@
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "support/fake_speech_engine.h"
+#include "speech_platform.h"
 #include "test_app.h"
 
 namespace {
-
-Platform with_speech(FakeSpeechEngine** engine) {
-  Platform platform;
-  auto fake = std::make_unique<FakeSpeechEngine>();
-  *engine = fake.get();
-  platform.speech = std::move(fake);
-  return platform;
-}
 
 // Two trails: a straight one from (200, 500) to (1200, 500), 1000 units long with the apples
 // at 250, 500 and 750; and a hairpin 100 wide whose legs run 220 apart.

@@ -12,6 +12,7 @@
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "support/fake_speech_engine.h"
+#include "speech_platform.h"
 #include "test_app.h"
 
 namespace {
@@ -19,14 +20,6 @@ namespace {
 // Four levels: a rabbit (carrots or fish), a hedgehog whose options name a food the table
 // lacks, a dragon the catalogue does not know, and a bullfinch. Pictures are missing on
 // purpose: cards and panels keep their places.
-Platform with_speech(FakeSpeechEngine** engine) {
-  Platform platform;
-  auto fake = std::make_unique<FakeSpeechEngine>();
-  *engine = fake.get();
-  platform.speech = std::move(fake);
-  return platform;
-}
-
 struct Fixture {
   FakeSpeechEngine* speech = nullptr;
   TestApp app;
