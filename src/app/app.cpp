@@ -81,11 +81,21 @@ App::App(const QStringList& arguments, Platform platform)
         (is_mobile() && state == Qt::ApplicationInactive))
       send_to_background();
   });
-  frame_loop.on_process(this, [this](double dt) {
-    if (Screen* s = screens->current()) s->process(dt);
-  });
-  // Mixing comes last in the frame, after everything that starts or stops sounds.
-  frame_loop.on_process(this, [this](double dt) { parts.audio->process(dt); });
+  frame_loop.on_process(
+      this,
+      [this](double dt) {
+        if (Screen* s = screens->current()) s->process(dt);
+      },
+      [this] {
+        Screen* s = screens->current();
+        return s && s->wants_frames();
+      });
+  // Mixing comes last in the frame, after everything that starts or stops sounds. With
+  // nothing sounding the device is left to run dry, which it hears as silence.
+  AudioServer* audio = parts.audio.get();
+  frame_loop.on_process(
+      this, [audio](double dt) { audio->process(dt); }, [audio] { return audio->is_sounding(); });
+  connect(audio, &AudioServer::player_started, &frame_loop, &FrameLoop::wake);
 }
 
 App::~App() {

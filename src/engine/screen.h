@@ -39,6 +39,10 @@ class Screen : public QObject {
   virtual void ready() {}
   // Every frame while current.
   virtual void process(double dt) { Q_UNUSED(dt); }
+  // False while process() has nothing to do, so the app may stop drawing frames until a
+  // tween, a timer, a sound or the child's touch needs one. Tweens and timers keep the loop
+  // awake by themselves.
+  virtual bool wants_frames() const { return true; }
   // The window changed size.
   virtual void resized(const QSizeF& window) { Q_UNUSED(window); }
   // Drawn under every item of the scene (the 3D view of the runner).

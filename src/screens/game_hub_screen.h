@@ -45,6 +45,8 @@ class GameHubScreen : public Screen {
   ~GameHubScreen() override;
 
   void ready() override;
+  // Nothing here moves but by tweens, which keep the frames coming by themselves.
+  bool wants_frames() const override { return false; }
   void resized(const QSizeF& window) override;
   bool key_pressed(QKeyEvent* event) override;
   QGraphicsObject* stage() const override;

@@ -28,6 +28,8 @@ class TitleScreen : public Screen {
   explicit TitleScreen(App& app);
 
   void ready() override;
+  // Nothing here moves but by tweens, which keep the frames coming by themselves.
+  bool wants_frames() const override { return false; }
   void resized(const QSizeF& window) override;
   QGraphicsObject* stage() const override;
   QString _direct_game_scene() const override;

@@ -28,7 +28,9 @@ constexpr QRectF STORY_BUTTON_RECT(626, 720, 420, 86);
 ForestJourney::ForestJourney(App& app, QObject* parent) : QObject(parent), app(app) {
   save_path = world_path_for(app.progress().save_path);
   load();
-  app.loop().on_process(this, [this](double) { process_story_button(); });
+  // Only a story step just done has a button to show, so only then is the check needed.
+  app.loop().on_process(
+      this, [this](double) { process_story_button(); }, [this] { return story_advanced; });
   connect(&app.host(), &ScreenHost::screen_changed, this, [this] { story_button_handle = nullptr; });
 }
 
@@ -85,6 +87,7 @@ void ForestJourney::finished(const QString& game, int level) {
   if (active && current && step >= 0 && step < current->games.size() && current->games[step] == game) {
     ++step;
     story_advanced = true;
+    app.loop().wake();
     if (step == current->games.size()) {
       active = false;
       if (!completed_stories.contains(story)) completed_stories << story;

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSequentialIterable>
 #include <algorithm>
 
@@ -78,7 +79,8 @@ VoiceManager::VoiceManager(App& app) : app(app), engine(app.platform().speech.ge
     speaker_key.clear();
   });
   connect(&app, &App::went_to_background, this, [this] { stop(); });
-  app.loop().on_process(this, [this](double dt) { process(dt); });
+  app.loop().on_process(
+      this, [this](double dt) { process(dt); }, [this] { return wants_frames(); });
   // Any touch or press anywhere restarts the idle clock, whoever handles it.
   qApp->installEventFilter(this);
 }
@@ -144,7 +146,7 @@ void VoiceManager::become_speaker(QObject* owner) {
   stop();
   speaker = owner;
   speaker_key = voice_key_of(owner);
-  idle_time = 0.0;
+  restart_idle_clock();
   idle_hint_given = false;
 }
 
@@ -177,7 +179,7 @@ void VoiceManager::repeat_help(QObject* owner) {
     stop();
   else
     become_speaker(owner);
-  idle_time = 0.0;
+  restart_idle_clock();
   if (!enabled) return;
   auto* screen = qobject_cast<Screen*>(owner);
   QGraphicsObject* intro = screen ? screen->intro_overlay() : nullptr;
@@ -194,7 +196,7 @@ void VoiceManager::repeat_help(QObject* owner) {
 
 void VoiceManager::new_round(QObject* owner) {
   if (owner && owner == speaker) stop();
-  idle_time = 0.0;
+  restart_idle_clock();
   idle_hint_given = false;
 }
 
@@ -290,7 +292,34 @@ void VoiceManager::end_text() {
   speak_next();
 }
 
+bool VoiceManager::wants_frames() const { return speaking || tts_running || !queue.isEmpty(); }
+
+void VoiceManager::restart_idle_clock() {
+  idle_time = 0.0;
+  idle_seen_at = -1.0;
+}
+
+void VoiceManager::schedule_idle_wake(bool counting) {
+  FrameLoop& loop = app.loop();
+  const double due = loop.time() + std::max(0.0, IDLE_HINT_SECONDS - idle_time);
+  if (counting && idle_wake && std::abs(due - idle_wake_due) < 1e-6) return;
+  if (idle_wake) loop.cancel(idle_wake);
+  idle_wake = 0;
+  if (!counting) return;
+  // Nothing to do when it fires: waking is all, the next frame counts the time slept.
+  idle_wake_due = due;
+  idle_wake = loop.after(due - loop.time() + FrameLoop::STEP, this, [this] { idle_wake = 0; });
+}
+
 void VoiceManager::process(double dt) {
+  // The time since the last frame, sleep included: a loop that slept while the child did
+  // nothing still counts that time as idle. Right after a restart, only this frame counts.
+  const double now = app.loop().time();
+  const double idle_step = idle_seen_at < 0.0 ? dt : std::max(0.0, now - idle_seen_at);
+  idle_seen_at = now;
+  bool counting = false;
+  const auto finish = qScopeGuard([this, &counting] { schedule_idle_wake(counting); });
+
   if (app.ads().showing_ad()) return;
 
   if (tts_running) {
@@ -310,8 +339,10 @@ void VoiceManager::process(double dt) {
     const QGraphicsObject* panel = screen->complete_panel();
     if ((overlay && overlay->isVisible()) || (panel && panel->isVisible())) return;
   }
-  idle_time += dt;
-  if (idle_time > IDLE_HINT_SECONDS && guide_texts.contains(speaker_key)) {
+  idle_time += idle_step;
+  counting = guide_texts.contains(speaker_key);
+  if (idle_time > IDLE_HINT_SECONDS && counting) {
+    counting = false;
     idle_hint_given = true;
     hint(speaker, guide_texts.value(speaker_key));
   }
@@ -323,10 +354,10 @@ bool VoiceManager::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-      idle_time = 0.0;
+      restart_idle_clock();
       break;
     case QEvent::MouseMove:
-      if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) idle_time = 0.0;
+      if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) restart_idle_clock();
       break;
     default:
       break;

@@ -119,6 +119,12 @@ class VoiceManager : public QObject {
   void speak_next();
   void end_text();
   void process(double dt);
+  // Per-frame work is needed only while a text is spoken or waits; the idle countdown
+  // wakes the loop with a timer.
+  bool wants_frames() const;
+  void restart_idle_clock();
+  // Sets or clears the timer that wakes the loop when the idle countdown runs out.
+  void schedule_idle_wake(bool counting);
   void _duck(bool active);
   void become_speaker(QObject* owner);
   bool is_shown(QObject* owner) const;
@@ -149,6 +155,9 @@ class VoiceManager : public QObject {
   double tts_time = 0.0;
   double tts_cutoff = 0.0;
   double idle_time = 0.0;
+  double idle_seen_at = -1.0;  // loop time of the last frame, or negative after a restart
+  quint64 idle_wake = 0;       // the loop timer for the end of the countdown, or 0
+  double idle_wake_due = 0.0;
   bool idle_hint_given = false;
   double last_hint = -10000.0;
 

@@ -168,6 +168,11 @@ AudioSpectrumAnalyzer* AudioServer::spectrum_analyzer(const QString& bus_name) c
   return found && !found->effects.empty() ? found->effects.front().get() : nullptr;
 }
 
+bool AudioServer::is_sounding() const {
+  return std::any_of(registered.begin(), registered.end(),
+                     [](const AudioStreamPlayer* p) { return p->playing() && !p->stream_paused(); });
+}
+
 void AudioServer::add_player(AudioStreamPlayer* player) {
   if (std::find(registered.begin(), registered.end(), player) == registered.end())
     registered.push_back(player);

@@ -60,6 +60,12 @@ class AudioServer : public QObject {
   AudioSpectrumAnalyzer* spectrum_analyzer(const QString& bus_name) const;
 
   const std::vector<AudioStreamPlayer*>& players() const { return registered; }
+  // True while a player plays and is not paused: only then does mixing need frames.
+  bool is_sounding() const;
+
+ signals:
+  // A player started or was unpaused (the app's frame loop wakes for it).
+  void player_started();
 
  private:
   friend class AudioStreamPlayer;

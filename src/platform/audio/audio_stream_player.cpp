@@ -26,6 +26,7 @@ void AudioStreamPlayer::play(double from_seconds) {
   if (!playback) return;
   if (from_seconds > 0.0) playback->seek(from_seconds);
   started = true;
+  if (owner && !paused) emit owner->player_started();
 }
 
 void AudioStreamPlayer::stop() {
@@ -33,7 +34,11 @@ void AudioStreamPlayer::stop() {
   playback.reset();
 }
 
-void AudioStreamPlayer::set_stream_paused(bool value) { paused = value; }
+void AudioStreamPlayer::set_stream_paused(bool value) {
+  const bool resumed = paused && !value;
+  paused = value;
+  if (resumed && started && owner) emit owner->player_started();
+}
 
 double AudioStreamPlayer::playback_position() const { return playback ? playback->position() : 0.0; }
 
