@@ -38,16 +38,8 @@ const QColor START_GREEN("#78a94f");
 const QColor SPEAKER("#dceac6");
 
 QPixmap tinted(const QString& path, const QColor& tint) {
-  const QPixmap base = PixmapCache::get(path);
-  if (base.isNull() || !tint.isValid() || tint == QColor(Qt::white)) return base;
-  QImage image = base.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-  painter.fillRect(image.rect(), tint);
-  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  painter.drawPixmap(0, 0, base);
-  painter.end();
-  return QPixmap::fromImage(image);
+  if (!tint.isValid() || tint == QColor(Qt::white)) return PixmapCache::get(path);
+  return PixmapCache::tinted(path, tint);
 }
 
 }  // namespace

@@ -24,18 +24,6 @@ constexpr double PICTURE_DETAIL = 2.0;
 const QColor INK("#26483c");
 const QColor WHITE_BORDER("#fffef4");
 
-QPixmap multiplied(const QPixmap& source, const QColor& color) {
-  if (source.isNull()) return source;
-  QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-  painter.fillRect(image.rect(), color);
-  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  painter.drawPixmap(0, 0, source);
-  painter.end();
-  return QPixmap::fromImage(image);
-}
-
 }  // namespace
 
 MemoryCard::MemoryCard(QGraphicsItem* parent, int deal_number, const QString& animal_id, const QString& path,
@@ -86,7 +74,7 @@ void MemoryCard::set_back_color(const QColor& color) {
 
 void MemoryCard::set_hint(bool on) {
   hint = on && !found;
-  if (hint && hinted_picture.isNull()) hinted_picture = multiplied(picture, HINT_TINT);
+  if (hint && hinted_picture.isNull()) hinted_picture = PixmapCache::tinted(picture, HINT_TINT);
   update();
 }
 

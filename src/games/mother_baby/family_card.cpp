@@ -22,18 +22,6 @@ const QColor CAPTION_INK("#26483c");
 const QColor WHITE_BORDER("#fffef4");
 const QColor HOVER_BORDER("#f0c36a");
 
-QPixmap multiplied(const QPixmap& source, const QColor& color) {
-  if (source.isNull()) return source;
-  QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-  painter.fillRect(image.rect(), color);
-  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  painter.drawPixmap(0, 0, source);
-  painter.end();
-  return QPixmap::fromImage(image);
-}
-
 }  // namespace
 
 FamilyCard::FamilyCard(QGraphicsItem* parent, const QString& family_id, bool baby, const QString& path,
@@ -77,7 +65,7 @@ void FamilyCard::set_look(Look look) {
 
 void FamilyCard::set_hint(bool on) {
   hint = on && current != Look::MATCHED;
-  if (hint && hinted_picture.isNull()) hinted_picture = multiplied(picture, HINT_TINT);
+  if (hint && hinted_picture.isNull()) hinted_picture = PixmapCache::tinted(picture, HINT_TINT);
   update_state();
   update();
 }
