@@ -7,9 +7,11 @@
 // The packaged models and shaders are read from the build folder (or ZELVORY_RESOURCES); a
 // missing one stops the benchmark with a non-zero exit, since a forest without its trees
 // would report figures of another world.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QStringList>
 #include <atomic>
 #include <cstdio>
@@ -21,6 +23,8 @@
 #include "engine/gl_surface_format.h"
 #include "engine/resources.h"
 #include "runner/gl/offscreen_view.h"
+#include "runner/tinkuli_runner_fox.h"
+#include "runner/tinkuli_runner_hud.h"
 #include "runner/tinkuli_runner_route.h"
 #include "runner/tinkuli_runner_world.h"
 
@@ -77,7 +81,7 @@ QStringList missing_inputs() {
 int main(int argc, char** argv) {
   main_thread = true;
   GlSurfaceFormat::install();
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (qEnvironmentVariableIsEmpty("ZELVORY_RESOURCES")) Resources::set_root(RESOURCE_ROOT);
   if (const QStringList missing = missing_inputs(); !missing.isEmpty()) {
     std::fprintf(stderr, "bench_runner_world: %lld inputs are missing (resources at %s):\n  %s\n",
@@ -172,6 +176,69 @@ int main(int argc, char** argv) {
           QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));
       view.render(*world.root(), camera, world.environment).save(file);
     }
+  }
+
+  // A whole run at 60 frames a second in the middle lane with a lane change now and then, the
+  // fox galloping, landing and stepping aside, the overlay refreshed every frame. "Ours" is the
+  // fox's sampling and foot solving, the world's animation, the overlay and the scene walk;
+  // the rest of the frame is the software rasteriser's.
+  {
+    SceneNode* fox_node = world.root()->create_child("Fox");
+    TinkuliRunnerFox fox(fox_node, world);
+    fox.build();
+    if (!fox.rigged()) {
+      std::fprintf(stderr, "bench_runner_world: the fox model could not be read\n");
+      return 2;
+    }
+    QGraphicsScene overlay_scene;
+    auto* overlay_root = new QGraphicsRectItem();
+    overlay_scene.addItem(overlay_root);
+    TinkuliRunnerHud hud(false);
+    hud.build(overlay_root);
+    hud.hide_modal();
+    world.reset_pickups();
+    double d = 0.0, x = 0.0, lateral = 0.0;
+    int lane = 0;
+    for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
+    view.finish();
+    double ours = 0.0, total = 0.0;
+    long long frames = 0, worst_draws = 0;
+    const long long allocations_before = allocations.load();
+    while (d < TinkuliRunnerRoute::LENGTH) {
+      const double start = thread_cpu_seconds();
+      d = std::min(TinkuliRunnerRoute::LENGTH, d + 7.8 * DT);
+      const int wanted = (int(d / 20.0) % 3 == 1 && (d < 105 || d > 142)) ? 1 : 0;
+      if (wanted != lane) {
+        fox.begin_lane(wanted - lane);
+        lane = wanted;
+      }
+      const double c = lane * TinkuliRunnerRoute::LANE_WIDTH, offset = x - c,
+                   k = (lateral + 17.0 * offset) * DT, decay = std::exp(-17.0 * DT);
+      x = c + (offset + k) * decay;
+      lateral = (lateral - 17.0 * k) * decay;
+      const double y = TinkuliRunnerRoute::floor_height(d, x);
+      world.animate(DT, d);
+      world.environment.time = float(world.time);
+      fox_node->position = route.point(d, x, y);
+      fox_node->rotation = TinkuliRunnerRoute::basis_at(d);
+      fox.tick(DT, true, 7.8, true, false, 0.0, lateral, d, x, route);
+      hud.update_hud(d, 0, 0, TinkuliRunnerRoute::section(d),
+                     QStringLiteral("Собирай листочки и золотые семечки"));
+      camera.look_at(route.point(d - 7.8, 0.25 * x, 4.6), route.point(d + 5.5, 0.35 * x, 1.2));
+      const double before_draw = thread_cpu_seconds();
+      const RenderStats stats = view.draw(*world.root(), camera, world.environment);
+      view.finish();
+      const double end = thread_cpu_seconds();
+      ours += (before_draw - start) + stats.scene_cpu_ms / 1000.0;
+      total += end - start;
+      worst_draws = std::max<long long>(worst_draws, stats.draw_calls);
+      ++frames;
+    }
+    const double news = double(allocations.load() - allocations_before) / double(frames);
+    std::printf(
+        "whole run at 1280x720: %lld frames; ours %.3f ms/frame (fox, world, overlay, scene walk), "
+        "rasteriser %.3f ms/frame; at most %lld draw calls; %.2f allocations/frame\n",
+        frames, ours / frames * 1000.0, (total - ours) / frames * 1000.0, worst_draws, news);
   }
   return 0;
 }
