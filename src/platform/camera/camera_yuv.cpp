@@ -53,29 +53,38 @@ QImage CameraYuv::to_image(const Planes& p) {
   QImage image(p.width, p.height, QImage::Format_RGB32);
   const std::vector<Tap> across = taps(p.width);
   const std::vector<Tap> down = taps(p.height);
+  const int chroma_width = std::max(1, (p.width + 1) / 2);
   const int step = p.chroma_step;
-  std::vector<int> cb_row(size_t(p.width)), cr_row(size_t(p.width));
+  // Per row: the two chroma rows blended once at chroma width (in quarters), then each
+  // pixel blends its two neighbours across (sixteenths in all).
+  std::vector<int> cb_mid(static_cast<size_t>(chroma_width)), cr_mid(static_cast<size_t>(chroma_width));
+  int last_first = -1, last_second = -1, last_weight = -1;
   for (int row = 0; row < p.height; ++row) {
     const Tap& t = down[size_t(row)];
-    const uchar* cb0 = p.cb + t.first * p.chroma_stride;
-    const uchar* cb1 = p.cb + t.second * p.chroma_stride;
-    const uchar* cr0 = p.cr + t.first * p.chroma_stride;
-    const uchar* cr1 = p.cr + t.second * p.chroma_stride;
-    const int w1 = t.weight, w0 = 4 - t.weight;
-    // Vertical blend first (in quarters), then horizontal per pixel (sixteenths).
-    for (int col = 0; col < p.width; ++col) {
-      const Tap& a = across[size_t(col)];
-      const int i0 = a.first * step, i1 = a.second * step;
-      const int h1 = a.weight, h0 = 4 - a.weight;
-      const int cb_left = cb0[i0] * w0 + cb1[i0] * w1, cb_right = cb0[i1] * w0 + cb1[i1] * w1;
-      const int cr_left = cr0[i0] * w0 + cr1[i0] * w1, cr_right = cr0[i1] * w0 + cr1[i1] * w1;
-      cb_row[size_t(col)] = (cb_left * h0 + cb_right * h1 + 8) >> 4;
-      cr_row[size_t(col)] = (cr_left * h0 + cr_right * h1 + 8) >> 4;
+    if (t.first != last_first || t.second != last_second || t.weight != last_weight) {
+      last_first = t.first;
+      last_second = t.second;
+      last_weight = t.weight;
+      const uchar* cb0 = p.cb + t.first * p.chroma_stride;
+      const uchar* cb1 = p.cb + t.second * p.chroma_stride;
+      const uchar* cr0 = p.cr + t.first * p.chroma_stride;
+      const uchar* cr1 = p.cr + t.second * p.chroma_stride;
+      const int w1 = t.weight, w0 = 4 - t.weight;
+      for (int j = 0; j < chroma_width; ++j) {
+        const int at = j * step;
+        cb_mid[size_t(j)] = cb0[at] * w0 + cb1[at] * w1;
+        cr_mid[size_t(j)] = cr0[at] * w0 + cr1[at] * w1;
+      }
     }
     const uchar* y = p.y + row * p.y_stride;
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-    for (int col = 0; col < p.width; ++col)
-      out[col] = convert(y[col], cb_row[size_t(col)], cr_row[size_t(col)]);
+    for (int col = 0; col < p.width; ++col) {
+      const Tap& a = across[size_t(col)];
+      const int h1 = a.weight, h0 = 4 - a.weight;
+      const int cb = (cb_mid[size_t(a.first)] * h0 + cb_mid[size_t(a.second)] * h1 + 8) >> 4;
+      const int cr = (cr_mid[size_t(a.first)] * h0 + cr_mid[size_t(a.second)] * h1 + 8) >> 4;
+      out[col] = convert(y[col], cb, cr);
+    }
   }
   return image;
 }
