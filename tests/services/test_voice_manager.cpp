@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "engine/app.h"
+#include "engine/frame_loop.h"
 #include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
@@ -304,6 +305,25 @@ class TestVoiceManager : public QObject {
       rig.advance(15.5);
       QCOMPARE(rig.speech->spoken.size(), before + 2);
     }
+  }
+
+  // The voice needs frames only while it speaks; the idle hint's time wakes the loop by a
+  // timer, so a loop that sleeps in between still gives the hint on time.
+  void a_quiet_voice_needs_no_frames_and_keeps_a_timer_for_the_idle_hint() {
+    VoiceRig rig;
+    auto* screen = rig.show("scenes/main");
+    rig.voice().say(screen, "Начали");
+    rig.finish_speaking();
+    rig.finish_speaking();
+    rig.advance(5);
+    QVERIFY(!rig.voice().speech_active());
+    const double left = VoiceManager::IDLE_HINT_SECONDS - rig.voice().idle_seconds();
+    const double due = rig.app().loop().next_timer_in();
+    QVERIFY2(due >= left && due < left + 0.1,
+             qPrintable(QString("timer in %1 s, hint in %2 s").arg(due).arg(left)));
+    rig.test->tap(QPointF(100, 100));
+    rig.advance(FrameLoop::STEP);
+    QVERIFY(rig.app().loop().next_timer_in() > VoiceManager::IDLE_HINT_SECONDS - 0.1);
   }
 
   void a_touch_restarts_the_idle_clock() {
