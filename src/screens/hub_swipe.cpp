@@ -1,5 +1,7 @@
 #include "screens/hub_swipe.h"
 
+#include "engine/pointer_event.h"
+
 #include <cmath>
 
 void HubSwipe::press(int pointer, double x, double y) {
@@ -25,4 +27,20 @@ int HubSwipe::direction(double dx, double dy) {
   const double across = std::abs(dx);
   if (across < MIN_ACROSS || across < ACROSS_OVER_DOWN * std::abs(dy)) return 0;
   return dx > 0 ? -1 : +1;
+}
+
+int HubSwipe::follow(const PointerEvent& event) {
+  switch (event.kind) {
+    case PointerEvent::Kind::Press:
+      press(event.id, event.pos.x(), event.pos.y());
+      return 0;
+    case PointerEvent::Kind::Release:
+      return release(event.id, event.pos.x(), event.pos.y());
+    case PointerEvent::Kind::Cancel:
+      cancel(event.id);
+      return 0;
+    case PointerEvent::Kind::Move:
+      return 0;
+  }
+  return 0;
 }

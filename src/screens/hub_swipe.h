@@ -3,6 +3,8 @@
 // Follows one finger (or the left mouse button) from press to release and tells whether the
 // move was a page swipe. Pointer ids are touch indices from 0 up; -1 is the mouse.
 // Distances are window units. Shared by the hub and the level select.
+struct PointerEvent;
+
 class HubSwipe {
  public:
   static constexpr int MOUSE = -1;
@@ -19,6 +21,9 @@ class HubSwipe {
 
   // A cancelled touch (the system took it) ends the swipe without a result.
   void cancel(int pointer);
+
+  // Feeds one pointer event in window units: the page step when it ended a swipe, else 0.
+  int follow(const PointerEvent& event);
 
   bool active() const { return tracking; }
 

@@ -288,23 +288,10 @@ bool LevelSelectScreen::key_pressed(QKeyEvent* event) {
 }
 
 bool LevelSelectScreen::on_pointer(const PointerEvent& event) {
-  switch (event.kind) {
-    case PointerEvent::Kind::Press:
-      swipe.press(event.id, event.pos.x(), event.pos.y());
-      return false;
-    case PointerEvent::Kind::Release: {
-      const int step = swipe.release(event.id, event.pos.x(), event.pos.y());
-      if (step == 0) return false;
-      _show_page(level_page + step);
-      return true;
-    }
-    case PointerEvent::Kind::Cancel:
-      swipe.cancel(event.id);
-      return false;
-    case PointerEvent::Kind::Move:
-      return false;
-  }
-  return false;
+  const int step = swipe.follow(event);
+  if (step == 0) return false;
+  _show_page(level_page + step);
+  return true;
 }
 
 void LevelSelectScreen::show_tile_pictures() {

@@ -230,21 +230,8 @@ bool ColoringAlbumScreen::key_pressed(QKeyEvent* event) {
 }
 
 bool ColoringAlbumScreen::on_pointer(const PointerEvent& event) {
-  switch (event.kind) {
-    case PointerEvent::Kind::Press:
-      swipe.press(event.id, event.pos.x(), event.pos.y());
-      return false;
-    case PointerEvent::Kind::Release: {
-      const int step = swipe.release(event.id, event.pos.x(), event.pos.y());
-      if (step == 0) return false;
-      _show_page(album_page + step);
-      return true;
-    }
-    case PointerEvent::Kind::Cancel:
-      swipe.cancel(event.id);
-      return false;
-    case PointerEvent::Kind::Move:
-      return false;
-  }
-  return false;
+  const int step = swipe.follow(event);
+  if (step == 0) return false;
+  _show_page(album_page + step);
+  return true;
 }
