@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "../bench_clock.h"
 #include "games/coloring/coloring_canvas.h"
 #include "games/coloring/coloring_regions.h"
 
@@ -23,24 +24,6 @@ namespace {
 
 const QString ROOT = SOURCE_ROOT;
 const QSizeF SHOWN(618, 618);  // a 900 x 900 page in the page area
-
-double cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Median CPU time of `rounds` calls.
-double median_ms(int rounds, const std::function<void()>& fn) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const double start = cpu_ms();
-    fn();
-    times.push_back(cpu_ms() - start);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 struct OpenPage {
   ColoringRegions regions;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "../bench_clock.h"
 #include "engine/json_file.h"
 #include "engine/resources.h"
 #include "games/coloring/coloring_artwork.h"
@@ -37,23 +38,6 @@ namespace {
 
 const QSize WINDOW(1280, 720);
 const double STAGE_SCALE = 1280.0 / 1672.0;
-
-double cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median_ms(int rounds, const std::function<void()>& fn) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const double start = cpu_ms();
-    fn();
-    times.push_back(cpu_ms() - start);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 QJsonObject level_record(int number) {
   return JsonFile::read("data/coloring_levels.json")
@@ -170,7 +154,9 @@ int main(int argc, char** argv) {
     journey.patterns[1] = "dots";
     const double render = median_ms(rounds, [&] { ColoringArtwork::render_page(rabbit, colors, &journey); });
     const double decode = median_ms(rounds, [&] {
-      QImage(Resources::path(rabbit.value("texture").toString())).convertToFormat(QImage::Format_RGBA8888);
+      const QImage decoded = QImage(Resources::path(rabbit.value("texture").toString()))
+                                 .convertToFormat(QImage::Format_RGBA8888);
+      (void)decoded;
     });
     std::printf(
         "render_page 900x900, 12 stickers, dots: %.3f ms (decoding the page %.3f ms, ratio %.2f; goal < 15 "

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "../bench_clock.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/screen_host.h"
@@ -18,18 +19,6 @@
 #include "platform/audio/silent_audio_output.h"
 
 namespace {
-// CPU of the whole process (with a software GL's own threads) and of the main thread alone.
-double cpu_ms(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? -1 : v[v.size() / 2];
-}
-
 // Per-frame CPU of `frames` frames of the current screen: the frame loop, then the paint of
 // what changed.
 // With `whole`, the window is drawn whole every frame (the baseline: one still screen drawn).

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "../bench_clock.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/screen_host.h"
@@ -23,17 +24,6 @@
 #endif
 
 namespace {
-double cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? -1 : v[v.size() / 2];
-}
-
 // A 1280 x 720 camera delivering NV12 planes of the portrait every frame, converted as the
 // Qt camera converts them.
 class PlanarCamera : public CameraSource {
@@ -94,11 +84,11 @@ class InstantBridge : public MagicCameraBridge {
 std::vector<double> frame_costs(App& app, int frames) {
   std::vector<double> costs;
   for (int i = 0; i < frames + 30; ++i) {
-    const double start = cpu_ms();
+    const double start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     app.loop().advance(1.0 / 60);
     app.view()->viewport()->repaint();
     QCoreApplication::processEvents();
-    if (i >= 30) costs.push_back(cpu_ms() - start);
+    if (i >= 30) costs.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
   }
   return costs;
 }
@@ -140,17 +130,17 @@ int main(int argc, char** argv) {
   planes.start();
   std::vector<double> conversion, detection_frame;
   for (int i = 0; i < 60; ++i) {
-    double start = cpu_ms();
+    double start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     planes.advance(0);
-    conversion.push_back(cpu_ms() - start);
-    start = cpu_ms();
+    conversion.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
+    start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     planes.luminance()
         .scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .save(&buffer, "JPEG", 58);
-    detection_frame.push_back(cpu_ms() - start);
+    detection_frame.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
   }
   std::printf("title frame          %7.3f ms (baseline)\n", title);
   std::printf("camera frame         %7.3f ms (%.2fx the title), target < 5 ms\n", shown,
@@ -171,9 +161,9 @@ int main(int argc, char** argv) {
     DesktopFaceFinder::Detector detector;
     std::vector<double> found;
     for (int i = 0; i < 40; ++i) {
-      const double start = cpu_ms();
+      const double start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
       detector.detect(jpeg, false);
-      found.push_back(cpu_ms() - start);
+      found.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
     }
     std::printf("face finder          %7.3f ms per 320x240 frame on its thread, target < 25 ms\n",
                 median(found));

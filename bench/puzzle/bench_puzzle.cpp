@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "../bench_clock.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/pointer_event.h"
@@ -20,17 +21,6 @@
 #include "services/forest_journey.h"
 
 namespace {
-double cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? -1 : v[v.size() / 2];
-}
-
 void frame(App& app) {
   app.loop().advance(1.0 / 60);
   app.view()->viewport()->repaint();
