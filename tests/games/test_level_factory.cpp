@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "games/level_factory.h"
+#include "packaged_data.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ QJsonArray hand_made_search(int count) {
 QStringList ids(int count) {
   QStringList list;
   for (int k = 0; k < count; ++k) list.append(QString(QChar('A' + k)));
-  return list;
-}
-
-QStringList strings(const QJsonValue& value) {
-  QStringList list;
-  for (const QJsonValue& item : value.toArray()) list.append(item.toString());
   return list;
 }
 

@@ -7,21 +7,7 @@
 
 #include "engine/resources.h"
 #include "games/level_factory.h"
-
-namespace {
-
-QByteArray read(const QString& name) {
-  QFile file(QString(ZELVORY_SOURCE_DIR) + "/data/" + name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList strings(const QJsonValue& value) {
-  QStringList list;
-  for (const QJsonValue& item : value.toArray()) list.append(item.toString());
-  return list;
-}
-
-}  // namespace
+#include "packaged_data.h"
 
 // The packaged decks, hand-made and grown, as a child will meet them.
 class TestMemoryLevelData : public QObject {
@@ -30,7 +16,7 @@ class TestMemoryLevelData : public QObject {
   void initTestCase() { Resources::set_root(ZELVORY_SOURCE_DIR); }
 
   void every_memory_level_names_animals_the_catalogue_has() {
-    const QJsonObject file = QJsonDocument::fromJson(read("memory_levels.json")).object();
+    const QJsonObject file = QJsonDocument::fromJson(read_packaged_data("memory_levels.json")).object();
     QSet<QString> known;
     for (const QJsonValue& character : LevelFactory::catalog_characters(true)) {
       known.insert(character["id"].toString());

@@ -7,21 +7,7 @@
 
 #include "engine/resources.h"
 #include "games/level_factory.h"
-
-namespace {
-
-QByteArray read(const QString& name) {
-  QFile file(QString(ZELVORY_SOURCE_DIR) + "/data/" + name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList strings(const QJsonValue& value) {
-  QStringList list;
-  for (const QJsonValue& item : value.toArray()) list.append(item.toString());
-  return list;
-}
-
-}  // namespace
+#include "packaged_data.h"
 
 // The packaged families and decks, hand-made and grown, as a child will meet them.
 class TestMotherBabyLevelData : public QObject {
@@ -30,8 +16,9 @@ class TestMotherBabyLevelData : public QObject {
   void initTestCase() { Resources::set_root(ZELVORY_SOURCE_DIR); }
 
   void every_family_has_both_pictures_names_and_a_colour_of_its_own() {
-    const QJsonObject families =
-        QJsonDocument::fromJson(read("mother_baby_levels.json")).object()["families"].toObject();
+    const QJsonObject families = QJsonDocument::fromJson(read_packaged_data("mother_baby_levels.json"))
+                                     .object()["families"]
+                                     .toObject();
     QCOMPARE(families.size(), 10);
     QSet<QString> colours;
     for (auto it = families.begin(); it != families.end(); ++it) {
@@ -48,7 +35,7 @@ class TestMotherBabyLevelData : public QObject {
   }
 
   void every_mother_and_baby_level_can_be_finished_and_mixes_its_mothers() {
-    const QByteArray text = read("mother_baby_levels.json");
+    const QByteArray text = read_packaged_data("mother_baby_levels.json");
     const QJsonObject file = QJsonDocument::fromJson(text).object();
     const QStringList order = LevelFactory::keys_in_file_order(text, "families");
     const QJsonArray hand_made = file.value("levels").toArray();
