@@ -15,7 +15,8 @@ QImage ColoringThumbnail::of_level(App& app, int level) {
   const SettingsDict colors = app.progress().coloring_for_level(level);
   const GameInfo* info = GameRegistry::by_id("coloring");
   if (colors.empty() || !info) return {};
-  const QJsonArray levels = JsonFile::read(info->data_path).object().value("levels").toArray();
+  // The level file is packaged and never changes: read once, not once a tile.
+  static const QJsonArray levels = JsonFile::read(info->data_path).object().value("levels").toArray();
   if (level < 1 || level > levels.size()) return {};
   QString texture = levels.at(level - 1).toObject().value("texture").toString();
   const QImage blank(Resources::path(texture));
