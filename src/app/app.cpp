@@ -2,6 +2,7 @@
 
 #include "app/qa_script.h"
 #include "app/screen_registry.h"
+#include "extras/forest_activity_extras.h"
 #include "kit/forest_ui.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ App::App(const QStringList& arguments, Platform platform)
   register_screens(*screens);
   // Services ask for their controls (the voice help, the story button); the kit builds them.
   Screen::control_builder = ForestUI::service_control;
+  ForestActivityExtras::install();
 
   language_manager = std::make_unique<LanguageManager>(launch_args);
   progress_store = std::make_unique<ProgressStore>(*this);

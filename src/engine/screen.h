@@ -80,6 +80,9 @@ class Screen : public QObject {
     Q_UNUSED(show_intro);
   }
   virtual void _refresh_mechanics() {}
+  // Makes the mechanics extension for a screen (set by the app's composition); until it is
+  // set, _refresh_mechanics() attaches nothing.
+  static inline std::function<QObject*(Screen&)> mechanics_factory;
   virtual QString _direct_game_scene() const { return {}; }
   // How long after the screen is ready `--capture=` waits before it takes the picture.
   virtual double capture_wait() const { return DEFAULT_CAPTURE_WAIT; }

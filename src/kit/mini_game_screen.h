@@ -72,10 +72,6 @@ class MiniGameScreen : public Screen {
     QString body;
   };
 
-  // Set by the mechanics extension: makes the extension for a screen. Until it exists,
-  // _refresh_mechanics() attaches nothing.
-  static inline std::function<QObject*(MiniGameScreen&)> mechanics_factory;
-
   MiniGameScreen(App& app, const QString& screen_name, Setup setup);
   ~MiniGameScreen() override;
 

@@ -160,14 +160,16 @@ class TestMotherBabyScreen : public QObject {
   }
 
   void a_right_mother_joins_the_pair_with_a_line_and_tells_the_extension() {
+    Fixture f({"--skip-intro"});
+    // Set after the app's own composition installed the real extension.
     auto* recorder = new ReunionRecorder;
-    MiniGameScreen::mechanics_factory = [&recorder](MiniGameScreen&) -> QObject* {
+    MiniGameScreen::mechanics_factory = [&recorder](Screen&) -> QObject* {
       QObject* made = recorder;
       recorder = new ReunionRecorder;  // the next rebuild gets a fresh one
       return made;
     };
-    Fixture f({"--skip-intro"});
-    f.advance(FrameLoop::STEP);  // the extension is attached after the level's frame
+    f.advance(FrameLoop::STEP);  // the level's own extension is attached after its frame
+    f.screen->_refresh_mechanics();
     auto* attached = f.screen->findChild<ReunionRecorder*>("MechanicsExtension");
     QVERIFY(attached);
     f.join("fox");
