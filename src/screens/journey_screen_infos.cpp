@@ -1,19 +1,13 @@
 #include "engine/game_registry.h"
 #include "games/coloring/coloring_album_screen.h"
 
-// The journey's screens that the hub can open directly (`--game=adventure`, ...).
+// The journey's screens that the hub can open directly (`--game=adventure`, `--game=album`).
 namespace {
 const GameRegistry::Registration adventure({
     .id = "adventure",
     .scene_path = "scenes/forest_adventure",
     .voice_key = "forest_adventure",
     .direct_start = "adventure",
-});
-const GameRegistry::Registration meadow({
-    .id = "meadow",
-    .scene_path = "scenes/forest_meadow",
-    .voice_key = "forest_meadow",
-    .direct_start = "meadow",
 });
 const GameRegistry::Registration album({
     .id = "album",
