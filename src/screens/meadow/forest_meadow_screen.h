@@ -1,0 +1,114 @@
+#pragma once
+// The child's meadow (screen scenes/forest_meadow, voice key "forest_meadow"): the house,
+// the stump, the rabbit, the bridge and the picnic (faint until earned), every decoration
+// the child has won and every coloured animal sent here, all gently swaying.
+//
+// The meadow keeps nothing itself: it is built from the journey and the progress store on
+// every visit, and every change goes to the journey at once. Earned gifts are offered in a
+// panel above everything; choosing one claims it and opens the meadow again. In the arrange
+// mode (off on every visit) decorations follow the finger; the journey clamps the stored
+// centre, while the decoration stays where it was dropped until the next visit.
+// "Сменить цвет" steps the selected decoration through the palette in place, keeping it
+// selected, so a child can press it again and again.
+
+#include <QJsonArray>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+
+#include "engine/screen.h"
+
+class Button;
+class ForestProps;
+class Label;
+class MeadowOrnament;
+class MeadowRewardPanel;
+class Picture;
+class StageItem;
+
+class ForestMeadowScreen : public Screen {
+  Q_OBJECT
+  Q_PROPERTY(bool editor READ editor)
+  Q_PROPERTY(QString selected READ selected)
+
+ public:
+  static inline const QString SCENE = "scenes/forest_meadow";
+  static inline const QString BACKGROUND = "assets/backgrounds/forest-stream.png";
+  static inline const QString STUMP_PICTURE = "assets/library/trees/hollow-stump.png";
+  static inline const QString RABBIT_PICTURE = "assets/animal_library/mammals/rabbit.png";
+  static inline const QString LEVEL_FILE = "data/coloring_levels.json";
+  static constexpr QPointF HELP_POSITION{1450, 155};
+
+  static inline const QString TITLE = "МОЯ ЛЕСНАЯ ПОЛЯНА";
+  static inline const QString SUBTITLE = "Твои украшения и раскрашенные друзья";
+  static inline const QString HINT =
+      "Нажми на украшение — оно оживёт. Кнопка «Расставить» позволяет двигать предметы.";
+  static inline const QString EDITOR_ON_HINT = "Перетаскивай украшения пальцем";
+  static inline const QString EDITOR_OFF_HINT = "Нажми на предмет, чтобы оживить его";
+  static inline const QString SELECT_FIRST_HINT = "Сначала нажми на украшение";
+  static inline const QString SELECTED_PREFIX = "Выбран предмет: ";
+  static inline const QString PLAYED_SUFFIX = " радует лесных друзей";
+  static inline const QString GREETING =
+      "Это твоя поляна. Раскрашенные друзья и выбранные украшения живут здесь.";
+  static inline const QString REWARD_SPOKEN = "Ты заработал подарок! Выбери украшение по картинке.";
+
+  static constexpr QPointF HOUSE_AT{1100, 445};
+  static constexpr double HOUSE_SCALE = 0.9;
+  static constexpr QPointF BRIDGE_AT{1280, 650};
+  static constexpr double BRIDGE_SCALE = 0.75;
+  static constexpr double BRIDGE_FAINT = 0.3;
+  static constexpr QPointF PICNIC_AT{780, 680};
+  static constexpr double PICNIC_SCALE = 0.65;
+  static constexpr double PICNIC_FAINT = 0.25;
+
+  explicit ForestMeadowScreen(App& app);
+  ~ForestMeadowScreen() override;
+
+  void ready() override;
+  void process(double dt) override;
+  QGraphicsObject* stage() const override;
+  QJsonArray levels() const override { return level_list; }
+  QString current_task() const override;
+  HelpTarget highlight_target() const override;
+
+  bool editor() const { return editor_on; }
+  QString selected() const { return selected_kind; }
+  double time() const { return elapsed; }
+  Label* message() const;
+  MeadowRewardPanel* reward_panel() const;
+  // The coloring levels standing on the meadow, in the order shown.
+  const QList<int>& resident_levels() const { return residents_shown; }
+  // The swaying pictures: the rabbit, then the residents.
+  QList<QGraphicsObject*> animated() const;
+  MeadowOrnament* decoration(const QString& kind) const { return ornaments.value(kind); }
+
+  // The buttons' actions.
+  void _toggle_editor();
+  void _change_color();
+
+ private:
+  void build_header();
+  void build_scenery();
+  void build_decorations();
+  void build_residents();
+  void build_buttons();
+  void offer_rewards();
+  void add_swaying(Picture* picture);
+  bool can_drag() const;
+  void select(const QString& kind, const QString& line);
+  void claim(const QString& kind);
+
+  QJsonArray level_list;
+  QPointer<StageItem> stage_item;
+  QPointer<StageItem> decoration_layer;
+  QPointer<StageItem> resident_layer;
+  QPointer<Label> message_label;
+  QPointer<Button> editor_button;
+  QPointer<MeadowRewardPanel> panel;
+  QMap<QString, MeadowOrnament*> ornaments;
+  QList<QPointer<Picture>> swaying;
+  QList<int> residents_shown;
+  QString selected_kind;
+  bool editor_on = false;
+  double elapsed = 0.0;
+};
