@@ -1,0 +1,193 @@
+#include "screens/journey/forest_adventure_screen.h"
+
+#include "engine/app.h"
+#include "engine/frame_loop.h"
+#include "engine/game_registry.h"
+#include "engine/screen_host.h"
+#include "kit/button.h"
+#include "kit/forest_ui.h"
+#include "kit/game_font.h"
+#include "kit/label.h"
+#include "kit/panel.h"
+#include "kit/picture.h"
+#include "kit/russian_plural.h"
+#include "kit/stage_item.h"
+#include "services/forest_journey.h"
+#include "services/voice_manager.h"
+
+namespace {
+const QColor HUB_COLOR("#f3d27c");
+const QColor MEADOW_COLOR("#b9d98c");
+const QColor START_COLOR("#e6c87b");
+const QColor HELP_FRIENDS_COLOR("#a5ca75");
+const QColor OTHER_STORY_COLOR("#f4d58a");
+const QColor INDEPENDENT_COLOR("#efd785");
+const QColor CARD_PAPER("#fff8e6");
+const QColor DONE_INK("#3f7f3a");
+const QColor SOFT_INK("#4f6f61");
+constexpr double CARD_WIDTH = 480;
+constexpr double CARD_HEIGHT = 620;
+constexpr double CARD_GAP = 40;
+constexpr double CARDS_LEFT = 76;
+constexpr double CARDS_TOP = 150;
+constexpr double HELP_FRIENDS_FONT = 32;
+}  // namespace
+
+ForestAdventureScreen::ForestAdventureScreen(App& app) : JourneyScreen(app, SCENE) {}
+
+QString ForestAdventureScreen::good_deeds(int count) {
+  return russian_count(count, "доброе дело", "добрых дела", "добрых дел");
+}
+
+QString ForestAdventureScreen::story_line(int story, const QList<int>& completed_stories) {
+  if (completed_stories.contains(story)) return STORY_DONE;
+  if (story < 0 || story >= WorldState::STORIES.size()) return {};
+  return good_deeds(int(WorldState::STORIES.at(story).games.size()));
+}
+
+void ForestAdventureScreen::ready() {
+  const ForestJourney& journey = app().journey();
+  // A story has just been finished: the celebration comes first, and nothing is built here.
+  passing_on = journey.story_advanced && !journey.active;
+  if (passing_on) {
+    app().loop().defer(this, [this] { app().host().change_to(CELEBRATION_SCENE); });
+    return;
+  }
+  JourneyScreen::ready();
+}
+
+QString ForestAdventureScreen::_direct_game_scene() const {
+  return passing_on ? CELEBRATION_SCENE : QString();
+}
+
+QString ForestAdventureScreen::current_task() const {
+  const ForestJourney& journey = app().journey();
+  if (journey.active) {
+    const WorldState::Story* story = journey.current_story();
+    if (story && journey.step >= 0 && journey.step < story->tasks.size())
+      return story->tasks.at(journey.step);
+    return {};
+  }
+  return journey.completed_stories.isEmpty() ? QString() : PARTY_SPOKEN;
+}
+
+Screen::HelpTarget ForestAdventureScreen::highlight_target() const { return {target_button, {}}; }
+
+void ForestAdventureScreen::build() {
+  build_top_bar();
+  if (app().journey().active)
+    build_active_story();
+  else
+    build_story_cards();
+  build_independent_offer();
+  if (const QString task = current_task(); !task.isEmpty()) app().voice().say(this, task);
+}
+
+void ForestAdventureScreen::build_top_bar() {
+  hub_button(HUB_COLOR);
+  auto* title = ForestUI::label(content(), TITLE, QRectF(300, 28, 1072, 84), 50);
+  title->setObjectName("AdventureTitle");
+  title->set_font(GameFont::game(50, true));
+  title->set_outline(CARD_PAPER, 6);
+  Button* meadow = ForestUI::button(
+      content(), "Моя поляна", QRectF(1402, 28, 240, 84), [this] { app().host().change_to(MEADOW_SCENE); },
+      MEADOW_COLOR, 28);
+  meadow->setObjectName("MeadowButton");
+}
+
+void ForestAdventureScreen::build_story_cards() {
+  const ForestJourney& journey = app().journey();
+  target_button = nullptr;
+  Button* first = nullptr;
+  for (int i = 0; i < WorldState::STORIES.size(); ++i) {
+    const WorldState::Story& story = WorldState::STORIES.at(i);
+    const bool done = journey.completed_stories.contains(i);
+    const QRectF card(CARDS_LEFT + i * (CARD_WIDTH + CARD_GAP), CARDS_TOP, CARD_WIDTH, CARD_HEIGHT);
+    auto* paper = ForestUI::panel(content(), card, CARD_PAPER);
+    paper->setObjectName(QString("StoryCard_%1").arg(i));
+    paper->setProperty("state", done ? "completed" : "open");
+
+    auto* picture = ForestUI::picture(paper, STORY_PICTURES.value(i),
+                                      QRectF(card.left() + 30, card.top() + 26, CARD_WIDTH - 60, 290));
+    picture->setObjectName(QString("StoryPicture_%1").arg(i));
+    auto* title = ForestUI::label(paper, story.title,
+                                  QRectF(card.left() + 16, card.top() + 332, CARD_WIDTH - 32, 64), 38);
+    title->setObjectName(QString("StoryTitle_%1").arg(i));
+    title->set_font(GameFont::game(38, true));
+    auto* line = ForestUI::label(paper, story_line(i, journey.completed_stories),
+                                 QRectF(card.left() + 16, card.top() + 400, CARD_WIDTH - 32, 56), 30,
+                                 done ? DONE_INK : SOFT_INK);
+    line->setObjectName(QString("StoryLine_%1").arg(i));
+    line->set_font(GameFont::game(30, done));
+
+    Button* start = ForestUI::button(
+        paper, START_STORY, QRectF(card.left() + 60, card.bottom() - 130, CARD_WIDTH - 120, 96),
+        [this, i] {
+          app().journey().start_story(i);
+          rebuild();
+        },
+        START_COLOR, 30);
+    start->setObjectName(QString("StartStory_%1").arg(i));
+    if (!first) first = start;
+    // The help lights the first story still to play.
+    if (!target_button && !done) target_button = start;
+  }
+  if (!target_button) target_button = first;
+}
+
+void ForestAdventureScreen::build_active_story() {
+  const ForestJourney& journey = app().journey();
+  const WorldState::Story* story = journey.current_story();
+  if (!story) return;
+  const int steps = int(story->games.size());
+  const int step = std::clamp(journey.step, 0, steps);
+
+  const QRectF box(236, 150, 1200, 440);
+  auto* paper = ForestUI::panel(content(), box, CARD_PAPER);
+  paper->setObjectName("StoryPanel");
+  auto* picture = ForestUI::picture(paper, STORY_PICTURES.value(journey.story),
+                                    QRectF(box.left() + 36, box.top() + 40, 360, 360));
+  picture->setObjectName("StoryPanelPicture");
+  const double text_left = box.left() + 430, text_width = box.width() - 466;
+  auto* title = ForestUI::label(paper, story->title, QRectF(text_left, box.top() + 34, text_width, 70), 44);
+  title->setObjectName("StoryPanelTitle");
+  title->set_font(GameFont::game(44, true));
+  auto* task = ForestUI::label(paper, story->tasks.value(step),
+                               QRectF(text_left, box.top() + 124, text_width, 170), 40);
+  task->setObjectName("StoryTask");
+  task->set_font(GameFont::game(40, true));
+  auto* progress = ForestUI::label(paper, QString("%1 / %2").arg(step).arg(steps),
+                                   QRectF(text_left, box.top() + 320, text_width, 70), 40, SOFT_INK);
+  progress->setObjectName("StoryProgress");
+  progress->set_font(GameFont::game(40, true));
+
+  target_button = ForestUI::button(
+      content(), HELP_FRIENDS, QRectF(561, 626, 550, 112), [this] { app().journey().continue_story(); },
+      HELP_FRIENDS_COLOR, HELP_FRIENDS_FONT);
+  target_button->setObjectName("HelpFriendsButton");
+  Button* other = ForestUI::button(
+      content(), OTHER_STORY, QRectF(611, 770, 450, 84),
+      [this] {
+        ForestJourney& journey = app().journey();
+        journey.active = false;
+        journey.save();
+        rebuild();
+      },
+      OTHER_STORY_COLOR, 27);
+  other->setObjectName("OtherStoryButton");
+}
+
+void ForestAdventureScreen::build_independent_offer() {
+  if (!app().journey().suggest_harder) return;
+  Button* offer = ForestUI::button(
+      content(), TRY_INDEPENDENT, QRectF(1172, 814, 470, 96),
+      [this] {
+        ForestJourney& journey = app().journey();
+        journey.mode = WorldState::INDEPENDENT;
+        journey.suggest_harder = false;
+        journey.save();
+        app().host().change_to(OPTIONS_SCENE);
+      },
+      INDEPENDENT_COLOR, 26);
+  offer->setObjectName("TryIndependentButton");
+}
