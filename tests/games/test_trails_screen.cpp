@@ -7,6 +7,7 @@
 #include "games/trails/trails_screen.h"
 #include "kit/button.h"
 #include "kit/label.h"
+#include "services/forest_journey.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "support/fake_speech_engine.h"
@@ -24,6 +25,8 @@ struct Fixture {
 
   explicit Fixture(const QStringList& arguments = {})
       : app(QStringList{"--window-size=800x450"} + arguments, with_speech(&speech)) {
+    // The trail's own corridor: easy play would widen it.
+    app->journey().mode = ForestJourney::INDEPENDENT;
     app.show("scenes/forest_trails");
     screen = qobject_cast<TrailsScreen*>(app->host().current());
   }

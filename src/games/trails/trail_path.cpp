@@ -61,6 +61,14 @@ TrailPath::TrailPath(const QList<QPointF>& control_points) {
     lengths.append(lengths.last() + length(samples[i] - samples[i - 1]));
 }
 
+TrailPath TrailPath::from_route(const QList<QPointF>& points, const QList<double>& distances) {
+  TrailPath route;
+  if (points.size() != distances.size()) return route;
+  route.samples = points;
+  route.lengths = distances;
+  return route;
+}
+
 QPointF TrailPath::_point_at(double distance) const {
   if (samples.isEmpty()) return {};
   for (int i = 1; i < samples.size(); ++i) {

@@ -19,6 +19,9 @@ class TrailPath {
 
   TrailPath() = default;
   explicit TrailPath(const QList<QPointF>& control_points);
+  // A route given whole: its points and the path distance of each (the side-path detours
+  // of the mechanics extension).
+  static TrailPath from_route(const QList<QPointF>& points, const QList<double>& distances);
 
   const QList<QPointF>& points() const { return samples; }
   const QList<double>& distances() const { return lengths; }

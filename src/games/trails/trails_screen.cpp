@@ -1,6 +1,7 @@
 #include "games/trails/trails_screen.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QtMath>
 #include <cmath>
 #include <memory>
@@ -29,6 +30,8 @@ MiniGameScreen::Setup trails_setup() {
   setup.back_text = "‹ Уровни";
   setup.repeat_text = "Повторить";
   setup.complete_name = "FrameComplete";
+  // Play opens at once, but the task is said only after the extension has chosen the walker.
+  setup.starts_at_load = false;
   return setup;
 }
 
@@ -67,6 +70,10 @@ QList<QPointF> points_of(const QJsonValue& value) {
 }
 
 double distance(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+QString capitalized(const QString& word) {
+  return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1);
+}
 
 }  // namespace
 
@@ -111,8 +118,8 @@ void TrailsScreen::build_completion_card() {
   complete_card->setObjectName("CompletePanel");
   const QRectF card = complete_card->card_rect();
   const double x = card.left(), y = card.top(), w = card.width();
-  auto* title = ForestUI::label(complete_card, "Зайчик дома!", QRectF(x + 30, y + 40, w - 60, 70), 44);
-  title->set_font(GameFont::standard(44, true));
+  complete_title = ForestUI::label(complete_card, "Зайчик дома!", QRectF(x + 30, y + 40, w - 60, 70), 44);
+  complete_title->set_font(GameFont::standard(44, true));
   ForestUI::label(complete_card, "Все яблоки доставлены. Можно отдохнуть на своей поляне.",
                   QRectF(x + 50, y + 124, w - 100, 120), 28);
   auto* meadow = ForestUI::button(
@@ -147,7 +154,11 @@ void TrailsScreen::build_level(const QJsonObject& level) {
   QList<QList<QPointF>> branches;
   for (const QJsonValue& branch : level.value("branches").toArray()) branches.append(points_of(branch));
 
-  instruction = level.value("task").toString();
+  walker_info = RABBIT_WALKER;
+  complete_title->set_text(capitalized(walker_info.name) + " дома!");
+  level_task = level.value("task").toString();
+  instruction = level_task;
+  set_started(true);
   status_line->set_text(QString("%1 · %2").arg(level_index() + 1).arg(level.value("title").toString()));
   // A record without two points has no trail to walk: the meadow stays empty.
   if (path.is_empty()) {
@@ -225,9 +236,69 @@ void TrailsScreen::place_rabbit() {
   if (std::abs(ahead.x()) > FACING_MIN_DX) rabbit->set_mirrored(ahead.x() > 0);
 }
 
+void TrailsScreen::_refresh_mechanics() {
+  MiniGameScreen::_refresh_mechanics();
+  say(instruction);
+}
+
+void TrailsScreen::set_route(const QList<QPointF>& points, const QList<double>& distances) {
+  const TrailPath route = TrailPath::from_route(points, distances);
+  if (!route.is_empty()) path = route;
+}
+
+void TrailsScreen::set_berry_distance(int index, double distance) {
+  if (index >= 0 && index < apple_distances.size()) apple_distances[index] = distance;
+}
+
+void TrailsScreen::set_travelled(double distance) {
+  travelled = distance;
+  place_rabbit();
+}
+
+void TrailsScreen::set_walker(const Walker& walker) {
+  walker_info = walker;
+  if (rabbit) rabbit->set_path(walker.picture);
+  instruction = named(level_task);
+  complete_title->set_text(capitalized(walker.name) + " дома!");
+  if (!path.is_empty()) refresh_counter();
+}
+
+// The level's task names the rabbit; another walker takes its place in every form.
+QString TrailsScreen::named(const QString& text) const {
+  const QList<QPair<QString, QString>> forms{{RABBIT_WALKER.whom, walker_info.whom},
+                                             {RABBIT_WALKER.to_whom, walker_info.to_whom},
+                                             {RABBIT_WALKER.with_whom, walker_info.with_whom},
+                                             {RABBIT_WALKER.name, walker_info.name}};
+  QString result = text;
+  for (const auto& [rabbit_form, own_form] : forms) {
+    const QRegularExpression word(
+        "\\b" + rabbit_form + "\\b",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QString replaced;
+    qsizetype from = 0;
+    for (auto it = word.globalMatch(result); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      replaced += result.mid(from, match.capturedStart() - from);
+      replaced += match.captured().at(0).isUpper() ? capitalized(own_form) : own_form;
+      from = match.capturedEnd();
+    }
+    result = replaced + result.mid(from);
+  }
+  return result;
+}
+
+QString TrailsScreen::wait_text() const {
+  return capitalized(walker_info.name) + " подождёт. Возьми " + walker_info.pronoun +
+         " и продолжай по дорожке";
+}
+
+QString TrailsScreen::home_text() const {
+  return capitalized(walker_info.name) + " дома! Спасибо за помощь!";
+}
+
 void TrailsScreen::refresh_counter() {
-  const QString hint =
-      travelled > WALKING_AFTER ? "Веди зайчика по светлой дорожке" : "Возьми зайчика и веди к домику";
+  const QString hint = travelled > WALKING_AFTER ? "Веди " + walker_info.whom + " по светлой дорожке"
+                                                 : "Возьми " + walker_info.whom + " и веди к домику";
   counter_line->set_text(QString("Яблоки %1/3 · %2").arg(collected).arg(hint));
 }
 
@@ -285,8 +356,8 @@ void TrailsScreen::_move(const QPointF& point) {
   for (int k = 1; k <= steps && !finished; ++k) {
     if (!_advance(from + (q - from) * (double(k) / steps))) {
       _release();
-      counter_line->set_text(WAIT_TEXT);
-      app().voice().hint(this, WAIT_TEXT);
+      counter_line->set_text(wait_text());
+      app().voice().hint(this, wait_text());
       break;
     }
   }
@@ -330,7 +401,7 @@ void TrailsScreen::finish() {
     rabbit->setProperty("state", "home");
   }
   app().progress().complete_level(game_id(), level_index() + 1);
-  say(HOME_TEXT);
+  say(home_text());
   complete_card->open();
 }
 

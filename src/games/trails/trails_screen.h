@@ -56,6 +56,17 @@ class TrailsScreen : public MiniGameScreen {
   static constexpr QPointF HOUSE_OFFSET{-86, -114};
   static constexpr double HOUSE_SCALE = 0.62;
 
+  // Who walks the trail: its picture and the forms of its name that the texts need.
+  struct Walker {
+    QString picture;
+    QString name;       // "зайчик": who waits, who is home
+    QString whom;       // "зайчика": lead whom
+    QString to_whom;    // "зайчику"
+    QString with_whom;  // "зайчиком"
+    QString pronoun;    // "его": take whom again
+  };
+  static inline const Walker RABBIT_WALKER{RABBIT, "зайчик", "зайчика", "зайчику", "зайчиком", "его"};
+
   explicit TrailsScreen(App& app);
   ~TrailsScreen() override;
 
@@ -76,8 +87,23 @@ class TrailsScreen : public MiniGameScreen {
   Label* status() const { return status_line; }
   QGraphicsObject* complete_panel() const override { return complete_card; }
   QPointF _point_at(double distance) const { return path._point_at(distance); }
+  const QList<double>& berry_distances() const { return apple_distances; }
+  const Walker& walker() const { return walker_info; }
+
+  // Written by the mechanics extension: a wider corridor, a route with a detour and the
+  // apples' distances along it, the rabbit moved on, and another walker with its own name
+  // in every text (the level's task too).
+  void set_path_width(double width) { path_width = width; }
+  void set_route(const QList<QPointF>& points, const QList<double>& distances);
+  void set_berry_distance(int index, double distance);
+  void set_travelled(double distance);
+  void set_walker(const Walker& walker);
+  QString wait_text() const;
+  QString home_text() const;
 
   QString current_task() const override { return instruction; }
+  // The task is said once the extension has chosen the walker, so it names the right one.
+  void _refresh_mechanics() override;
   HelpTarget highlight_target() const override { return {rabbit, {}}; }
   bool idle_hints() const override { return true; }
   void process(double dt) override;
@@ -102,6 +128,7 @@ class TrailsScreen : public MiniGameScreen {
   void finish();
   void build_completion_card();
   void place_flowers();
+  QString named(const QString& text) const;
 
   TrailPath path;
   double path_width = DEFAULT_WIDTH;
@@ -115,6 +142,8 @@ class TrailsScreen : public MiniGameScreen {
   int collected = 0;
   bool finished = false;
   QString instruction;
+  QString level_task;
+  Walker walker_info = RABBIT_WALKER;
 
   QPointer<StageItem> drawing_layer;
   QPointer<Picture> rabbit;
@@ -124,4 +153,5 @@ class TrailsScreen : public MiniGameScreen {
   QPointer<Label> status_line;
   QPointer<Label> counter_line;
   QPointer<ModalOverlay> complete_card;
+  QPointer<Label> complete_title;
 };

@@ -1,0 +1,288 @@
+#include "extras/forest_trails_mechanics.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineF>
+#include <cmath>
+#include <limits>
+
+#include "engine/app.h"
+#include "extras/forest_activity_extras.h"
+#include "kit/button.h"
+#include "kit/forest_drag_item.h"
+#include "kit/forest_ui.h"
+#include "kit/game_font.h"
+#include "kit/label.h"
+#include "kit/picture.h"
+#include "kit/stage_item.h"
+#include "services/forest_journey.h"
+#include "services/voice_manager.h"
+
+namespace {
+
+const ActivityMechanics::Registration registration("forest_trails",
+                                                   ActivityMechanics::make<ForestTrailsMechanics>());
+
+constexpr double BRANCH_FONT = 34;
+constexpr double BRIDGE_FONT = 28;
+constexpr double PLANK_FONT = 28;
+constexpr double SIDE_FONT = 32;
+// Where on the stage the plank may wait: below the header, above the counter line.
+const QRectF MEADOW_AREA(20, 140, 1632, 710);
+// Above the trail drawing and the walker inside the extension's layer.
+constexpr double CONTROL_Z = 10;
+
+QList<QPointF> points_of(const QJsonValue& value) {
+  QList<QPointF> points;
+  for (const QJsonValue& pair : value.toArray()) {
+    const QJsonArray xy = pair.toArray();
+    if (xy.size() >= 2) points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+  }
+  return points;
+}
+
+double length(const QPointF& a, const QPointF& b) { return QLineF(a, b).length(); }
+
+}  // namespace
+
+ForestTrailsMechanics::ForestTrailsMechanics(ForestActivityExtras& owner)
+    : ActivityMechanics(owner), host(qobject_cast<TrailsScreen*>(owner.host())) {}
+
+void ForestTrailsMechanics::build() {
+  if (!host || !extras.root() || host->points().size() < 2) return;
+  // The drawing stays as it is; only the corridor the walker may be led in grows.
+  if (extras.journey().easy()) host->set_path_width(host->width() + EASY_WIDER);
+  build_gate();
+  build_side_paths();
+  const int walker = host->level_index() % 3;
+  if (walker == 1) host->set_walker(HEDGEHOG);
+  if (walker == 2) host->set_walker(SQUIRREL);
+}
+
+void ForestTrailsMechanics::build_gate() {
+  const int index = host->level_index();
+  if (index < BRANCH_FROM_INDEX) return;
+  StageItem* root = extras.root();
+  destination = GATE_SHARE * host->path_length();
+  gate_point = host->_point_at(destination);
+  const QPointF corner = gate_point - GATE_OFFSET;
+
+  if (index < BRIDGE_FROM_INDEX) {
+    trail_gate = ForestUI::button(
+        root, BRANCH_TEXT, QRectF(corner, BRANCH_SIZE),
+        [this] {
+          trail_gate->hide();
+          trail_gate->setProperty("state", "cleared");
+          extras.app().voice().say(host, BRANCH_CLEARED);
+        },
+        GATE_COLOR, BRANCH_FONT);
+    trail_gate->setObjectName("TrailBranch");
+    trail_gate->setProperty("state", "standing");
+    trail_gate->setZValue(CONTROL_Z);
+    return;
+  }
+
+  // The bridge itself does nothing when tapped: only the plank mends it.
+  trail_gate = ForestUI::button(
+      root, BRIDGE_TEXT, QRectF(corner, BRIDGE_SIZE), [] {}, GATE_COLOR, BRIDGE_FONT);
+  trail_gate->setObjectName("TrailBridge");
+  trail_gate->setProperty("state", "standing");
+  trail_gate->setZValue(CONTROL_Z);
+
+  const QRectF place = plank_place(QRectF(corner, BRIDGE_SIZE), host->points(), host->width());
+  plank = ForestUI::button(
+      root, PLANK_TEXT, QRectF(QPointF(0, 0), place.size()), [] {}, GATE_COLOR, PLANK_FONT);
+  plank->setPos(place.topLeft());
+  plank->setObjectName("TrailPlank");
+  plank->setProperty("state", "waiting");
+  plank->setZValue(CONTROL_Z + 1);
+  ForestDragItem::setup(
+      extras.app(), plank,
+      [this](const QPointF& window_centre) {
+        QGraphicsObject* stage = host ? host->stage() : nullptr;
+        if (!stage || !gate_stands() || !plank) return;
+        const QPointF centre = stage->mapFromScene(window_centre);
+        const QRectF bridge = stage->mapRectFromItem(trail_gate, trail_gate->rect())
+                                  .adjusted(-BRIDGE_REACH, -BRIDGE_REACH, BRIDGE_REACH, BRIDGE_REACH);
+        if (!bridge.contains(centre)) {
+          extras.journey().mistake(host);
+          return;
+        }
+        trail_gate->hide();
+        trail_gate->setProperty("state", "cleared");
+        plank->hide();
+        plank->setProperty("state", "placed");
+        extras.app().voice().say(host, BRIDGE_MENDED);
+      },
+      [this] { return gate_stands(); },
+      // A tap on the plank is not a wrong drop: it only waits to be carried.
+      [] {});
+}
+
+QRectF ForestTrailsMechanics::plank_place(const QRectF& bridge, const QList<QPointF>& route,
+                                          double path_width) {
+  const QSizeF size = PLANK_SIZE;
+  const double gap = 70;
+  // Below, above, left and right of the bridge, then the corners further out.
+  const QList<QPointF> corners{
+      {bridge.left(), bridge.bottom() + gap},
+      {bridge.left(), bridge.top() - gap - size.height()},
+      {bridge.left() - gap - size.width(), bridge.top()},
+      {bridge.right() + gap, bridge.top()},
+      {bridge.left(), bridge.bottom() + 2 * gap + size.height()},
+      {bridge.left(), bridge.top() - 2 * gap - 2 * size.height()},
+      {bridge.left() - gap - size.width(), bridge.bottom() + gap},
+      {bridge.right() + gap, bridge.bottom() + gap},
+      {bridge.left() - gap - size.width(), bridge.top() - gap - size.height()},
+      {bridge.right() + gap, bridge.top() - gap - size.height()},
+  };
+  const double clearance = path_width / 2 + PLANK_CLEARANCE;
+  QRectF first_inside;
+  for (const QPointF& corner : corners) {
+    QRectF place(corner, size);
+    if (!MEADOW_AREA.contains(place)) continue;
+    if (first_inside.isNull()) first_inside = place;
+    bool clear = true;
+    for (const QPointF& p : route) {
+      const QPointF nearest(std::clamp(p.x(), place.left(), place.right()),
+                            std::clamp(p.y(), place.top(), place.bottom()));
+      if (length(p, nearest) < clearance) {
+        clear = false;
+        break;
+      }
+    }
+    if (clear) return place;
+  }
+  if (!first_inside.isNull()) return first_inside;
+  return QRectF(corners.first(), size);
+}
+
+void ForestTrailsMechanics::build_side_paths() {
+  StageItem* root = extras.root();
+  const QJsonArray levels = host->levels();
+  const QJsonObject level = levels.at(host->level_index()).toObject();
+  for (const QJsonValue& value : level.value("branches").toArray()) {
+    const QList<QPointF> side = points_of(value);
+    if (side.isEmpty()) continue;
+    const int index = int(side_paths.size());
+    side_paths.append(side);
+    junctions.append(nearest_index(host->points(), side.first()));
+    Button* button = ForestUI::button(
+        root, SIDE_TEXT, QRectF(side.first() - SIDE_BUTTON_OFFSET, SIDE_BUTTON_SIZE),
+        [this, index] { take_side_path(index); }, SIDE_COLOR, SIDE_FONT);
+    button->setObjectName(QString("SidePath_%1").arg(index + 1));
+    button->setProperty("state", "open");
+    button->setZValue(CONTROL_Z);
+    branch_buttons.append(button);
+  }
+}
+
+QList<QPointF> ForestTrailsMechanics::detour_route(const QList<QPointF>& route,
+                                                   const QList<QPointF>& side_path, int junction) {
+  if (side_path.isEmpty() || junction < 0 || junction >= route.size()) return route;
+  QList<QPointF> out{side_path.first()};
+  out += side_path;
+  QList<QPointF> points = route.mid(0, junction + 1);
+  points += out;
+  for (auto it = out.crbegin(); it != out.crend(); ++it) points.append(*it);
+  points += route.mid(junction + 1);
+  return points;
+}
+
+QList<double> ForestTrailsMechanics::distances_of(const QList<QPointF>& points) {
+  QList<double> distances;
+  for (int i = 0; i < points.size(); ++i)
+    distances.append(i == 0 ? 0.0 : distances.last() + length(points[i - 1], points[i]));
+  return distances;
+}
+
+int ForestTrailsMechanics::nearest_index(const QList<QPointF>& points, const QPointF& to) {
+  int best = -1;
+  double best_distance = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < points.size(); ++i) {
+    const double d = length(points[i], to);
+    if (d < best_distance) {
+      best_distance = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+void ForestTrailsMechanics::take_side_path(int index) {
+  if (!host || index < 0 || index >= side_paths.size() || detour_taken) return;
+  const int junction = junctions[index];
+  // Past its start the side path can no longer be taken: the walker never goes back.
+  if (junction < 0 || host->travelled_distance() > host->distances().value(junction)) return;
+  const QList<QPointF> side = side_paths[index];
+  const QList<QPointF> points = detour_route(host->points(), side, junction);
+  const QList<double> distances = distances_of(points);
+  host->set_route(points, distances);
+  const QList<QPointer<Picture>>& apples = host->berries();
+  for (int k = 0; k < apples.size(); ++k) {
+    if (!apples[k]) continue;
+    const int nearest = nearest_index(points, apples[k]->pos() + TrailsScreen::APPLE_ANCHOR);
+    host->set_berry_distance(k, distances.value(nearest));
+  }
+  // The obstacle stays where it lies on the trail, further along it now.
+  if (trail_gate) destination = distances.value(nearest_index(points, gate_point));
+  detour_taken = true;
+  turn_index = junction + 1 + int(side.size());
+  extras.app().voice().say(host, DETOUR_LINE);
+  for (const QPointer<Button>& button : branch_buttons) {
+    if (!button) continue;
+    button->hide();
+    button->setProperty("state", "taken");
+  }
+}
+
+void ForestTrailsMechanics::turn_at_puddle() {
+  const QList<double>& distances = host->distances();
+  if (turn_index < 0 || turn_index + 1 >= distances.size()) return;
+  const double tip = distances[turn_index];
+  if (host->travelled_distance() < tip - PUDDLE_REACH) return;
+  QList<double> moved = distances;
+  for (int i = turn_index + 1; i < moved.size(); ++i) moved[i] += TURN_GAP;
+  host->set_route(host->points(), moved);
+  for (int k = 0; k < host->berry_distances().size(); ++k)
+    if (host->berry_distances()[k] > tip) host->set_berry_distance(k, host->berry_distances()[k] + TURN_GAP);
+  if (trail_gate && destination > tip) destination += TURN_GAP;
+  turn_index = -1;
+  // At the puddle: the way back starts past the turn.
+  host->set_travelled(tip + TURN_GAP);
+}
+
+void ForestTrailsMechanics::step(double) {
+  if (!host || host->is_finished()) return;
+  turn_at_puddle();
+  // A side path whose start the walker has passed can no longer be taken.
+  for (int k = 0; k < branch_buttons.size(); ++k) {
+    Button* button = branch_buttons[k];
+    if (button && button->isVisible() &&
+        host->travelled_distance() > host->distances().value(junctions[k], host->path_length())) {
+      button->hide();
+      button->setProperty("state", "passed");
+    }
+  }
+  hold_before_gate();
+}
+
+void ForestTrailsMechanics::hold_before_gate() {
+  if (!gate_stands() || host->travelled_distance() <= destination - STOP_BEFORE) return;
+  // The walker waits where it stands: `travelled` is never taken back.
+  const bool was_led = host->is_dragging();
+  if (was_led) host->_release();
+  if (Label* counter = host->counter(); counter && counter->text() != GATE_LINE) counter->set_text(GATE_LINE);
+  if (!gate_announced) {
+    gate_announced = true;
+    extras.app().voice().say(host, GATE_LINE);
+  } else if (was_led) {
+    extras.app().voice().hint(host, GATE_LINE);
+  }
+}
+
+bool ForestTrailsMechanics::gate_stands() const { return trail_gate && trail_gate->isVisible(); }
+
+bool ForestTrailsMechanics::blocks_route(double candidate) {
+  return gate_stands() && candidate >= destination - BLOCK_BEFORE;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The journey's mechanics on the forest trails (host key "forest_trails"):
+// - in easy play the corridor the walker may be led in is 30 units wider;
+// - from the third trail a fallen branch lies across the path at 0.52 of its length; a tap
+//   clears it. From the fifth trail it is a broken bridge instead, mended only by dragging
+//   the plank onto it. While it stands the walker is stopped 90 units of path before it;
+// - every side path of the level has a "↪" button at its start: taking it makes the walker
+//   go out to the puddle and back before the trail goes on (one detour per level);
+// - the walker changes with the level: rabbit, hedgehog, squirrel, and every text says its
+//   own name.
+// The walker's `travelled` never goes back: the stop before the obstacle only ends the drag.
+
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include "extras/activity_mechanics.h"
+#include "games/trails/trails_screen.h"
+
+class Button;
+
+class ForestTrailsMechanics : public ActivityMechanics {
+ public:
+  static constexpr double EASY_WIDER = 30;
+  static constexpr int BRANCH_FROM_INDEX = 2;
+  static constexpr int BRIDGE_FROM_INDEX = 4;
+  static constexpr double GATE_SHARE = 0.52;
+  // The gate's corner is its path point less this.
+  static constexpr QPointF GATE_OFFSET{65, 70};
+  static constexpr QSizeF BRANCH_SIZE{130, 95};
+  static constexpr QSizeF BRIDGE_SIZE{220, 80};
+  // As long as the bridge is wide, so the board reaches across its gap.
+  static constexpr QSizeF PLANK_SIZE{220, 70};
+  static constexpr double PLANK_CLEARANCE = 70;  // beyond the path's half width
+  static constexpr double BRIDGE_REACH = 40;
+  static constexpr double BLOCK_BEFORE = 80;
+  static constexpr double STOP_BEFORE = 90;
+  static constexpr QSizeF SIDE_BUTTON_SIZE{90, 80};
+  static constexpr QPointF SIDE_BUTTON_OFFSET{45, 50};
+  // The walker counts as at the puddle this far (along the path) before its end.
+  static constexpr double PUDDLE_REACH = 30;
+  // The turn at the puddle stands for this much path, more than the walker's look back,
+  // so the way back is never taken for the way out.
+  static constexpr double TURN_GAP = 120;
+  static inline const QColor GATE_COLOR{"#cda87a"};
+  static inline const QColor SIDE_COLOR{"#bdd58f"};
+  static inline const QString BRANCH_TEXT = "🪵";
+  static inline const QString BRIDGE_TEXT = "Мост закрыт";
+  static inline const QString PLANK_TEXT = "🪵 Доска";
+  static inline const QString SIDE_TEXT = "↪";
+  static inline const QString BRANCH_CLEARED = "Ты убрал ветку. Дорожка открыта!";
+  static inline const QString BRIDGE_MENDED = "Мост починен. Можно идти!";
+  static inline const QString GATE_LINE = "Помоги открыть дорожку: убери ветку или принеси доску";
+  static inline const QString DETOUR_LINE = "Проверим боковую дорожку и вернёмся к домику.";
+  static inline const TrailsScreen::Walker HEDGEHOG{
+      "assets/animal_library/mammals/hedgehog.png", "ёжик", "ёжика", "ёжику", "ёжиком", "его"};
+  static inline const TrailsScreen::Walker SQUIRREL{
+      "assets/animal_library/mammals/squirrel.png", "белочка", "белочку", "белочке", "белочкой", "её"};
+
+  explicit ForestTrailsMechanics(ForestActivityExtras& owner);
+
+  void build() override;
+  bool wants_frames() const override { return true; }
+  void step(double dt) override;
+  bool blocks_route(double candidate) override;
+
+  // The route with a side path walked out and back: the route's points up to the one
+  // nearest the side path's start (`junction`), the start, the side path, the same
+  // backwards, then the rest of the route.
+  static QList<QPointF> detour_route(const QList<QPointF>& route, const QList<QPointF>& side_path,
+                                     int junction);
+  // Cumulative lengths from 0.
+  static QList<double> distances_of(const QList<QPointF>& points);
+  // The index of the point nearest to `to`, the first of equally near ones; -1 for none.
+  static int nearest_index(const QList<QPointF>& points, const QPointF& to);
+  // Where the plank waits: beside the bridge, off the path, inside the meadow.
+  static QRectF plank_place(const QRectF& bridge, const QList<QPointF>& route, double path_width);
+
+  QPointer<Button> trail_gate;
+  double destination = 0;
+  QList<QPointer<Button>> branch_buttons;
+
+ private:
+  bool gate_stands() const;
+  void build_gate();
+  void build_side_paths();
+  void take_side_path(int index);
+  void turn_at_puddle();
+  void hold_before_gate();
+
+  QPointer<TrailsScreen> host;
+  QPointer<Button> plank;
+  QList<QList<QPointF>> side_paths;
+  QList<int> junctions;  // route index nearest to each side path's start
+  QPointF gate_point;
+  bool detour_taken = false;
+  int turn_index = -1;  // the puddle's first point on the detour route, until turned
+  bool gate_announced = false;
+};
