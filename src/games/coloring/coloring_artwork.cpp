@@ -8,8 +8,11 @@
 #include <list>
 #include <utility>
 
+#include "engine/app.h"
 #include "engine/resources.h"
 #include "games/coloring/lanczos_resampler.h"
+#include "services/forest_journey.h"
+#include "services/progress_store.h"
 #include "services/world_state.h"
 
 namespace {
@@ -163,6 +166,11 @@ QImage ColoringArtwork::render_page(const QJsonObject& level, const SettingsDict
   }
   _apply_decoration(image, level.value("number").toInt(0), journey);
   return image;
+}
+
+QImage ColoringArtwork::render_page(App& app, const QJsonObject& level) {
+  const int number = level.value("number").toInt(0);
+  return render_page(level, app.progress().coloring_for_level(number), &app.journey());
 }
 
 void ColoringArtwork::_apply_decoration(QImage& image, int number, const WorldState* journey) {

@@ -15,6 +15,7 @@
 
 #include "engine/settings_dict.h"
 
+class App;
 struct WorldState;
 
 class ColoringArtwork {
@@ -33,6 +34,9 @@ class ColoringArtwork {
   // colour), then the stickers and pattern `journey` keeps for the level's "number".
   static QImage render_page(const QJsonObject& level, const SettingsDict& colors,
                             const WorldState* journey = nullptr);
+  // The page as the child left it: the colours the progress store keeps for the level's
+  // "number" and the journey's stickers and pattern. Every picture of a page is made here.
+  static QImage render_page(App& app, const QJsonObject& level);
   // The animal alone: white paper and the outer columns become transparent.
   static QImage actor_image(const QImage& source);
   // Draws the stickers and pattern of level `number` onto `image` (RGBA8888) in place.

@@ -4,7 +4,7 @@
 
 class App;
 
-// A level's page as the child painted it, small, for its tile on the level select. A page
+// A level's page as the child painted and decorated it, small, for its tile on the level select. A page
 // without saved colours, or one that cannot be read, gives a null image (its tile keeps
 // its number).
 class ColoringThumbnail {

@@ -1,0 +1,87 @@
+#pragma once
+// The coloring book's extras: stickers carried from a tray onto the page, a pattern of dots
+// or stripes over it in a colour of the child's choice, and the way to the meadow for the
+// page's animal. Stickers and patterns are kept per page in the journey (the stickers in the
+// order they were placed), so the page, the album, the level tiles, the meadow and the camera
+// frame all show them; the book shows the saved ones again when the page opens.
+//
+// A page holds at most twelve stickers: a thirteenth is taken away again without a word. A
+// sticker dropped near the edge stays with its corner inside the page's sticker area.
+
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "extras/activity_mechanics.h"
+
+class Button;
+class ColoringScreen;
+class Panel;
+class Picture;
+class QGraphicsObject;
+class StageItem;
+
+class ColoringBookMechanics : public ActivityMechanics {
+ public:
+  static constexpr int MAX_STICKERS = 12;
+  static constexpr double STICKER_SIZE = 115;
+  // Where a sticker's top-left corner may stay, in stage units.
+  static constexpr double STICKER_MIN_X = 45, STICKER_MAX_X = 1030;
+  static constexpr double STICKER_MIN_Y = 180, STICKER_MAX_Y = 680;
+  // A new sticker lands in a row, one step further right for each one placed this visit.
+  static constexpr QPointF FIRST_STICKER{220, 500};
+  static constexpr double STICKER_STEP = 70;
+  static inline const QStringList STICKER_PICTURES = {
+      "assets/detail_library/flowers/white-daisies.png",
+      "assets/detail_library/forest_floor/single-maple-leaf.png",
+      "assets/animal_library/small_creatures/blue-butterfly.png"};
+
+  static constexpr int PATTERN_MARKS = 24;
+  static constexpr int PATTERN_COLUMNS = 8;
+  static constexpr double PATTERN_OPACITY = 0.4;
+  static inline const QString PATTERN_ACCENT = "pattern_color_";
+
+  static inline const QString STICKERS_TEXT = "✿ Наклейки";
+  static inline const QString PATTERNS_TEXT = "▦ Узоры";
+  static inline const QString NOT_COLORED_TEXT = "Сначала раскрась своего друга.";
+
+  explicit ColoringBookMechanics(ForestActivityExtras& owner);
+  ~ColoringBookMechanics() override;
+
+  void build() override;
+
+  // The corner a dropped sticker stays at.
+  static QPointF clamp_corner(QPointF corner);
+
+  // What the controls do, as a child's press runs them.
+  void open_sticker_menu();
+  void open_pattern_menu();
+  // Adds a sticker with the picture at `path`; false when the page is full.
+  bool add_sticker(const QString& path);
+  void choose_pattern(const QString& kind);
+  void send_to_meadow();
+
+  int page_number() const { return number; }
+  const QList<QPointer<Picture>>& sticker_nodes() const { return stickers; }
+
+ private:
+  ColoringScreen* book() const;
+  bool input_open() const;
+  Picture* place_sticker(const QString& path, QPointF corner, int record);
+  void sticker_dropped(Picture* sticker);
+  void draw_pattern(const QString& kind);
+  Panel* open_menu(const QString& name, const QRectF& rect);
+  void close_menu(Panel* menu);
+
+  int number = 1;
+  int placed_this_visit = 0;
+  bool sending = false;
+  QList<QPointer<Picture>> stickers;
+  QPointer<QGraphicsObject> pattern_layer;
+  QPointer<Button> stickers_button;
+  QPointer<Button> patterns_button;
+  QPointer<Button> meadow_button;
+  int menus_open = 0;
+};
