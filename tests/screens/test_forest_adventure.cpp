@@ -127,6 +127,11 @@ class TestForestAdventure : public QObject {
     f.open();
     QCOMPARE(f.text("StoryTask"), QString("Собери картинку нашего моста"));
     QCOMPARE(f.text("StoryProgress"), QString("2 / 6"));
+    // The pictures of the way show the same place for a child who cannot read.
+    QStringList states;
+    for (int i = 0; i < 6; ++i)
+      states << f.app.control(QString("StoryStep_%1").arg(i))->property("state").toString();
+    QCOMPARE(states, (QStringList{"done", "done", "current", "next", "next", "next"}));
 
     f.press("OtherStoryButton");
     QVERIFY(!f.journey().active);

@@ -31,6 +31,12 @@ constexpr double CARD_GAP = 40;
 constexpr double CARDS_LEFT = 76;
 constexpr double CARDS_TOP = 150;
 constexpr double HELP_FRIENDS_FONT = 32;
+const QColor STEP_DONE("#cfe6a8");
+const QColor STEP_CURRENT("#f3d27c");
+const QColor STEP_NEXT("#f1ead2");
+constexpr double STEP_SIZE = 96;
+constexpr double STEP_GAP = 16;
+constexpr double STEP_NEXT_OPACITY = 0.55;
 }  // namespace
 
 ForestAdventureScreen::ForestAdventureScreen(App& app) : JourneyScreen(app, SCENE) {}
@@ -149,17 +155,18 @@ void ForestAdventureScreen::build_active_story() {
                                     QRectF(box.left() + 36, box.top() + 40, 360, 360));
   picture->setObjectName("StoryPanelPicture");
   const double text_left = box.left() + 430, text_width = box.width() - 466;
-  auto* title = ForestUI::label(paper, story->title, QRectF(text_left, box.top() + 34, text_width, 70), 44);
+  auto* title = ForestUI::label(paper, story->title, QRectF(text_left, box.top() + 24, text_width, 64), 44);
   title->setObjectName("StoryPanelTitle");
   title->set_font(GameFont::game(44, true));
   auto* task = ForestUI::label(paper, story->tasks.value(step),
-                               QRectF(text_left, box.top() + 124, text_width, 170), 40);
+                               QRectF(text_left, box.top() + 92, text_width, 140), 40);
   task->setObjectName("StoryTask");
   task->set_font(GameFont::game(40, true));
+  build_step_trail(paper, *story, step, QRectF(text_left, box.top() + 246, text_width, STEP_SIZE));
   auto* progress = ForestUI::label(paper, QString("%1 / %2").arg(step).arg(steps),
-                                   QRectF(text_left, box.top() + 320, text_width, 70), 40, SOFT_INK);
+                                   QRectF(text_left, box.top() + 356, text_width, 60), 36, SOFT_INK);
   progress->setObjectName("StoryProgress");
-  progress->set_font(GameFont::game(40, true));
+  progress->set_font(GameFont::game(36, true));
 
   target_button = ForestUI::button(
       content(), HELP_FRIENDS, QRectF(561, 626, 550, 112), [this] { app().journey().continue_story(); },
@@ -175,6 +182,32 @@ void ForestAdventureScreen::build_active_story() {
       },
       OTHER_STORY_COLOR, 27);
   other->setObjectName("OtherStoryButton");
+}
+
+// One small picture per step, so a child who cannot read sees the way: the games done
+// are green with a tick, the one to play now is gold.
+void ForestAdventureScreen::build_step_trail(QGraphicsItem* parent, const WorldState::Story& story, int step,
+                                             const QRectF& row) {
+  const int steps = int(story.games.size());
+  const double width = steps * STEP_SIZE + (steps - 1) * STEP_GAP;
+  double left = row.center().x() - width / 2;
+  for (int i = 0; i < steps; ++i) {
+    const QString state = i < step ? "done" : i == step ? "current" : "next";
+    const QRectF rect(left, row.top(), STEP_SIZE, STEP_SIZE);
+    auto* box = ForestUI::panel(parent, rect, i < step ? STEP_DONE : i == step ? STEP_CURRENT : STEP_NEXT);
+    box->setObjectName(QString("StoryStep_%1").arg(i));
+    box->setProperty("state", state);
+    const GameInfo* game = GameRegistry::by_id(story.games.at(i));
+    auto* picture =
+        ForestUI::picture(box, game ? game->icon_path : QString(), rect.adjusted(10, 10, -10, -10));
+    if (i > step) picture->setOpacity(STEP_NEXT_OPACITY);
+    if (i < step) {
+      auto* tick = ForestUI::label(box, "✓", QRectF(rect.right() - 38, rect.top() - 8, 44, 44), 32, DONE_INK);
+      tick->set_font(GameFont::game(32, true));
+      tick->set_outline(CARD_PAPER, 5);
+    }
+    left += STEP_SIZE + STEP_GAP;
+  }
 }
 
 void ForestAdventureScreen::build_independent_offer() {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "screens/journey/journey_screen.h"
+#include "services/world_state.h"
 
 class Button;
 
@@ -53,6 +54,7 @@ class ForestAdventureScreen : public JourneyScreen {
   void build_top_bar();
   void build_story_cards();
   void build_active_story();
+  void build_step_trail(QGraphicsItem* parent, const WorldState::Story& story, int step, const QRectF& row);
   void build_independent_offer();
 
   bool passing_on = false;
