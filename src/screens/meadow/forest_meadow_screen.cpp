@@ -41,7 +41,7 @@ const QColor COLOR_COLOR("#e6b9cf");
 const QColor CONTINUE_COLOR("#efd785");
 const QColor SOFT_INK("#4f6f61");
 
-constexpr QRectF HINT_AREA{290, 158, 1090, 72};
+constexpr QRectF HINT_AREA{280, 154, 1120, 88};
 constexpr QRectF STUMP_AREA{36, 560, 250, 230};
 constexpr QRectF RABBIT_AREA{1400, 420, 170, 200};
 constexpr double BUTTONS_TOP = 846;
@@ -137,9 +137,9 @@ void ForestMeadowScreen::build_scenery() {
   auto* paper = ForestUI::panel(stage_item, HINT_AREA, HINT_PAPER);
   paper->setObjectName("MeadowMessagePaper");
   paper->setZValue(CONTROLS_Z);
-  message_label = ForestUI::label(stage_item, HINT, HINT_AREA.adjusted(16, 4, -16, -4), 26);
+  message_label = ForestUI::label(stage_item, HINT, HINT_AREA.adjusted(20, 6, -20, -6), 25);
   message_label->setObjectName("MeadowMessage");
-  message_label->set_font(GameFont::game(26, true));
+  message_label->set_font(GameFont::game(25, true));
   message_label->setZValue(CONTROLS_Z);
 
   auto* rabbit = ForestUI::picture(stage_item, RABBIT_PICTURE, RABBIT_AREA);
