@@ -47,7 +47,9 @@ class TestSearchEndToEnd : public QObject {
         "wait 0.8\npress PlayButton\nwait 0.8\nexpect-screen scenes/game_hub\n"
         "press Play_search\nwait 0.5\nexpect-screen scenes/main\n"
         "press IntroStart\nwait 0.3\n";
-    for (const QString& id : targets) script += "press Animal_" + id + "\nwait 0.3\n";
+    // Each animal sits under a cover that a first tap lifts.
+    for (const QString& id : targets)
+      script += "press Cover_" + id + "\nwait 0.2\npress Animal_" + id + "\nwait 0.3\n";
     script += "wait 1.0\ncapture " + capture + "\ndump " + dir.filePath("complete.json") + "\n";
     int code = -1;
     QString out = run_app(dir, script, &code);

@@ -29,6 +29,8 @@ struct Fixture {
   // right and lower parts.
   explicit Fixture(const QStringList& arguments)
       : app(QStringList{"--window-size=800x450"} + arguments, with_speech(&speech)) {
+    // The search's own rules, without the journey's covers over the animals.
+    Screen::mechanics_factory = nullptr;
     app.show("scenes/main");
     screen = qobject_cast<SearchScreen*>(app->host().current());
   }
