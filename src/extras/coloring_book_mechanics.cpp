@@ -168,6 +168,8 @@ Picture* ColoringBookMechanics::place_sticker(const QString& path, QPointF corne
   sticker->setObjectName(QString("Sticker_%1").arg(record + 1, 2, 10, QChar('0')));
   sticker->setProperty(RECORD, record);
   sticker->setProperty("state", "placed");
+  // A picture that cannot be loaded would be an invisible box that still takes presses.
+  sticker->setVisible(sticker->loaded());
   stickers.append(sticker);
   ForestDragItem::setup(
       extras.app(), sticker, [this, sticker](const QPointF&) { sticker_dropped(sticker); },

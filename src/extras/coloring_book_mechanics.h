@@ -6,7 +6,8 @@
 // frame all show them; the book shows the saved ones again when the page opens.
 //
 // A page holds at most twelve stickers: a thirteenth is taken away again without a word. A
-// sticker dropped near the edge stays with its corner inside the page's sticker area.
+// sticker dropped near the edge stays with its corner inside the page's sticker area. A saved
+// sticker whose picture cannot be loaded is not shown (nor drawn into the page's pictures).
 
 #include <QList>
 #include <QPointF>
