@@ -12,6 +12,7 @@
 #include "screens/meadow/forest_meadow_screen.h"
 #include "screens/meadow/meadow_ornament.h"
 #include "screens/meadow/meadow_reward_panel.h"
+#include "services/app_navigator.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
@@ -183,6 +184,30 @@ class TestForestMeadow : public QObject {
     }
   }
 
+  void every_won_decoration_stands_at_its_place_in_its_colour_and_plays_on_a_press() {
+    Fixture f;
+    const QStringList kinds = {"swing", "flowers",     "lantern", "table", "nest",
+                               "bench", "butterflies", "pond",    "arch"};
+    for (const QString& kind : kinds) f.win(kind);
+    f.journey().decorations["pond"].color = QColor("#80b4d4");
+    f.open();
+    QVERIFY(!f.meadow()->reward_panel());
+    for (int n = 0; n < kinds.size(); ++n) {
+      const QString& kind = kinds.at(n);
+      MeadowOrnament* ornament = f.meadow()->decoration(kind);
+      QVERIFY2(ornament, qPrintable(kind));
+      QCOMPARE(ornament->kind, kind);
+      QCOMPARE(f.centre_of(kind), f.journey().decorations.value(kind).position);
+      QCOMPARE(ornament->tint, f.journey().decorations.value(kind).color);
+    }
+    // Rows of four from the journey: the fifth starts the second row.
+    QCOMPARE(f.centre_of("nest"), QPointF(430, 665));
+    // The last one claimed stands on top, so each press reaches the one the child sees.
+    QVERIFY(f.app.press("Decoration_arch"));
+    QVERIFY(f.meadow()->decoration("arch")->active > 0);
+    QCOMPARE(f.message(), QString("Арка радует лесных друзей"));
+  }
+
   void outside_the_arrange_mode_a_press_plays_and_names_the_decoration_and_nothing_moves() {
     Fixture f;
     f.win("swing");
@@ -311,6 +336,17 @@ class TestForestMeadow : public QObject {
     });
     QCOMPARE(heard, expected);
     QCOMPARE(f.meadow()->current_task(), ForestMeadowScreen::HINT);
+  }
+
+  void back_from_the_meadow_leads_to_the_hub_even_while_a_gift_waits() {
+    Fixture f;
+    f.complete("search", 5);
+    f.open();
+    QVERIFY(f.meadow()->reward_panel());
+    f.app->navigator()._go_back();
+    f.app.advance(0.1);
+    QCOMPARE(f.app->host().current_name(), QString("scenes/game_hub"));
+    QVERIFY2(f.journey().decorations.isEmpty(), "leaving claims nothing; the gift waits for the next visit");
   }
 
   void the_rabbit_and_the_residents_sway_about_their_feet() {
