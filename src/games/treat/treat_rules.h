@@ -16,6 +16,9 @@ class TreatRules {
   static constexpr QRectF AREA{620, 174, 970, 710};
   static constexpr double GAP = 24;
   static constexpr int MAX_SIDE = 350;
+  // The journey's basket while the cards are out: in the guest's panel, under the name,
+  // left of every card at every count (the cards never reach left of AREA).
+  static constexpr QRectF BASKET{138.5, 712, 355, 115};
 
   struct Food {
     QString id;

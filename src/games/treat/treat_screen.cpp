@@ -1,5 +1,6 @@
 #include "games/treat/treat_screen.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QRandomGenerator>
@@ -8,8 +9,10 @@
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/json_file.h"
+#include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "engine/tween.h"
+#include "games/level_factory.h"
 #include "games/treat/treat_food_card.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -97,6 +100,8 @@ QVariantMap TreatScreen::animals() const {
   return map;
 }
 
+QGraphicsObject* TreatScreen::choice_line() const { return choose_line.data(); }
+
 QString TreatScreen::level_text() const { return level_label ? level_label->text() : QString(); }
 QString TreatScreen::task_text() const { return task_line ? task_line->text() : QString(); }
 QString TreatScreen::progress_text() const { return progress_label ? progress_label->text() : QString(); }
@@ -108,6 +113,10 @@ QJsonArray TreatScreen::playable_levels(const QJsonObject& file) {
     return {};
   }
   food_table = TreatRules::read_foods(file.value("foods").toObject());
+  QFile raw(Resources::path(LEVEL_FILE));
+  food_ids = raw.open(QIODevice::ReadOnly) ? LevelFactory::keys_in_file_order(raw.readAll(), "foods")
+                                           : QStringList();
+  if (food_ids.isEmpty()) food_ids = file.value("foods").toObject().keys();
   // Without animals there is nobody to feed: no level is loaded.
   if (!read_catalogue()) return {};
   return file.value("levels").toArray();
@@ -147,7 +156,8 @@ void TreatScreen::build_layers(StageItem* stage) {
   animal_label = ForestUI::label(stage, "Белый зайчик", ANIMAL_NAME, 42);
   animal_label->set_font(GameFont::standard(42, true));
   animal_label->setObjectName("AnimalName");
-  ForestUI::label(stage, "Выбери подходящее угощение", ANIMAL_LINE, 28, MUTED_INK);
+  choose_line = ForestUI::label(stage, "Выбери подходящее угощение", ANIMAL_LINE, 28, MUTED_INK);
+  choose_line->setObjectName("ChoiceLine");
 
   cards_layer = new StageItem(ForestUI::BASE, stage);
   cards_layer->setObjectName("OptionsLayer");
@@ -211,6 +221,8 @@ void TreatScreen::build_level(const QJsonObject& level) {
   level_has_animal = true;
   animal_view->set_path(animal->path);
   animal_label->set_text(animal->name);
+  // The picnic of the journey puts the cards away; every level brings them back.
+  cards_layer->show();
   build_cards(level);
 }
 

@@ -61,7 +61,9 @@ class TreatScreen : public MiniGameScreen {
   static constexpr double AFTER_SPEECH_SECONDS = 0.35;
   static constexpr double HELP_PICTURE_SIDE = 100;
   static constexpr double HELP_FLIGHT_SECONDS = 0.8;
-  static constexpr QPointF HELP_TARGET{750, 350};
+  // The middle of the journey's basket.
+  static constexpr QPointF HELP_TARGET{TreatRules::BASKET.center() -
+                                       QPointF(HELP_PICTURE_SIDE / 2, HELP_PICTURE_SIDE / 2)};
   static inline const QString HELP_HINT_BASKET = "Перенеси подсвеченное угощение в корзинку.";
   static inline const QString HELP_HINT_TAP = "Нажми на подсвеченное угощение.";
 
@@ -74,6 +76,10 @@ class TreatScreen : public MiniGameScreen {
   QObject* options_layer() const;
   QVariantMap foods() const;
   QVariantMap animals() const;
+  // The ids of "foods" in the order the level file gives them.
+  QStringList food_order() const { return food_ids; }
+  // "Выбери подходящее угощение" under the guest's name.
+  QGraphicsObject* choice_line() const;
   bool input_locked() const { return locked; }
   void set_input_locked(bool value) { locked = value; }
 
@@ -114,6 +120,7 @@ class TreatScreen : public MiniGameScreen {
 
   QHash<QString, TreatRules::Food> food_table;
   QHash<QString, TreatRules::Animal> animal_table;
+  QStringList food_ids;
   bool locked = false;
   bool answered = false;
   bool level_has_animal = false;
@@ -123,6 +130,7 @@ class TreatScreen : public MiniGameScreen {
   QPointer<Panel> animal_panel;
   QPointer<Picture> animal_view;
   QPointer<Label> animal_label;
+  QPointer<Label> choose_line;
   QPointer<Label> level_label;
   QPointer<Label> task_line;
   QPointer<Label> progress_label;

@@ -1,0 +1,102 @@
+#pragma once
+// The treat game on the journey: a basket beside the guest, and a picnic mode kept in the
+// journey's accents as `basket` and switched by a button that reloads the level.
+//   off - the food cards can be carried into the basket (a drop there chooses the food, a
+//         drop elsewhere counts a mistake); taps keep choosing as in the game;
+//   on  - a picnic for three guests (this level's animal and the next two): six supplies
+//         lie on the cloth, the three the guests want go into the basket, and then each
+//         serving is carried to its guest. Once all three are served, the level counts as
+//         rightly answered through the game itself, which records it and moves on.
+// The picnic starts afresh with every level load.
+//
+// The basket lies in the guest's panel under the guest's name while the cards are out:
+// the cards fill the right side of the stage at every count (2 to 9), and the basket
+// covers none of them. At the picnic the cards are away and the basket stands between
+// the guests and the supplies.
+
+#include <QColor>
+#include <QJsonArray>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include "extras/activity_mechanics.h"
+#include "games/treat/treat_rules.h"
+
+class ForestDragItem;
+class Label;
+class Panel;
+class Picture;
+class QGraphicsObject;
+class TreatFoodCard;
+class TreatScreen;
+
+class TreatChoiceMechanics : public ActivityMechanics {
+ public:
+  static inline const QString ACCENT = "basket";
+  static constexpr int GUEST_COUNT = 3;
+  static constexpr int SUPPLY_COUNT = 6;
+  static constexpr QRectF PICNIC_BASKET{665, 350, 355, 115};
+  static inline const QColor BASKET_COLOR{"#bb955c"};
+  // How far around the basket a carried food still lands in it.
+  static constexpr double CARD_DROP_MARGIN = 45;
+  static constexpr double SUPPLY_DROP_MARGIN = 60;
+  static constexpr double GUEST_DROP_MARGIN = 40;
+  static constexpr QRectF SWITCH_BUTTON{116, 872, 400, 58};
+  static inline const QColor GUEST_COLOR{"#f3e3b5"};
+  static inline const QColor SERVED_COLOR{"#cbe2ac"};
+  static inline const QString PICNIC_TASK = "Собери три угощения по картинкам, затем раздай их гостям.";
+  static inline const QString BASKET_FULL = "Корзинка собрана. Перенеси каждому гостю его угощение.";
+
+  using ActivityMechanics::ActivityMechanics;
+  ~TreatChoiceMechanics() override;
+
+  void build() override;
+
+  // The picnic's rules, apart from the scene.
+  // Guest i's food: the right food of level (index + i) of the list, around its end.
+  static QStringList party_foods_for(const QJsonArray& levels, int index);
+  // The party foods (repeats kept), then the other foods in the file's order, up to six.
+  static QStringList supplies_for(const QStringList& party_foods, const QStringList& food_order);
+  // Whether `food` still belongs in the basket: a party food not yet collected as often as
+  // the guests want it.
+  static bool wanted(const QString& food, const QStringList& party_foods, const QStringList& collected);
+  // The first guest not yet served who wants `food` and whose panel (grown by the margin)
+  // holds `point`; -1 for none.
+  static int guest_for(const QString& food, const QPointF& point, const QStringList& party_foods,
+                       const QList<int>& served, const QList<QRectF>& guest_panels);
+  static QRectF guest_rect(int i);
+  static QRectF supply_rect(int i);
+  static QRectF serving_rect(const QRectF& basket, int n);
+  static QRectF grown(const QRectF& rect, double margin) {
+    return rect.adjusted(-margin, -margin, margin, margin);
+  }
+
+  // State, read by tests.
+  bool picnic() const { return basket_mode; }
+  Panel* basket() const;
+  QStringList party_foods;
+  QStringList collected_foods;
+  QList<int> served;
+  QList<QPointer<Panel>> guests;
+
+ private:
+  TreatScreen* screen() const;
+  QPointF on_stage(const QPointF& window_point) const;
+  void build_basket(const QRectF& place);
+  void carry_cards();
+  void build_picnic();
+  void supply_dropped(int index, const QString& food, const QPointF& window_centre);
+  void serving_dropped(int n, const QString& food, const QPointF& window_centre);
+
+  bool basket_mode = false;
+  QRectF basket_place;
+  QPointer<Panel> basket_panel;
+  QList<QPointer<Picture>> supplies;
+  QList<QPointer<Picture>> servings;
+  QList<QPointer<ForestDragItem>> card_drags;
+  QPointer<QGraphicsObject> hidden_line;
+};
