@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QStringList>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <iterator>
 #include <new>
 
@@ -76,6 +78,123 @@ QStringList missing_inputs() {
   return missing;
 }
 
+// Close-up frame sheets of the fox for looking at its motion frame by frame: the gallop, a
+// jump with its landing, a duck and the idle, each a grid of frames from a camera beside the
+// fox that travels with it. The run's own physics (speed, gravity, take-off speed, the duck's
+// time) drive the fox as the run controller does.
+struct FoxRun {
+  static constexpr double SPEED = 7.8, GRAVITY = 22.0, JUMP_SPEED = 8.4, SLIDE_TIME = 0.78;
+  double d = 4.0, y = 0.0, vy = 0.0, air_age = 0.0, flight_phase = 0.0, slide_timer = 0.0;
+  bool grounded = true, running = true;
+
+  void step(double dt) {
+    if (!running) return;
+    d += SPEED * dt;
+    slide_timer = std::max(0.0, slide_timer - dt);
+    if (grounded) return;
+    air_age += dt;
+    y += vy * dt - GRAVITY * dt * dt / 2.0;
+    vy -= GRAVITY * dt;
+    const double left = (vy + std::sqrt(vy * vy + 2.0 * GRAVITY * std::max(0.0, y))) / GRAVITY;
+    flight_phase = std::max(flight_phase, std::clamp(air_age / std::max(0.001, air_age + left), 0.0, 1.0));
+    if (y <= 0.0 && vy < 0.0) {
+      y = vy = 0.0;
+      grounded = true;
+    }
+  }
+  void jump() {
+    grounded = false;
+    vy = JUMP_SPEED;
+    air_age = flight_phase = 0.0;
+  }
+};
+
+int write_fox_frames(OffscreenView& view, TinkuliRunnerWorld& world, const TinkuliRunnerRoute& route,
+                     const QString& folder) {
+  QDir().mkpath(folder);
+  SceneNode* fox_node = world.root()->create_child("Fox");
+  TinkuliRunnerFox fox(fox_node, world);
+  fox.build();
+  if (!fox.rigged()) {
+    std::fprintf(stderr, "bench_runner_world: the fox model could not be read\n");
+    return 2;
+  }
+  constexpr double DT = 1.0 / 60.0;
+  const QSize frame_size(560, 400);
+  struct Sheet {
+    const char* name;
+    double side;                               // the camera's offset across the path (+: the fox's right)
+    double ahead;                              // and along it
+    double height;                             // the camera's height above the fox's feet
+    int frames, every;                         // frames on the sheet, one every so many steps
+    std::function<void(FoxRun&, int)> script;  // called before each step with its number
+  };
+  const std::vector<Sheet> sheets = {
+      {"run", 3.0, 0.0, 0.9, 24, 1, [](FoxRun&, int) {}},
+      {"jump", 3.4, 0.6, 0.9, 24, 3,
+       [](FoxRun& r, int step) {
+         if (step == 6) r.jump();
+       }},
+      {"slide", 3.0, 0.0, 0.7, 18, 3,
+       [](FoxRun& r, int step) {
+         if (step == 6) r.slide_timer = FoxRun::SLIDE_TIME;
+       }},
+      // As the menu's camera sees it, from behind on the left, closer.
+      {"idle", -1.9, -2.6, 1.1, 18, 8, [](FoxRun& r, int) { r.running = false; }},
+  };
+  for (const Sheet& sheet : sheets) {
+    FoxRun run;
+    fox.reset_motion();
+    // Half a second of gallop first, so that each motion starts from the run.
+    const int warm = sheet.name == QStringLiteral("idle") ? 0 : 30;
+    for (int i = 0; i < warm; ++i) {
+      run.step(DT);
+      fox_node->position = route.point(run.d, 0.0, run.y);
+      fox_node->rotation = TinkuliRunnerRoute::basis_at(run.d);
+      fox.tick(DT, true, FoxRun::SPEED, true, false, 0.0, 0.0, run.d, 0.0, route);
+    }
+    const int columns = 4, rows = (sheet.frames + columns - 1) / columns;
+    QImage grid(frame_size.width() * columns, frame_size.height() * rows, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    QPainter painter(&grid);
+    painter.setPen(Qt::black);
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    painter.setFont(font);
+    for (int step = 0, shown = 0; shown < sheet.frames; ++step) {
+      sheet.script(run, step);
+      run.step(DT);
+      fox_node->position = route.point(run.d, 0.0, run.y);
+      fox_node->rotation = TinkuliRunnerRoute::basis_at(run.d);
+      fox.tick(DT, run.running, FoxRun::SPEED, run.grounded, run.slide_timer > 0.0, run.flight_phase, 0.0,
+               run.d, 0.0, route);
+      if (!run.running) fox.model->rotation = glm::angleAxis(0.4f, glm::vec3(0, 1, 0));
+      if (step % sheet.every != 0) continue;
+      Camera camera;
+      camera.fov_y_degrees = 34.0f;
+      camera.near_plane = 0.15f;
+      camera.far_plane = 220.0f;
+      camera.look_at(route.point(run.d + sheet.ahead, sheet.side, sheet.height + run.y),
+                     route.point(run.d + 0.1, 0.0, sheet.height - 0.4 + run.y));
+      // The middle of the picture, where the fox is, at its full size.
+      const QImage full = view.render(*world.root(), camera, world.environment);
+      const QImage picture = full.copy(
+          QRect(QPoint((full.width() - frame_size.width()) / 2, (full.height() - frame_size.height()) / 2),
+                frame_size));
+      const QPoint at(frame_size.width() * (shown % columns), frame_size.height() * (shown / columns));
+      painter.drawImage(at, picture);
+      painter.drawText(at + QPoint(8, 20),
+                       QStringLiteral("%1  %2  %3 s").arg(shown).arg(fox.state).arg(step * DT, 0, 'f', 2));
+      ++shown;
+    }
+    painter.end();
+    const QString file = QStringLiteral("%1/fox_%2.png").arg(folder, sheet.name);
+    grid.save(file);
+    std::printf("wrote %s\n", qPrintable(file));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,9 +208,11 @@ int main(int argc, char** argv) {
                  qPrintable(missing.join("\n  ")));
     return 2;
   }
-  QString captures;
-  for (const QString& argument : app.arguments())
+  QString captures, fox_frames;
+  for (const QString& argument : app.arguments()) {
     if (argument.startsWith("--captures=")) captures = argument.mid(11);
+    if (argument.startsWith("--fox-frames=")) fox_frames = argument.mid(13);
+  }
 
   const TinkuliRunnerRoute route;
   constexpr int BUILDS = 5;
@@ -123,6 +244,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("renderer: %s\n", qPrintable(view.renderer().renderer_name()));
+  if (!fox_frames.isEmpty()) return write_fox_frames(view, world, route, fox_frames);
   Camera camera;
   constexpr int FRAMES = 40;
   constexpr double DT = 1.0 / 60.0;
@@ -201,8 +323,8 @@ int main(int argc, char** argv) {
     int lane = 0;
     for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
     view.finish();
-    double ours = 0.0, total = 0.0;
-    long long frames = 0, worst_draws = 0;
+    double ours = 0.0, total = 0.0, worst_slip = 0.0, slip_sum = 0.0;
+    long long frames = 0, worst_draws = 0, planted_frames = 0;
     const long long allocations_before = allocations.load();
     while (d < TinkuliRunnerRoute::LENGTH) {
       const double start = thread_cpu_seconds();
@@ -233,12 +355,25 @@ int main(int argc, char** argv) {
       total += end - start;
       worst_draws = std::max<long long>(worst_draws, stats.draw_calls);
       ++frames;
+      // A planted paw should stay where it touched down while the fox runs on over it.
+      for (const TinkuliRunnerFox::Foot& foot : fox.feet) {
+        if (!foot.planted || fox.state != QLatin1String("Run") || std::abs(lateral) >= 1.0) continue;
+        const glm::vec3 toe(fox.model->world_transform() * fox.skeleton->bone_global(foot.toe)[3]);
+        const double slip = glm::length(toe - foot.anchor);
+        worst_slip = std::max(worst_slip, slip);
+        slip_sum += slip;
+        ++planted_frames;
+      }
     }
     const double news = double(allocations.load() - allocations_before) / double(frames);
     std::printf(
         "whole run at 1280x720: %lld frames; ours %.3f ms/frame (fox, world, overlay, scene walk), "
         "rasteriser %.3f ms/frame; at most %lld draw calls; %.2f allocations/frame\n",
         frames, ours / frames * 1000.0, (total - ours) / frames * 1000.0, worst_draws, news);
+    std::printf(
+        "planted paws in the gallop: %lld paw frames, slip from the touch-down point %.1f cm mean, %.1f cm "
+        "at most\n",
+        planted_frames, planted_frames ? slip_sum / planted_frames * 100.0 : 0.0, worst_slip * 100.0);
   }
   return 0;
 }

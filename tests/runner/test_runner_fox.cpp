@@ -130,7 +130,7 @@ class TestRunnerFox : public QObject {
     const double dt = 1.0 / 60.0;
     double d = 2.0;
     int planted_frames = 0;
-    float worst = 0.0f;
+    float worst = 0.0f, worst_slip = 0.0f;
     for (int i = 0; i < 120; ++i) {
       d += 7.8 * dt;
       f.place(d, 0.0, 0.0);
@@ -140,11 +140,13 @@ class TestRunnerFox : public QObject {
         if (!foot.planted) continue;
         ++planted_frames;
         worst = std::max(worst, std::abs(f.toe(foot).y - 0.098f));
+        // The fox runs on over a planted paw; the paw itself stays where it touched down.
+        worst_slip = std::max(worst_slip, glm::length(f.toe(foot) - foot.anchor));
       }
     }
     QVERIFY(planted_frames > 60);
-    // Within the solver's per-frame reach of the clip's own paw height (0.07 to 0.08 m).
-    QVERIFY2(worst < 0.085f, qPrintable(QString::number(worst)));
+    QVERIFY2(worst < 0.03f, qPrintable(QString::number(worst)));
+    QVERIFY2(worst_slip < 0.03f, qPrintable(QString::number(worst_slip)));
   }
 
   void a_lane_change_leans_and_steps_except_on_the_log() {

@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <span>
 #include <string>
 
 #include "glb_writer.h"
@@ -234,63 +235,194 @@ float smooth(float t) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-// The smallest knee fold that keeps a two-part leg's foot at the height it has when
-// straight at the ends of its sweep: the paw stays level on the ground through the stance.
-float level_fold(float swing, float reach, float upper, float lower) {
-  const float height = (upper + lower) * std::cos(reach);
-  const float phi = std::acos(glm::clamp((height - upper * std::cos(swing)) / lower, -1.0f, 1.0f));
-  const float a = phi - swing, b = -phi - swing;
-  return std::abs(a) < std::abs(b) ? a : b;
+// The gallop's legs are posed by solving them in the side plane: every joint of the legs
+// and the body turns about x only, so a bone's turn in the model is the sum of its chain's.
+// A paw on the ground moves back at exactly the run's pace, so that once the runner plants
+// it, it stays where it touched down and the foot solver has next to nothing to correct.
+
+// A planar vector (y, z) turned about x by `a`.
+glm::vec2 turned(glm::vec2 v, float a) {
+  return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
+float angle_of(glm::vec2 v) { return std::atan2(v.y, v.x); }
+// An angle brought to -pi..pi, so that poses blend the short way round.
+float wrapped(float a) { return std::remainder(a, 2.0f * PI); }
+glm::vec2 side_plane(glm::vec3 v) { return {v.y, v.z}; }
+
+// Where a bone's joint sits in the model and how far its parent is turned, for a pose.
+struct Joint {
+  glm::vec2 position;
+  float parent_turn;
+};
+Joint joint_of(const Pose& pose, const std::string& name) {
+  std::vector<int> chain;
+  for (int i = bone_index(name); i >= 0; i = BONES[i].parent ? bone_index(BONES[i].parent) : -1)
+    chain.insert(chain.begin(), i);
+  glm::vec2 position = side_plane(BONES[0].position) + glm::vec2(pose.lift, 0.0f);
+  float turn = 0.0f;
+  for (size_t k = 0; k < chain.size(); ++k) {
+    const int b = chain[k];
+    if (k > 0) position += turned(side_plane(BONES[b].position), turn);
+    if (k + 1 == chain.size()) return {position, turn};
+    auto found = pose.turns.find(BONES[b].name);
+    if (found != pose.turns.end()) turn += found->second.x;
+  }
+  return {position, turn};
 }
 
-// One leg through a gallop: the paw touches down at `contact` and stays down for a fifth of
-// the cycle while the leg sweeps back with the paw level, then swings forward folded.
+// Two bones from `joint` whose ends are `first` and `second` (each in its bone's own frame)
+// reach `goal`; the knee bends to the side where the bones' rest bend lies (`bend` > 0: the
+// second bone turned forward of the first's line). Returns the two bones' turns in the model.
+std::pair<float, float> reach(glm::vec2 joint, glm::vec2 first, glm::vec2 second, glm::vec2 goal,
+                              float bend) {
+  const float a = glm::length(first), b = glm::length(second);
+  const glm::vec2 to = goal - joint;
+  const float d = glm::clamp(glm::length(to), std::abs(a - b) + 1e-4f, (a + b) * 0.999f);
+  const float inner = std::acos(glm::clamp((a * a + d * d - b * b) / (2.0f * a * d), -1.0f, 1.0f));
+  const float first_angle = angle_of(to) + (bend > 0.0f ? inner : -inner);
+  const glm::vec2 knee = joint + a * glm::vec2(std::cos(first_angle), std::sin(first_angle));
+  const float second_angle = angle_of(goal - knee);
+  return {wrapped(first_angle - angle_of(first)), wrapped(second_angle - angle_of(second))};
+}
+
+// The gallop: the run clip's length, the share of a cycle a paw is down, and how far the
+// model moves in a second of the clip (the runner plays the clip at speed / 8 m/s and
+// scales the model by 0.82).
+constexpr float RUN_LENGTH = 0.28f;
+constexpr float STANCE = 0.21f;
+constexpr float MODEL_METRES_PER_CLIP_SECOND = 8.0f / 0.82f;
+constexpr float STRIDE = STANCE * RUN_LENGTH * MODEL_METRES_PER_CLIP_SECOND;
+constexpr float TOE_HEIGHT = 0.12f;
+// Where the middle of a stance lies along the body, for the front and the back paws.
+constexpr float FRONT_STANCE_Z = 0.44f;
+constexpr float BACK_STANCE_Z = -0.17f;
+
+// The body of the gallop: low and springing, gathered over the paws after the front strike,
+// stretched after the back push; the head held steadier than the back.
+Pose gallop_body(float u) {
+  Pose p;
+  const float root = 0.07f * std::sin(2.0f * PI * u);
+  const float spine = 0.13f * std::cos(2.0f * PI * (u - 0.45f));
+  const float chest = 0.05f * std::cos(2.0f * PI * (u - 0.5f));
+  p.turns["Root"] = {root, 0, 0};
+  p.turns["Spine"] = {spine, 0, 0};
+  p.turns["Chest"] = {chest, 0, 0};
+  p.turns["Neck1"] = {-0.7f * (root + spine + chest) - 0.05f, 0, 0};
+  p.turns["Head"] = {-0.04f * wave(u, 0.15f), 0, 0};
+  p.turns["Ear1.L"] = {0.35f, 0, 0.1f};
+  p.turns["Ear1.R"] = {0.35f, 0, -0.1f};
+  p.turns["Tail1"] = {-0.2f + 0.16f * wave(u, 0.6f), 0, 0};
+  p.turns["Tail2"] = {0.14f * wave(u, 0.75f), 0, 0};
+  p.turns["Tail3"] = {0.18f * wave(u, 0.9f), 0, 0};
+  p.lift = -0.11f + 0.025f * std::cos(4.0f * PI * (u - 0.41f));
+  return p;
+}
+
+// A leg on the ground `since` cycles after its touch-down: its paw flat at the toe height,
+// moving back at the run's pace. Writes the leg's turns into `pose`.
+void stance_leg(Pose& pose, float since, const std::string& side, bool front) {
+  const float s = glm::clamp(since / STANCE, 0.0f, 1.0f);
+  const float toe_z = (front ? FRONT_STANCE_Z : BACK_STANCE_Z) + STRIDE * (0.5f - s);
+  const glm::vec2 toe(TOE_HEIGHT, toe_z);
+  if (front) {
+    const glm::vec2 wrist = toe - side_plane(BONES[bone_index("FF" + side)].position);
+    const Joint shoulder = joint_of(pose, "FrontUpperLeg" + side);
+    // The elbow points back, as a fox's does.
+    const auto [upper, lower] =
+        reach(shoulder.position, side_plane(BONES[bone_index("FrontLowerLeg" + side)].position),
+              side_plane(BONES[bone_index("IKFrontLeg" + side)].position), wrist, 1.0f);
+    pose.turns["FrontUpperLeg" + side] = {wrapped(upper - shoulder.parent_turn), 0, 0};
+    pose.turns["FrontLowerLeg" + side] = {wrapped(lower - upper), 0, 0};
+    pose.turns["IKFrontLeg" + side] = {-lower, 0, 0};
+  } else {
+    const glm::vec2 ankle = toe - side_plane(BONES[bone_index("FFB" + side)].position);
+    // The hock opens as the leg pushes back: the shank leans forward at touch-down, back at the end.
+    const float shank = -0.3f + 0.9f * s;
+    const glm::vec2 hock = ankle - turned(side_plane(BONES[bone_index("IKBackLeg" + side)].position), shank);
+    const Joint hip = joint_of(pose, "BackLeg" + side);
+    const auto [thigh, knee] =
+        reach(hip.position, side_plane(BONES[bone_index("BackUpperLeg" + side)].position),
+              side_plane(BONES[bone_index("BackLowerLeg" + side)].position), hock, -1.0f);
+    pose.turns["BackLeg" + side] = {wrapped(thigh - hip.parent_turn), 0, 0};
+    pose.turns["BackUpperLeg" + side] = {wrapped(knee - thigh), 0, 0};
+    pose.turns["BackLowerLeg" + side] = {wrapped(shank - knee), 0, 0};
+    pose.turns["IKBackLeg" + side] = {-shank, 0, 0};
+  }
+}
+
+// One leg through a gallop: down for STANCE of the cycle from `contact`, then swung forward
+// folded, from the pose it had at lift-off to the pose it will touch down with.
 void gallop_leg(Pose& p, float u, float contact, const std::string& side, bool front) {
-  constexpr float REACH = 0.55f;
   float since = u - contact;
   since -= std::floor(since);
-  float swing, fold, level = 0.0f;
-  if (since < 0.21f) {
-    const float s = since / 0.21f;
-    swing = -REACH + 2.0f * REACH * s;
-    fold = 0.0f;
-    level = front ? level_fold(swing, REACH, 0.28f, 0.3f) : level_fold(swing, REACH, 0.21f, 0.38f);
-  } else {
-    const float s = (since - 0.21f) / 0.79f;
-    swing = REACH - 2.0f * REACH * smooth(s);
-    fold = std::sin(PI * s);
+  if (since <= STANCE) {
+    stance_leg(p, since, side, front);
+    return;
   }
-  if (front) {
-    p.turns["FrontUpperLeg" + side] = {swing, 0, 0};
-    p.turns["FrontLowerLeg" + side] = {level + 1.3f * fold, 0, 0};
-    p.turns["IKFrontLeg" + side] = {0.6f * fold - level - swing, 0, 0};
-  } else {
-    p.turns["BackLeg" + side] = {swing, 0, 0};
-    p.turns["BackUpperLeg" + side] = {level - 0.7f * fold, 0, 0};
-    p.turns["BackLowerLeg" + side] = {0.8f * fold, 0, 0};
-    p.turns["IKBackLeg" + side] = {0.3f * fold - level - swing, 0, 0};
+  Pose off = gallop_body(contact + STANCE), down = gallop_body(contact + 1.0f);
+  stance_leg(off, STANCE, side, front);
+  stance_leg(down, 0.0f, side, front);
+  const float w = (since - STANCE) / (1.0f - STANCE);
+  const float carry = smooth(w);
+  const float fold = std::sin(PI * w);
+  // The fold tucks the paw up while the leg swings forward: in front the elbow swings the
+  // forearm forward and the wrist curls the paw back; behind, knee and hock fold in a Z.
+  static const std::pair<const char*, float> FRONT[] = {
+      {"FrontUpperLeg", 0.0f}, {"FrontLowerLeg", -0.9f}, {"IKFrontLeg", 1.9f}};
+  static const std::pair<const char*, float> BACK[] = {
+      {"BackLeg", 0.0f}, {"BackUpperLeg", 0.8f}, {"BackLowerLeg", -1.1f}, {"IKBackLeg", 0.5f}};
+  for (const auto& [bone, bend] : front ? std::span<const std::pair<const char*, float>>(FRONT)
+                                        : std::span<const std::pair<const char*, float>>(BACK)) {
+    const std::string name = bone + side;
+    const float a = off.turns[name].x, b = down.turns[name].x;
+    p.turns[name] = {a + (b - a) * carry + bend * fold, 0, 0};
   }
+}
+
+// How well the gallop keeps its paws: the largest distance of a paw from where it touched
+// down while it is on the ground (the model moving on at the run's pace), how high the paws
+// rise in the swing and how far (if at all) one dips below the ground.
+void report_gallop() {
+  const char* toes[4] = {"FF.L", "FF.R", "FFB.L", "FFB.R"};
+  const float contacts[4] = {0.03f, 0.115f, 0.5f, 0.585f};
+  float slip = 0.0f, lowest_peak = 1.0f, lowest = 1.0f;
+  for (int leg = 0; leg < 4; ++leg) {
+    const bool front = leg < 2;
+    const std::string side = leg % 2 == 0 ? ".L" : ".R";
+    auto toe_at = [&](float u) {
+      Pose p = gallop_body(u);
+      gallop_leg(p, u, contacts[leg], side, front);
+      return joint_of(p, toes[leg]).position;
+    };
+    const glm::vec2 down = toe_at(contacts[leg]);
+    float peak = 0.0f;
+    for (int k = 0; k <= 400; ++k) {
+      const float since = float(k) / 400.0f;
+      const glm::vec2 toe = toe_at(contacts[leg] + since);
+      if (since <= STANCE) {
+        // Where the touch-down point is now in the moving model.
+        const glm::vec2 planted = down - glm::vec2(0.0f, since * RUN_LENGTH * MODEL_METRES_PER_CLIP_SECOND);
+        slip = std::max(slip, glm::length(toe - planted));
+      } else {
+        peak = std::max(peak, toe.x - TOE_HEIGHT);
+        lowest = std::min(lowest, toe.x - TOE_HEIGHT);
+      }
+    }
+    lowest_peak = std::min(lowest_peak, peak);
+  }
+  std::printf(
+      "fox gallop: stride %.3f, paws held within %.4f while down; in the swing raised to at least %.3f, "
+      "lowest %.3f\n",
+      STRIDE, slip, lowest_peak, lowest);
 }
 
 void add_clips(GlbWriter& writer) {
-  add_sampled_clip(writer, "Fox|Lis_Run", 0.4f, 20, [](float u) {
-    Pose p;
+  add_sampled_clip(writer, "Fox|Lis_Run", RUN_LENGTH, 56, [](float u) {
+    Pose p = gallop_body(u);
     gallop_leg(p, u, 0.03f, ".L", true);
     gallop_leg(p, u, 0.115f, ".R", true);
     gallop_leg(p, u, 0.5f, ".L", false);
     gallop_leg(p, u, 0.585f, ".R", false);
-    // The back gathers and stretches; the body rides up between the front and back strikes.
-    p.turns["Root"] = {0.03f * wave(u, 0.1f), 0, 0};
-    p.turns["Spine"] = {-0.08f * wave(u, 0.35f), 0, 0};
-    p.turns["Chest"] = {0.06f * wave(u, 0.2f), 0, 0};
-    p.turns["Neck1"] = {-0.06f * wave(u, 0.1f), 0, 0};
-    p.turns["Head"] = {-0.05f * wave(u, 0.15f), 0, 0};
-    p.turns["Ear1.L"] = {0.25f, 0, 0.1f};
-    p.turns["Ear1.R"] = {0.25f, 0, -0.1f};
-    p.turns["Tail1"] = {-0.25f + 0.12f * wave(u, 0.4f), 0, 0};
-    p.turns["Tail2"] = {0.1f * wave(u, 0.55f), 0, 0};
-    p.turns["Tail3"] = {0.12f * wave(u, 0.7f), 0, 0};
-    p.lift = 0.015f * wave(u, 0.05f) - 0.01f;
     return p;
   });
   add_sampled_clip(writer, "Fox|Lis_Idle", 2.4f, 24, [](float u) {
@@ -415,6 +547,7 @@ bool write_fox(const std::string& path) {
   for (const BoneSpec& b : BONES) writer.add_bone(b.name, b.parent ? bone_index(b.parent) : -1, b.position);
   writer.add_mesh_node("Fox", list, true);
   add_clips(writer);
+  report_gallop();
   const bool ok = writer.write(path);
   std::printf("%s %s (%d triangles, %d bones, 6 clips)\n", ok ? "wrote" : "FAILED", path.c_str(), triangles,
               BONE_COUNT);
