@@ -216,7 +216,12 @@ void ForestTrailsMechanics::take_side_path(int index) {
   if (junction < 0 || host->travelled_distance() > host->distances().value(junction)) return;
   const QList<QPointF> side = side_paths[index];
   const QList<QPointF> points = detour_route(host->points(), side, junction);
-  const QList<double> distances = distances_of(points);
+  QList<double> distances = distances_of(points);
+  // The way back lies over the way out. Counting the turn at the puddle as a stretch longer
+  // than the walker looks ahead or back keeps the two apart: going out the walker cannot
+  // slip onto the way back, and coming back it cannot fall onto the way out.
+  turn_index = junction + 1 + int(side.size());
+  for (int i = turn_index + 1; i < distances.size(); ++i) distances[i] += TURN_GAP;
   host->set_route(points, distances);
   const QList<QPointer<Picture>>& apples = host->berries();
   for (int k = 0; k < apples.size(); ++k) {
@@ -227,7 +232,6 @@ void ForestTrailsMechanics::take_side_path(int index) {
   // The obstacle stays where it lies on the trail, further along it now.
   if (trail_gate) destination = distances.value(nearest_index(points, gate_point));
   detour_taken = true;
-  turn_index = junction + 1 + int(side.size());
   extras.app().voice().say(host, DETOUR_LINE);
   for (const QPointer<Button>& button : branch_buttons) {
     if (!button) continue;
@@ -239,17 +243,11 @@ void ForestTrailsMechanics::take_side_path(int index) {
 void ForestTrailsMechanics::turn_at_puddle() {
   const QList<double>& distances = host->distances();
   if (turn_index < 0 || turn_index + 1 >= distances.size()) return;
-  const double tip = distances[turn_index];
-  if (host->travelled_distance() < tip - PUDDLE_REACH) return;
-  QList<double> moved = distances;
-  for (int i = turn_index + 1; i < moved.size(); ++i) moved[i] += TURN_GAP;
-  host->set_route(host->points(), moved);
-  for (int k = 0; k < host->berry_distances().size(); ++k)
-    if (host->berry_distances()[k] > tip) host->set_berry_distance(k, host->berry_distances()[k] + TURN_GAP);
-  if (trail_gate && destination > tip) destination += TURN_GAP;
+  if (host->travelled_distance() < distances[turn_index] - PUDDLE_REACH) return;
+  // At the puddle: the walker is carried over the turn onto the way back.
+  const double way_back = distances[turn_index + 1];
   turn_index = -1;
-  // At the puddle: the way back starts past the turn.
-  host->set_travelled(tip + TURN_GAP);
+  host->set_travelled(way_back);
 }
 
 void ForestTrailsMechanics::step(double) {

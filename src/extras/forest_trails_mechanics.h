@@ -40,11 +40,11 @@ class ForestTrailsMechanics : public ActivityMechanics {
   static constexpr double STOP_BEFORE = 90;
   static constexpr QSizeF SIDE_BUTTON_SIZE{90, 80};
   static constexpr QPointF SIDE_BUTTON_OFFSET{45, 50};
-  // The walker counts as at the puddle this far (along the path) before its end.
-  static constexpr double PUDDLE_REACH = 30;
-  // The turn at the puddle stands for this much path, more than the walker's look back,
-  // so the way back is never taken for the way out.
-  static constexpr double TURN_GAP = 120;
+  // The walker counts as at the puddle this far (along the path) before its middle.
+  static constexpr double PUDDLE_REACH = 24;
+  // The turn at the puddle counts as this much path: more than the walker's look ahead
+  // (120) and look back (100), so the way back is never taken for the way out.
+  static constexpr double TURN_GAP = 130;
   static inline const QColor GATE_COLOR{"#cda87a"};
   static inline const QColor SIDE_COLOR{"#bdd58f"};
   static inline const QString BRANCH_TEXT = "🪵";
@@ -72,7 +72,7 @@ class ForestTrailsMechanics : public ActivityMechanics {
   // backwards, then the rest of the route.
   static QList<QPointF> detour_route(const QList<QPointF>& route, const QList<QPointF>& side_path,
                                      int junction);
-  // Cumulative lengths from 0.
+  // Cumulative lengths from 0 (without the turn of a detour).
   static QList<double> distances_of(const QList<QPointF>& points);
   // The index of the point nearest to `to`, the first of equally near ones; -1 for none.
   static int nearest_index(const QList<QPointF>& points, const QPointF& to);

@@ -1,0 +1,330 @@
+#include <QJsonObject>
+#include <QLineF>
+#include <QtTest>
+
+#include "engine/pointer_event.h"
+#include "engine/pointer_router.h"
+#include "engine/resources.h"
+#include "engine/screen_host.h"
+#include "extras/forest_activity_extras.h"
+#include "extras/forest_trails_mechanics.h"
+#include "games/trails/trails_screen.h"
+#include "kit/button.h"
+#include "kit/label.h"
+#include "kit/picture.h"
+#include "services/forest_journey.h"
+#include "services/voice_manager.h"
+#include "speech_platform.h"
+#include "support/fake_speech_engine.h"
+#include "test_app.h"
+
+namespace {
+
+using Mechanics = ForestTrailsMechanics;
+
+struct Fixture {
+  FakeSpeechEngine* speech = nullptr;
+  TestApp app;
+  TrailsScreen* screen = nullptr;
+
+  explicit Fixture(const QString& mode = ForestJourney::INDEPENDENT)
+      : app(QStringList{"--window-size=800x450"}, with_speech(&speech)) {
+    app->journey().mode = mode;
+    app.show("scenes/forest_trails");
+    screen = qobject_cast<TrailsScreen*>(app->host().current());
+  }
+  // Opens a trail and lets the extension join it.
+  void load(int index) {
+    screen->_load_level(index, false);
+    app.advance(0.05);
+  }
+  QPointF feet() const { return screen->_point_at(screen->travelled_distance()); }
+  double travelled() const { return screen->travelled_distance(); }
+  bool blocks(double candidate) {
+    bool answer = false;
+    QMetaObject::invokeMethod(screen->findChild<ForestActivityExtras*>(ForestActivityExtras::NAME),
+                              "blocks_route", Q_RETURN_ARG(bool, answer), Q_ARG(double, candidate));
+    return answer;
+  }
+  // Holds the walker by its feet (again, if it was let go) and leads the finger along
+  // `points`, 8 units at a time, as a child's finger would.
+  void walk(const QList<QPointF>& points) {
+    if (!screen->is_dragging() && !screen->_grab(feet())) return;
+    QPointF at = points.first();
+    for (const QPointF& next : points.mid(1)) {
+      const int steps = std::max(1, int(QLineF(at, next).length() / 8));
+      for (int k = 1; k <= steps; ++k) screen->_move(at + (next - at) * (double(k) / steps));
+      at = next;
+    }
+  }
+  // Leads the walker along the path up to a distance.
+  void lead_to(double distance) {
+    if (!screen->is_dragging() && !screen->_grab(feet())) return;
+    for (double d = travelled() + 8; d < distance; d += 8) screen->_move(screen->_point_at(d));
+    screen->_move(screen->_point_at(distance));
+  }
+  void finger(PointerEvent::Kind kind, int id, const QPointF& stage_point) {
+    PointerEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.pos = app.to_window(stage_point);
+    app->pointer().offer(event);
+  }
+  void carry(QGraphicsObject* item, const QPointF& to) {
+    const QPointF from = item->mapToItem(screen->stage(), item->boundingRect().center());
+    finger(PointerEvent::Kind::Press, 3, from);
+    for (int k = 1; k <= 10; ++k) finger(PointerEvent::Kind::Move, 3, from + (to - from) * (k / 10.0));
+    finger(PointerEvent::Kind::Release, 3, to);
+  }
+  QRectF stage_rect(QGraphicsObject* item) const {
+    return screen->stage()->mapRectFromItem(item, qobject_cast<Button*>(item)->rect());
+  }
+  QStringList spoken() {
+    for (int k = 0; k < 12; ++k) {
+      speech->finish();
+      app.advance(VoiceManager::TTS_START_GRACE + 0.05);
+    }
+    return speech->texts();
+  }
+  bool said(const QString& line) { return spoken().contains(VoiceManager::clean(line)); }
+  QString card_title() const {
+    for (QGraphicsItem* item : screen->complete_panel()->childItems())
+      if (auto* label = qobject_cast<Label*>(item->toGraphicsObject());
+          label && label->text().endsWith("дома!"))
+        return label->text();
+    return {};
+  }
+};
+
+}  // namespace
+
+class TestForestTrailsMechanics : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { Resources::set_root(ZELVORY_SOURCE_DIR); }
+
+  void easy_play_widens_the_corridor_by_fifteen_each_side_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<double>("width");
+    QTest::newRow("easy") << QString(ForestJourney::EASY) << 142.0;
+    QTest::newRow("independent") << QString(ForestJourney::INDEPENDENT) << 112.0;
+  }
+  void easy_play_widens_the_corridor_by_fifteen_each_side() {
+    QFETCH(QString, mode);
+    QFETCH(double, width);
+    Fixture f(mode);
+    f.load(0);
+    QCOMPARE(f.screen->width(), width);
+    // 90 units off the middle of a straight stretch: only the wide corridor keeps the walker.
+    f.lead_to(300);
+    const QPointF on_path = f.feet();
+    f.screen->_move(on_path + QPointF(0, 90));
+    QCOMPARE(f.screen->is_dragging(), width > 112);
+  }
+
+  // Third trail: the branch at 0.52 of the path. The walker may step up to 80 units before
+  // it, but once past 90 before it the drag ends where it stands; `travelled` is never taken
+  // back. A tap clears the branch.
+  void a_fallen_branch_holds_the_walker_until_it_is_tapped() {
+    Fixture f;
+    f.load(2);
+    const double destination = 0.52 * f.screen->path_length();
+    QGraphicsObject* branch = f.app.control("TrailBranch");
+    QVERIFY(branch);
+    QCOMPARE(f.stage_rect(branch),
+             QRectF(f.screen->_point_at(destination) - Mechanics::GATE_OFFSET, Mechanics::BRANCH_SIZE));
+    QVERIFY(!f.blocks(destination - 80.5));
+    QVERIFY(f.blocks(destination - 80));
+    QVERIFY(f.blocks(destination + 400));
+
+    f.lead_to(destination - 85);
+    QVERIFY(qAbs(f.travelled() - (destination - 85)) < 0.5);
+    const double stopped = f.travelled();
+    f.app.advance(0.05);
+    QVERIFY(!f.screen->is_dragging());
+    QCOMPARE(f.travelled(), stopped);
+    QCOMPARE(f.screen->actor()->pos(), f.screen->_point_at(stopped) - TrailsScreen::RABBIT_FEET);
+    QCOMPARE(f.screen->counter()->text(), Mechanics::GATE_LINE);
+    // Grabbed again, the walker gets no closer than 80 units.
+    f.lead_to(destination + 40);
+    QVERIFY(!f.screen->is_dragging());
+    QVERIFY(f.travelled() >= stopped && f.travelled() < destination - 80);
+    QVERIFY(f.said(Mechanics::GATE_LINE));
+
+    QVERIFY(f.app.press("TrailBranch"));
+    QVERIFY(!branch->isVisible());
+    QVERIFY(f.said(Mechanics::BRANCH_CLEARED));
+    QVERIFY(!f.blocks(destination));
+    f.lead_to(destination + 40);
+    QVERIFY(qAbs(f.travelled() - (destination + 40)) < 0.5);
+  }
+
+  // Fifth trail: a broken bridge that a tap does not open; the plank waits off the path
+  // and only a drop onto the bridge (or within 40 units of it) mends it.
+  void only_the_plank_mends_the_broken_bridge() {
+    Fixture f;
+    f.load(4);
+    const double destination = 0.52 * f.screen->path_length();
+    QVERIFY(!f.app.control("TrailBranch"));
+    auto* bridge = qobject_cast<Button*>(f.app.control("TrailBridge"));
+    auto* plank = qobject_cast<Button*>(f.app.control("TrailPlank"));
+    QVERIFY(bridge && plank);
+    QCOMPARE(bridge->text(), Mechanics::BRIDGE_TEXT);
+    QCOMPARE(f.stage_rect(bridge).topLeft(), f.screen->_point_at(destination) - Mechanics::GATE_OFFSET);
+    const QRectF place = f.stage_rect(plank);
+    QCOMPARE(place.size(), Mechanics::PLANK_SIZE);
+    QVERIFY(QRectF(0, 130, 1672, 730).contains(place));
+    for (const QPointF& p : f.screen->points())
+      QVERIFY2(!place.adjusted(-56, -56, 56, 56).contains(p), "the plank lies on the sand");
+
+    QVERIFY(f.app.press("TrailBridge"));
+    QVERIFY(bridge->isVisible());
+    QVERIFY(f.blocks(destination));
+
+    const QPointF centre = f.stage_rect(bridge).center();
+    f.carry(plank, centre + QPointF(0, 40 + 40 + 5));
+    QCOMPARE(f.app->journey().round_errors, 1);
+    QVERIFY(bridge->isVisible());
+    f.app.advance(0.3);
+    QCOMPARE(f.stage_rect(plank), place);
+
+    f.carry(plank, centre + QPointF(110 + 38, 0));
+    QCOMPARE(f.app->journey().round_errors, 1);
+    QVERIFY(!bridge->isVisible());
+    QVERIFY(!plank->isVisible());
+    QVERIFY(!f.blocks(destination));
+    QVERIFY(f.said(Mechanics::BRIDGE_MENDED));
+  }
+
+  // Rabbit, hedgehog, squirrel by turns, and every text names the one walking, the level's
+  // spoken task in its own grammatical form too.
+  void the_walker_changes_and_every_text_says_its_name_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("home");
+    QTest::newRow("rabbit") << 0 << "rabbit.png"
+                            << "Проведи зайчика по тропинке к домику"
+                            << "Яблоки 0/3 · Возьми зайчика и веди к домику"
+                            << "Зайчик подождёт. Возьми его и продолжай по дорожке"
+                            << "Зайчик дома!";
+    QTest::newRow("hedgehog") << 1 << "hedgehog.png"
+                              << "Веди ёжика через холмик к домику"
+                              << "Яблоки 0/3 · Возьми ёжика и веди к домику"
+                              << "Ёжик подождёт. Возьми его и продолжай по дорожке"
+                              << "Ёжик дома!";
+    QTest::newRow("squirrel") << 2 << "squirrel.png"
+                              << "Тропинка идёт волной. Веди белочку к домику"
+                              << "Яблоки 0/3 · Возьми белочку и веди к домику"
+                              << "Белочка подождёт. Возьми её и продолжай по дорожке"
+                              << "Белочка дома!";
+    QTest::newRow("hedgehog again") << 7 << "hedgehog.png"
+                                    << "Веди ёжика по большому повороту"
+                                    << "Яблоки 0/3 · Возьми ёжика и веди к домику"
+                                    << "Ёжик подождёт. Возьми его и продолжай по дорожке"
+                                    << "Ёжик дома!";
+    QTest::newRow("the squirrel waits") << 8 << "squirrel.png"
+                                        << "Дорога длинная. Белочка ждёт твоей помощи"
+                                        << "Яблоки 0/3 · Возьми белочку и веди к домику"
+                                        << "Белочка подождёт. Возьми её и продолжай по дорожке"
+                                        << "Белочка дома!";
+    QTest::newRow("the hedgehog can do it") << 13 << "hedgehog.png"
+                                            << "Это самая длинная тропинка. Ёжик справится с тобой"
+                                            << "Яблоки 0/3 · Возьми ёжика и веди к домику"
+                                            << "Ёжик подождёт. Возьми его и продолжай по дорожке"
+                                            << "Ёжик дома!";
+  }
+  void the_walker_changes_and_every_text_says_its_name() {
+    QFETCH(int, index);
+    QFETCH(QString, picture);
+    QFETCH(QString, task);
+    QFETCH(QString, counter);
+    QFETCH(QString, waiting);
+    QFETCH(QString, home);
+    Fixture f;
+    f.load(index);
+    const QString rabbit_task = f.screen->levels().at(index).toObject().value("task").toString();
+    QVERIFY(f.screen->actor()->path().endsWith("/" + picture));
+    QCOMPARE(f.screen->current_task(), task);
+    QCOMPARE(f.screen->counter()->text(), counter);
+    QCOMPARE(f.card_title(), home);
+    QCOMPARE(f.screen->home_text(), home + " Спасибо за помощь!");
+    const QStringList spoken = f.spoken();
+    QVERIFY(spoken.contains(VoiceManager::clean(task)));
+    if (rabbit_task != task) QVERIFY(!spoken.contains(VoiceManager::clean(rabbit_task)));
+
+    QVERIFY(f.screen->_grab(f.feet()));
+    f.screen->_move(f.feet() + QPointF(0, 250));
+    QVERIFY(!f.screen->is_dragging());
+    QCOMPARE(f.screen->counter()->text(), waiting);
+    QVERIFY(f.said(waiting));
+  }
+
+  // A side path taken: the route goes out along it to the puddle and back, the apples keep
+  // their places along the longer route, and the walker must really go out and come back.
+  void a_side_path_is_walked_out_to_the_puddle_and_back() {
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/trails");
+    Fixture f;
+    f.load(1);  // the hairpin; its side path leaves the top leg at (500, 300)
+    const QList<QPointF> side{{500, 300}, {500, 180}, {640, 150}};
+    const QList<QPointF> route = f.screen->points();
+    const double old_length = f.screen->path_length();
+    const QList<double> old_apples = f.screen->berry_distances();
+    int junction = 0;
+    for (int i = 1; i < route.size(); ++i)
+      if (QLineF(route[i], side[0]).length() < QLineF(route[junction], side[0]).length()) junction = i;
+    QVERIFY(QLineF(route[junction], side[0]).length() <= 8);
+    QVERIFY(f.app.control("SidePath_1"));
+    QVERIFY(f.app.press("SidePath_1"));
+    QVERIFY(!f.app.control("SidePath_1"));
+
+    const QList<QPointF> expected =
+        route.mid(0, junction + 1) +
+        QList<QPointF>{side[0], side[0], side[1], side[2], side[2], side[1], side[0], side[0]} +
+        route.mid(junction + 1);
+    QCOMPARE(f.screen->points(), expected);
+    // Distances are the lengths walked, and the turn at the puddle counts as a stretch of its
+    // own, longer than the walker looks ahead or back.
+    const QList<double>& distances = f.screen->distances();
+    const int turn = junction + 1 + int(side.size());
+    QCOMPARE(expected[turn], side[2]);
+    QCOMPARE(distances.first(), 0.0);
+    for (int i = 1; i < expected.size(); ++i) {
+      const double gap = i == turn + 1 ? Mechanics::TURN_GAP : 0.0;
+      QVERIFY(qAbs(distances[i] - distances[i - 1] - QLineF(expected[i - 1], expected[i]).length() - gap) <
+              1e-9);
+    }
+    QVERIFY(Mechanics::TURN_GAP > 120);
+    QCOMPARE(f.screen->path_length(), distances.last());
+    // Out and back: twice 120 up and the 143 across, the turn, and the junction's few units.
+    const double extra = f.screen->path_length() - old_length;
+    QVERIFY(qAbs(extra - 2 * (120 + QLineF(side[1], side[2]).length()) - Mechanics::TURN_GAP) < 16);
+    for (int k = 0; k < 3; ++k) QVERIFY(qAbs(f.screen->berry_distances()[k] - (old_apples[k] + extra)) <= 8);
+    QVERIFY(f.said(Mechanics::DETOUR_LINE));
+
+    f.lead_to(distances[junction]);
+    // Straight on past the side path the walker will not go.
+    f.walk({route[junction], route[junction] + QPointF(100, 0)});
+    QVERIFY(!f.screen->is_dragging());
+    QVERIFY(f.travelled() < distances[junction] + 20);
+
+    f.walk({side[0], side[1], side[2]});
+    QVERIFY(f.screen->is_dragging());
+    QVERIFY(QLineF(f.feet(), side[2]).length() < 1);
+    QCOMPARE(f.travelled(), distances[turn]);
+    f.app.advance(0.05);
+    QCOMPARE(f.travelled(), distances[turn + 1]);
+    f.walk({side[2], side[1], side[0]});
+    QVERIFY(f.screen->is_dragging());
+    QVERIFY(QLineF(f.feet(), side[0]).length() < 4.5);
+    QCOMPARE(f.screen->collected_count(), 0);
+    f.walk(route.mid(junction));
+    QVERIFY(f.screen->is_finished());
+    QCOMPARE(f.screen->collected_count(), 3);
+  }
+};
+
+QTEST_MAIN(TestForestTrailsMechanics)
+#include "test_forest_trails_mechanics.moc"
