@@ -62,7 +62,7 @@ class PlanarCamera : public CameraSource {
     planes.cr = chroma.data() + 1;
     planes.chroma_stride = 1280;
     planes.chroma_step = 2;
-    deliver(CameraYuv::to_image(planes), CameraYuv::luminance(planes));
+    deliver(planes);
   }
   std::vector<uchar> luma, chroma;
   bool running = false;
@@ -81,12 +81,15 @@ class InstantBridge : public MagicCameraBridge {
   int frames = 0;
 };
 
-std::vector<double> frame_costs(App& app, int frames) {
+// One frame as the app draws it: the loop's step, then the parts of the window that changed
+// (or, with `whole_window`, all of it: the worst case, as after a resize).
+std::vector<double> frame_costs(App& app, int frames, bool whole_window) {
   std::vector<double> costs;
   for (int i = 0; i < frames + 30; ++i) {
     const double start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     app.loop().advance(1.0 / 60);
-    app.view()->viewport()->repaint();
+    if (whole_window) app.view()->viewport()->repaint();
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     if (i >= 30) costs.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
   }
@@ -113,26 +116,35 @@ int main(int argc, char** argv) {
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");
-  const double title = median(frame_costs(app, frames));
+  const double title = median(frame_costs(app, frames, false));
+  const double title_whole = median(frame_costs(app, frames, true));
 
   app.host().change_now("scenes/magic_camera");
   auto* camera = qobject_cast<MagicCameraScreen*>(app.host().current());
   if (!camera) return 1;
   camera->request_camera();
-  const double shown = median(frame_costs(app, frames));
+  const double shown = median(frame_costs(app, frames, false));
+  const double shown_whole = median(frame_costs(app, frames, true));
   if (!camera->camera_active() || !bridge || bridge->frames == 0) {
     std::fprintf(stderr, "the camera did not run\n");
     return 1;
   }
 
-  // The parts alone: the conversion of one 1280x720 frame, and one detection frame.
-  PlanarCamera planes;
+  // The parts alone: the conversion of one 1280x720 frame to the size it is shown at (and,
+  // for comparison, to its own size), and one detection frame.
+  const QSize shown_size = camera->source()->display_size();
+  PlanarCamera planes, full;
+  planes.set_display(shown_size, true);
   planes.start();
-  std::vector<double> conversion, detection_frame;
+  full.start();
+  std::vector<double> conversion, full_conversion, detection_frame;
   for (int i = 0; i < 60; ++i) {
     double start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     planes.advance(0);
     conversion.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
+    start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
+    full.advance(0);
+    full_conversion.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
     start = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -142,10 +154,13 @@ int main(int argc, char** argv) {
         .save(&buffer, "JPEG", 58);
     detection_frame.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - start);
   }
-  std::printf("title frame          %7.3f ms (baseline)\n", title);
+  std::printf("title frame          %7.3f ms (baseline; %.3f ms repainting the whole window)\n", title,
+              title_whole);
   std::printf("camera frame         %7.3f ms (%.2fx the title), target < 5 ms\n", shown,
               shown / std::max(1e-6, title));
-  std::printf("  of it: conversion  %7.3f ms per frame\n", median(conversion));
+  std::printf("  whole window       %7.3f ms repainted every frame\n", shown_whole);
+  std::printf("  of it: conversion  %7.3f ms per frame to %dx%d mirrored (%.3f ms to 1280x720)\n",
+              median(conversion), shown_size.width(), shown_size.height(), median(full_conversion));
   std::printf("  detection frame    %7.3f ms each 0.24 s (%.3f ms per frame at 60 fps)\n",
               median(detection_frame), median(detection_frame) / (0.24 * 60));
 

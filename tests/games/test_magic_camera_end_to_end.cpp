@@ -25,6 +25,8 @@ const QString PORTRAIT = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camer
 // Where the face of the portrait is, as fractions of the picture (measured by eye on the
 // fixture: forehead to chin, ear to ear).
 const QRectF FACE(0.30, 0.08, 0.26, 0.38);
+// The portrait moving across a wider picture (made from the portrait with ffmpeg).
+const QString MOVING_FACE = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/moving_face.webm");
 }  // namespace
 
 class TestMagicCameraEndToEnd : public QObject {
@@ -94,6 +96,39 @@ class TestMagicCameraEndToEnd : public QObject {
     const QRectF eyes(FACE.x(), FACE.y() + FACE.height() * 0.2, FACE.width(), FACE.height() * 0.45);
     QVERIFY2(eyes.contains(glasses), qPrintable(QString("%1 %2").arg(glasses.x()).arg(glasses.y())));
     QVERIFY(!screen->mask_item(1)->isVisible());
+#endif
+  }
+
+  void the_mask_follows_a_face_moving_through_a_video() {
+#ifndef ZELVORY_HAS_OPENCV
+    QSKIP("built without OpenCV: the touch fallback stands in");
+#else
+    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
+    // Four seconds, looping: the portrait stands on the left, slides right, stands there and
+    // slides back. The face's centre is at x 0.24 of the picture on the left, 0.68 on the right.
+    TestApp test({"--camera-file=" + MOVING_FACE});
+    test.show("scenes/magic_camera");
+    auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
+    QVERIFY(screen->bridge());
+    QVERIFY(test.press("EnableCamera"));
+    auto area = [screen] { return qobject_cast<MagicCameraView*>(screen->camera_stage())->size(); };
+    auto mask_x = [&] { return screen->mask_item(0)->pos().x() / area().width(); };
+    // The video plays in real time and the finder answers from its thread: step the app
+    // until the mask has been seen at each end, in the order the face gets there.
+    QStringList seen;
+    for (int i = 0; i < 400 && seen.size() < 3; ++i) {
+      test.advance(0.05);
+      QTest::qWait(15);
+      if (!screen->camera_active() || screen->faces().tracked().isEmpty()) continue;
+      const QString side = mask_x() < 0.34 ? "left" : mask_x() > 0.58 ? "right" : "";
+      if (!side.isEmpty() && (seen.isEmpty() || seen.last() != side)) seen << side;
+      // While a face is tracked the mask sits on it, never at the fallback point.
+      QVERIFY(screen->mask_item(0)->isVisible());
+    }
+    QVERIFY2(seen.size() >= 3, qPrintable(seen.join(' ')));
+    // The glasses sit at the eyes' height all the way (the face moves only sideways).
+    const double y = screen->mask_item(0)->pos().y() / area().height();
+    QVERIFY2(y > FACE.y() && y < FACE.y() + FACE.height() * 0.6, qPrintable(QString::number(y)));
 #endif
   }
 

@@ -47,6 +47,16 @@ struct UniformPicture {
   CameraYuv::Planes planes;
 };
 
+// A source that passes planes on as a camera would.
+class PlanarSource : public CameraSource {
+ public:
+  QList<CameraDevice> devices() const override { return {}; }
+  bool open(const CameraDevice&, const CameraFormat&) override { return true; }
+  void start() override {}
+  void stop() override {}
+  void push(const CameraYuv::Planes& planes) { deliver(planes); }
+};
+
 bool near(QRgb a, QRgb b, int tolerance = 1) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
          std::abs(qBlue(a) - qBlue(b)) <= tolerance && qAlpha(a) == 255;
@@ -147,6 +157,40 @@ class TestCameraLayer : public QObject {
     QVERIFY(red1 > red0 && red2 > red1 && red3 > red2);
     QCOMPARE(red3, 128 + 45);  // 1.402 * 32, the last sample itself
     QCOMPARE(red1, 128 + 11);  // a quarter of the way
+  }
+
+  void frames_are_made_at_the_shown_size_and_mirrored_in_place() {
+    // Left half red, right half blue, 8 x 4 with separate planes.
+    UniformPicture picture(8, 4, 76, 85, 255, false);
+    for (int row = 0; row < 4; ++row)
+      for (int x = 4; x < 8; ++x) picture.luma[size_t(row * 8 + x)] = 29;
+    for (int row = 0; row < 2; ++row)
+      for (int x = 2; x < 4; ++x) {
+        picture.chroma[size_t(row * 4 + x)] = 255;      // Cb
+        picture.chroma[size_t(8 + row * 4 + x)] = 107;  // Cr
+      }
+    PlanarSource source;
+    source.set_display(QSize(4, 2), true, 2.0);
+    source.push(picture.planes);
+    QImage shown = source.last_frame();
+    QCOMPARE(shown.size(), QSize(4, 2));
+    QCOMPARE(source.frame_size(), QSize(8, 4));
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    // Mirrored: the blue half comes first; the ends are the pure colours.
+    QVERIFY(near(shown.pixel(0, 0), qRgb(0, 0, 254), 2));
+    QVERIFY(near(shown.pixel(3, 1), qRgb(254, 0, 0), 2));
+    // The detection frame keeps the camera's own luminance plane, not mirrored.
+    QCOMPARE(source.luminance().size(), QSize(8, 4));
+    QCOMPARE(source.luminance().pixelColor(0, 0).red(), 76);
+
+    // While the screen holds the last frame the next is written into the other picture,
+    // and then into the first one again: a steady camera allocates nothing per frame.
+    const uchar* first = shown.constBits();
+    source.push(picture.planes);
+    QVERIFY(source.last_frame().constBits() != first);
+    shown = source.last_frame();  // as the camera area takes each new frame
+    source.push(picture.planes);
+    QCOMPARE(source.last_frame().constBits(), first);
   }
 
   void a_picture_file_plays_as_a_camera_that_faces_away() {

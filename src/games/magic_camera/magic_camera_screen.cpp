@@ -285,6 +285,7 @@ void MagicCameraScreen::layout(const QSizeF& window) {
   view->setPos(content.left() + (content.width() - camera_size.width()) / 2, camera_top);
   view->set_size(camera_size);
   for (auto& effect : effects) effect->set_size(camera_size);
+  update_display();
   flash_item->setRect(QRectF(QPointF(0, 0), camera_size));
   placeholder->setPos((camera_size.width() - PLACEHOLDER_SIZE.width()) / 2,
                       (camera_size.height() - PLACEHOLDER_SIZE.height()) / 2);
@@ -388,21 +389,30 @@ void MagicCameraScreen::choose_camera() {
   chosen = true;
   enable_button->set_disabled(true);
   mirror = device.front;
+  update_display();
   state = CameraState::Starting;
   set_message(t("Запускаю камеру…", "Starting the camera…"));
   camera->start();
 }
 
+void MagicCameraScreen::update_display() {
+  if (!camera || !view) return;
+  // The source makes each frame at the area's size in device pixels, mirrored as shown.
+  const double ratio = app().view() ? app().view()->viewport()->devicePixelRatioF() : 1.0;
+  const QSizeF size = view->size() * ratio;
+  camera->set_display(QSize(int(std::lround(size.width())), int(std::lround(size.height()))), mirror, ratio);
+}
+
 void MagicCameraScreen::show_frame() {
   if (!chosen || !view) return;
-  const QImage& frame = camera->last_frame();
-  if (frame.isNull()) return;
-  const double aspect = double(frame.width()) / std::max(1, frame.height());
+  const QSize camera_size = camera->frame_size();
+  if (camera->last_frame().isNull() || camera_size.isEmpty()) return;
+  const double aspect = double(camera_size.width()) / std::max(1, camera_size.height());
   if (std::abs(aspect - frame_aspect) > 1e-3) {
     frame_aspect = aspect;
     layout(window_size());
   }
-  view->set_frame(frame, mirror);
+  view->set_frame(camera->last_frame());
   if (state == CameraState::Active) return;
   state = CameraState::Active;
   placeholder->setVisible(false);

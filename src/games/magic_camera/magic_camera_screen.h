@@ -103,6 +103,7 @@ class MagicCameraScreen : public Screen {
   void choose_camera();
   void camera_failed(const QString& message, bool ask_adult);
   void show_frame();
+  void update_display();
   void set_status(const QString& text);
   void set_message(const QString& text);
   void show_face_status(int count);

@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QSizeF>
 
-// The camera area: the camera's picture stretched over it (mirrored for a front camera),
-// with the masks, effects and the placeholder as its children.
+// The camera area: the camera's picture over it (made at the area's size and already
+// mirrored for a front camera by the camera source; another size is stretched), with the
+// masks, effects and the placeholder as its children.
 class MagicCameraView : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(bool showing_picture READ showing_picture)
@@ -17,7 +18,7 @@ class MagicCameraView : public QGraphicsObject {
 
   void set_size(const QSizeF& size);
   QSizeF size() const { return area; }
-  void set_frame(const QImage& frame, bool mirrored);
+  void set_frame(const QImage& frame);
   void clear_frame();
   bool showing_picture() const { return !picture.isNull(); }
 
@@ -25,8 +26,10 @@ class MagicCameraView : public QGraphicsObject {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+ signals:
+  void size_changed();
+
  private:
   QSizeF area;
   QImage picture;
-  bool mirror = false;
 };

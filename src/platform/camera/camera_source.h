@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <array>
+
+#include "platform/camera/camera_yuv.h"
 
 // One picture format a camera offers: its name (as the phone platforms call them:
 // "YUV_420_888", "RGBA_8888", ...) and its size.
@@ -23,8 +27,10 @@ struct CameraDevice {
 
 // The device cameras and their frames. The real source sits on Qt Multimedia, the file
 // source plays a picture or a video as if it were a camera. Frames arrive on the main
-// thread as colour pictures; `luminance()` is the grey picture of the last frame (its Y
-// plane when the camera delivers separate planes).
+// thread as colour pictures made ready to show: converted (or scaled) once per camera frame
+// to the size set by set_display() and mirrored there, so the screen only copies them out.
+// `luminance()` is the grey picture of the last frame at the camera's own size (its Y plane
+// when the camera delivers separate planes).
 //
 // Failures are quiet: open() answers false when the camera refuses the format, and a
 // camera that stops delivering simply sends no more frames.
@@ -46,8 +52,16 @@ class CameraSource : public QObject {
   void set_watching(bool on) { watching = on; }
   bool is_watching() const { return watching; }
 
-  const QImage& last_frame() const { return frame_image; }
-  const QImage& luminance() const { return luma_image; }
+  // How the frames are shown: `size` in device pixels (empty: the camera's own size),
+  // flipped left to right when `mirror`, marked with the screen's pixel ratio.
+  void set_display(const QSize& size, bool mirror, double pixel_ratio = 1.0);
+  QSize display_size() const { return display; }
+
+  // The last frame, as shown.
+  const QImage& last_frame() const { return shown[size_t(current)]; }
+  // The camera's own size of the last frame (empty before one came).
+  QSize frame_size() const { return camera_size; }
+  const QImage& luminance() const;
 
  signals:
   void devices_changed();
@@ -55,12 +69,28 @@ class CameraSource : public QObject {
   void frame_arrived();
 
  protected:
-  // Keeps a new frame; `luma` may be null, then it is taken from the colour picture when asked.
-  void deliver(const QImage& colour, const QImage& luma = {});
+  // Keeps a new frame in colour at the camera's size.
+  void deliver(const QImage& colour);
+  // Keeps a new frame of separate luminance and chroma planes (valid only during the call).
+  void deliver(const CameraYuv::Planes& planes);
   void notify_devices_changed();
 
  private:
-  QImage frame_image;
-  QImage luma_image;
+  // The buffer the next frame is written into: the one the screen let go of.
+  QImage& next_buffer();
+  void finish_frame(QSize camera);
+
+  // Two pictures in turn: the screen holds the last one while the next is written.
+  std::array<QImage, 2> shown;
+  int current = 0;
+  CameraYuv::Converter converter;
+  QImage colour_frame;     // the last colour frame as it came (null for planes)
+  qint64 scaled_from = 0;  // the colour frame last scaled, by its cache key
+  mutable QImage luma_image;
+  mutable bool luma_stale = false;
+  QSize camera_size;
+  QSize display;
+  bool display_mirror = false;
+  double display_ratio = 1.0;
   bool watching = false;
 };

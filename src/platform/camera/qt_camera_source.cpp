@@ -127,10 +127,9 @@ void QtCameraSource::take(const QVideoFrame& incoming) {
       planes.chroma_stride = frame.bytesPerLine(1);
       planes.chroma_step = 1;
     }
-    const QImage colour = CameraYuv::to_image(planes);
-    const QImage luma = CameraYuv::luminance(planes);
+    // Converted straight to the shown size while the frame is mapped.
+    deliver(planes);
     frame.unmap();
-    if (!colour.isNull()) deliver(colour, luma);
     return;
   }
   const QImage picture = frame.toImage();
