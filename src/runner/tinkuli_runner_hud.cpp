@@ -35,6 +35,14 @@ class Shade : public QGraphicsRectItem {
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
 };
 
+// An empty item that only holds others; a graphics object, so that QA dumps list its children.
+class Group : public QGraphicsObject {
+ public:
+  using QGraphicsObject::QGraphicsObject;
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
 QFont hud_font(double size, bool bold = false) {
   QFont font;
   font.setFamilies({"Avenir Next", "Arial", "sans-serif"});
@@ -64,6 +72,13 @@ Button* button(QGraphicsItem* parent, const QString& content, const QRectF& rect
 TinkuliRunnerHud::TinkuliRunnerHud(bool on_phone, QObject* parent) : QObject(parent), phone(on_phone) {}
 
 void TinkuliRunnerHud::build(QGraphicsItem* parent) {
+  // Every text a frame can show is made once here, so that a frame builds no strings.
+  distance_texts.clear();
+  for (int metres = 0; metres <= int(PROGRESS_MAX); ++metres) distance_texts.push_back(distance_text(metres));
+  leaves_texts.clear();
+  for (int count = 0; count <= COUNTED_LEAVES; ++count) leaves_texts.push_back(leaves_text(count));
+  seeds_texts.clear();
+  for (int count = 0; count <= 3; ++count) seeds_texts.push_back(seeds_text(count));
   root = new StageItem(ForestUI::BASE, parent);
   root->setObjectName("RunnerHud");
 
@@ -98,8 +113,9 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   hint_label->set_outline(QColor(10, 22, 16, 200), 2.5);
   hint_label->setObjectName("RunnerHint");
 
-  touch_controls = new QGraphicsRectItem(QRectF(), root);
-  static_cast<QGraphicsRectItem*>(touch_controls)->setPen(Qt::NoPen);
+  auto* touch_row = new Group(root);
+  touch_row->setObjectName("RunnerTouchControls");
+  touch_controls = touch_row;
   struct TouchButton {
     const char* name;
     QString label;
@@ -162,6 +178,16 @@ QString TinkuliRunnerHud::distance_text(double distance) {
   return QStringLiteral("%1 / 200 м").arg(int(std::floor(std::max(0.0, distance))));
 }
 
+QString TinkuliRunnerHud::leaves_text(int leaves) { return QStringLiteral("Листочки  %1").arg(leaves); }
+
+QString TinkuliRunnerHud::seeds_text(int seeds) { return QStringLiteral("Семечки  %1 / 3").arg(seeds); }
+
+const QString& TinkuliRunnerHud::text_of(const std::vector<QString>& made, int index, QString (*make)(int)) {
+  if (index >= 0 && index < int(made.size())) return made[size_t(index)];
+  spare_text = make(index);
+  return spare_text;
+}
+
 bool TinkuliRunnerHud::modal_shown() const { return modal && modal->isVisible(); }
 
 void TinkuliRunnerHud::primary_pressed() {
@@ -217,7 +243,7 @@ void TinkuliRunnerHud::update_hud(double distance, int leaves, int seeds, const 
   const int metres = int(std::floor(std::max(0.0, distance)));
   if (metres != shown_metres) {
     shown_metres = metres;
-    distance_label->set_text(distance_text(distance));
+    distance_label->set_text(text_of(distance_texts, metres, [](int m) { return distance_text(m); }));
   }
   progress_value_now = std::clamp(distance, 0.0, PROGRESS_MAX);
   const double width = std::round(PROGRESS_RECT.width() * progress_value_now / PROGRESS_MAX);
@@ -225,11 +251,11 @@ void TinkuliRunnerHud::update_hud(double distance, int leaves, int seeds, const 
     progress_fill->set_rect(QRectF(PROGRESS_RECT.topLeft(), QSizeF(width, PROGRESS_RECT.height())));
   if (leaves != shown_leaves) {
     shown_leaves = leaves;
-    leaves_label->set_text(QStringLiteral("Листочки  %1").arg(leaves));
+    leaves_label->set_text(text_of(leaves_texts, leaves, leaves_text));
   }
   if (seeds != shown_seeds) {
     shown_seeds = seeds;
-    seeds_label->set_text(QStringLiteral("Семечки  %1 / 3").arg(seeds));
+    seeds_label->set_text(text_of(seeds_texts, seeds, seeds_text));
   }
   if (section_label->text() != section) section_label->set_text(section);
   const QString wanted = modal_shown() ? QString() : hint;

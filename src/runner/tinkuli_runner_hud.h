@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <vector>
 
 class Button;
 class Label;
@@ -21,6 +22,8 @@ class TinkuliRunnerHud : public QObject {
 
  public:
   static constexpr double PROGRESS_MAX = 200.0;
+  // The route holds 49 leaves; counts past this are written when they come.
+  static constexpr int COUNTED_LEAVES = 60;
 
   explicit TinkuliRunnerHud(bool phone, QObject* parent = nullptr);
 
@@ -31,6 +34,8 @@ class TinkuliRunnerHud : public QObject {
   void update_hud(double distance, int leaves, int seeds, const QString& section, const QString& hint);
 
   static QString distance_text(double distance);
+  static QString leaves_text(int leaves);
+  static QString seeds_text(int seeds);
   bool modal_shown() const;
   QString modal_mode() const { return mode; }
   double progress_value() const { return progress_value_now; }
@@ -72,4 +77,8 @@ class TinkuliRunnerHud : public QObject {
   double progress_value_now = 0.0;
   // The last texts set, so that a frame that changes nothing repaints nothing.
   int shown_metres = -1, shown_leaves = -1, shown_seeds = -1;
+  // The distance and counter texts, made once by build().
+  std::vector<QString> distance_texts, leaves_texts, seeds_texts;
+  QString spare_text;
+  const QString& text_of(const std::vector<QString>& made, int index, QString (*make)(int));
 };
