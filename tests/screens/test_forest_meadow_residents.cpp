@@ -128,6 +128,18 @@ class TestForestMeadowResidents : public QObject {
     }
   }
 
+  void a_page_coloured_again_shows_its_new_colours_on_the_next_visit() {
+    Fixture f;
+    f.live_here({7});
+    QCOMPARE(f.resident(7)->pixmap().toImage().pixelColor(12, 15).rgb(), PAINT.rgb());
+    SettingsDict colors;
+    colors.insert(qint64(1), QColor("#3b7dd8"));
+    f.app->progress().save_coloring(7, colors);
+    f.app.show(ForestMeadowScreen::SCENE);
+    f.app.advance(0.05);
+    QCOMPARE(f.resident(7)->pixmap().toImage().pixelColor(12, 15).rgb(), QColor("#3b7dd8").rgb());
+  }
+
   void residents_stand_in_rows_of_five_and_unknown_pages_are_left_out_data() {
     QTest::addColumn<QList<int>>("residents");
     QTest::addColumn<QList<int>>("shown");
