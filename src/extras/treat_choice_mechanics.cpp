@@ -38,7 +38,14 @@ QRectF inside(const QRectF& outer, const QRectF& local) { return local.translate
 
 TreatChoiceMechanics::~TreatChoiceMechanics() {
   for (const QPointer<ForestDragItem>& drag : card_drags) delete drag.data();
-  if (hidden_line) hidden_line->show();
+  for (const QPointer<QGraphicsObject>& item : hidden)
+    if (item) item->show();
+}
+
+void TreatChoiceMechanics::put_away(QGraphicsObject* item) {
+  if (!item || !item->isVisible()) return;
+  item->hide();
+  hidden.append(item);
 }
 
 Panel* TreatChoiceMechanics::basket() const { return basket_panel.data(); }
@@ -109,10 +116,7 @@ void TreatChoiceMechanics::build() {
   }
   build_basket(TreatRules::BASKET);
   // The basket says what the line under the name said.
-  if (QGraphicsObject* line = host->choice_line(); line && line->isVisible()) {
-    line->hide();
-    hidden_line = line;
-  }
+  put_away(host->choice_line());
   carry_cards();
 }
 
@@ -125,6 +129,13 @@ void TreatChoiceMechanics::build_basket(const QRectF& place) {
                                  inside(place, BASKET_LABEL), BASKET_FONT, BASKET_INK);
   label->set_font(GameFont::standard(BASKET_FONT, true));
   label->setObjectName("BasketLabel");
+  basket_label = label;
+}
+
+void TreatChoiceMechanics::update_basket_label() {
+  bool covered = false;
+  for (const QPointer<Picture>& serving : servings) covered = covered || (serving && serving->isVisible());
+  if (basket_label) basket_label->setVisible(!covered);
 }
 
 void TreatChoiceMechanics::carry_cards() {
@@ -148,7 +159,10 @@ void TreatChoiceMechanics::carry_cards() {
 
 void TreatChoiceMechanics::build_picnic() {
   TreatScreen* host = screen();
+  // The three guests take the place of the one visitor, and the supplies that of the cards.
+  // The food layer comes back with the next level; the visitor with the extension's end.
   if (auto* cards = qobject_cast<QGraphicsObject*>(host->options_layer())) cards->hide();
+  for (QGraphicsObject* item : host->visitor_items()) put_away(item);
   const QJsonArray levels = host->levels();
   const int count = levels.size();
   const QVariantMap foods = host->foods();
@@ -208,6 +222,7 @@ void TreatChoiceMechanics::supply_dropped(int index, const QString& food, const 
   ForestDragItem::setup(
       extras.app(), serving, [this, n, food](const QPointF& centre) { serving_dropped(n, food, centre); },
       [this, host] { return collected_foods.size() >= GUEST_COUNT && !host->input_locked(); });
+  update_basket_label();
   if (collected_foods.size() == GUEST_COUNT) extras.app().voice().say(host, BASKET_FULL);
 }
 
@@ -229,8 +244,9 @@ void TreatChoiceMechanics::serving_dropped(int n, const QString& food, const QPo
     panel->set_style(ForestUI::style(SERVED_COLOR));
     panel->setProperty("state", "served");
   }
+  update_basket_label();
   if (served.size() < party_foods.size()) return;
-  const QObjectList cards = host->option_buttons();
-  host->_handle_correct_choice(cards.isEmpty() ? nullptr : cards.first(),
-                               host->current_level().toVariantMap());
+  // No card was chosen: the cards are put away, so no treat flies from one of them to a
+  // visitor who is not there. The green guests are the picnic's praise.
+  host->_handle_correct_choice(nullptr, host->current_level().toVariantMap());
 }

@@ -11,8 +11,8 @@
 //
 // The basket lies in the guest's panel under the guest's name while the cards are out:
 // the cards fill the right side of the stage at every count (2 to 9), and the basket
-// covers none of them. At the picnic the cards are away and the basket stands between
-// the guests and the supplies.
+// covers none of them. At the picnic the cards and the visitor are away and the basket
+// stands between the guests and the supplies.
 
 #include <QColor>
 #include <QJsonArray>
@@ -39,7 +39,8 @@ class TreatChoiceMechanics : public ActivityMechanics {
   static inline const QString ACCENT = "basket";
   static constexpr int GUEST_COUNT = 3;
   static constexpr int SUPPLY_COUNT = 6;
-  static constexpr QRectF PICNIC_BASKET{665, 350, 355, 115};
+  // Midway between the guests' row and the supplies, under the middle guest.
+  static constexpr QRectF PICNIC_BASKET{682.5, 417.5, 355, 115};
   static inline const QColor BASKET_COLOR{"#bb955c"};
   // How far around the basket a carried food still lands in it.
   static constexpr double CARD_DROP_MARGIN = 45;
@@ -87,6 +88,9 @@ class TreatChoiceMechanics : public ActivityMechanics {
   TreatScreen* screen() const;
   QPointF on_stage(const QPointF& window_point) const;
   void build_basket(const QRectF& place);
+  void put_away(QGraphicsObject* item);
+  // The basket's words show while no serving lies over them.
+  void update_basket_label();
   void carry_cards();
   void build_picnic();
   void supply_dropped(int index, const QString& food, const QPointF& window_centre);
@@ -95,8 +99,10 @@ class TreatChoiceMechanics : public ActivityMechanics {
   bool basket_mode = false;
   QRectF basket_place;
   QPointer<Panel> basket_panel;
+  QPointer<Label> basket_label;
   QList<QPointer<Picture>> supplies;
   QList<QPointer<Picture>> servings;
   QList<QPointer<ForestDragItem>> card_drags;
-  QPointer<QGraphicsObject> hidden_line;
+  // What the basket or the picnic stands in for, shown again when the extension goes.
+  QList<QPointer<QGraphicsObject>> hidden;
 };

@@ -211,6 +211,8 @@ class TestTreatChoiceMechanics : public QObject {
     QVERIFY(!qobject_cast<QGraphicsObject*>(f.screen->options_layer())->isVisible());
     QCOMPARE(qobject_cast<Button*>(f.item("BasketSwitch"))->text(), QString("Угостить одного"));
     QCOMPARE(f.place("Basket"), TreatChoiceMechanics::PICNIC_BASKET);
+    for (QGraphicsObject* item : f.screen->visitor_items())
+      QVERIFY2(!item->isVisible(), "the three guests take the one visitor's place");
     QStringList supplies;
     for (int i = 0; i < 6; ++i)
       supplies << f.item(QString("PicnicFood_%1").arg(i))->property("food_id").toString();
@@ -224,6 +226,8 @@ class TestTreatChoiceMechanics : public QObject {
     QVERIFY(qobject_cast<QGraphicsObject*>(f.screen->options_layer())->isVisible());
     QVERIFY(!f.item("Guest_0"));
     QCOMPARE(f.place("Basket"), TreatRules::BASKET);
+    QVERIFY(f.screen->animal_picture()->isVisible());
+    QVERIFY(!f.screen->choice_line()->isVisible());
   }
 
   void the_picnic_wants_each_guests_food_once_a_guest_and_records_the_level() {

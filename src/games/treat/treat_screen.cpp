@@ -102,6 +102,15 @@ QVariantMap TreatScreen::animals() const {
 
 QGraphicsObject* TreatScreen::choice_line() const { return choose_line.data(); }
 
+QList<QGraphicsObject*> TreatScreen::visitor_items() const {
+  QList<QGraphicsObject*> items;
+  for (QGraphicsObject* item :
+       std::initializer_list<QGraphicsObject*>{animal_panel.data(), animal_heading.data(), animal_view.data(),
+                                               animal_label.data(), choose_line.data()})
+    if (item) items.append(item);
+  return items;
+}
+
 QString TreatScreen::level_text() const { return level_label ? level_label->text() : QString(); }
 QString TreatScreen::task_text() const { return task_line ? task_line->text() : QString(); }
 QString TreatScreen::progress_text() const { return progress_label ? progress_label->text() : QString(); }
@@ -150,6 +159,7 @@ void TreatScreen::build_layers(StageItem* stage) {
   animal_panel->setObjectName("AnimalPanel");
   auto* heading = ForestUI::label(stage, "КТО ПРИШЁЛ В ГОСТИ?", ANIMAL_HEADING, 24, MUTED_INK);
   heading->set_font(GameFont::standard(24, true));
+  animal_heading = heading;
   animal_view = new Picture(stage, QString(), ANIMAL_PICTURE);
   animal_view->setObjectName("AnimalPicture");
   animal_view->setTransformOriginPoint(ANIMAL_PICTURE.center());

@@ -80,6 +80,8 @@ class TreatScreen : public MiniGameScreen {
   QStringList food_order() const { return food_ids; }
   // "Выбери подходящее угощение" under the guest's name.
   QGraphicsObject* choice_line() const;
+  // The guest's panel with its heading, picture, name and line.
+  QList<QGraphicsObject*> visitor_items() const;
   bool input_locked() const { return locked; }
   void set_input_locked(bool value) { locked = value; }
 
@@ -131,6 +133,7 @@ class TreatScreen : public MiniGameScreen {
   QPointer<Picture> animal_view;
   QPointer<Label> animal_label;
   QPointer<Label> choose_line;
+  QPointer<Label> animal_heading;
   QPointer<Label> level_label;
   QPointer<Label> task_line;
   QPointer<Label> progress_label;
