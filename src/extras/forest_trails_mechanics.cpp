@@ -71,6 +71,7 @@ void ForestTrailsMechanics::build_gate() {
     trail_gate = ForestUI::button(
         root, BRANCH_TEXT, QRectF(corner, BRANCH_SIZE),
         [this] {
+          if (gesture_moved) return;
           trail_gate->hide();
           trail_gate->setProperty("state", "cleared");
           extras.app().voice().say(host, BRANCH_CLEARED);
@@ -169,7 +170,10 @@ void ForestTrailsMechanics::build_side_paths() {
     junctions.append(nearest_index(host->points(), side.first()));
     Button* button = ForestUI::button(
         root, SIDE_TEXT, QRectF(side.first() - SIDE_BUTTON_OFFSET, SIDE_BUTTON_SIZE),
-        [this, index] { take_side_path(index); }, SIDE_COLOR, SIDE_FONT);
+        [this, index] {
+          if (!gesture_moved) take_side_path(index);
+        },
+        SIDE_COLOR, SIDE_FONT);
     button->setObjectName(QString("SidePath_%1").arg(index + 1));
     button->setProperty("state", "open");
     button->setZValue(CONTROL_Z);
@@ -212,8 +216,8 @@ int ForestTrailsMechanics::nearest_index(const QList<QPointF>& points, const QPo
 void ForestTrailsMechanics::take_side_path(int index) {
   if (!host || index < 0 || index >= side_paths.size() || detour_taken) return;
   const int junction = junctions[index];
-  // Past its start the side path can no longer be taken: the walker never goes back.
-  if (junction < 0 || host->travelled_distance() > host->distances().value(junction)) return;
+  // Well past its start the side path can no longer be taken: the walker never goes back.
+  if (junction < 0 || host->travelled_distance() > host->distances().value(junction) + SIDE_REACH) return;
   const QList<QPointF> side = side_paths[index];
   const QList<QPointF> points = detour_route(host->points(), side, junction);
   QList<double> distances = distances_of(points);
@@ -253,11 +257,12 @@ void ForestTrailsMechanics::turn_at_puddle() {
 void ForestTrailsMechanics::step(double) {
   if (!host || host->is_finished()) return;
   turn_at_puddle();
-  // A side path whose start the walker has passed can no longer be taken.
+  // A side path whose start the walker has left behind can no longer be taken.
   for (int k = 0; k < branch_buttons.size(); ++k) {
     Button* button = branch_buttons[k];
     if (button && button->isVisible() &&
-        host->travelled_distance() > host->distances().value(junctions[k], host->path_length())) {
+        host->travelled_distance() >
+            host->distances().value(junctions[k], host->path_length()) + SIDE_REACH) {
       button->hide();
       button->setProperty("state", "passed");
     }
@@ -277,6 +282,18 @@ void ForestTrailsMechanics::hold_before_gate() {
   } else if (was_led) {
     extras.app().voice().hint(host, GATE_LINE);
   }
+}
+
+bool ForestTrailsMechanics::pointer(const PointerEvent& event) {
+  // The side-path buttons and the branch lie on the path, under the walker: they answer
+  // taps only, and a drag that leads the walker across them leaves them alone.
+  if (event.kind == PointerEvent::Kind::Press) {
+    press_point = event.pos;
+    gesture_moved = false;
+  } else if (event.kind != PointerEvent::Kind::Cancel && ForestDragItem::beyond_tap(press_point, event.pos)) {
+    gesture_moved = true;
+  }
+  return false;
 }
 
 bool ForestTrailsMechanics::gate_stands() const { return trail_gate && trail_gate->isVisible(); }

@@ -40,6 +40,9 @@ class ForestTrailsMechanics : public ActivityMechanics {
   static constexpr double STOP_BEFORE = 90;
   static constexpr QSizeF SIDE_BUTTON_SIZE{90, 80};
   static constexpr QPointF SIDE_BUTTON_OFFSET{45, 50};
+  // A side path may still be taken this far (along the path) past its start; the walker
+  // then stands a little way out on it.
+  static constexpr double SIDE_REACH = 30;
   // The walker counts as at the puddle this far (along the path) before its middle.
   static constexpr double PUDDLE_REACH = 24;
   // The turn at the puddle counts as this much path: more than the walker's look ahead
@@ -66,6 +69,8 @@ class ForestTrailsMechanics : public ActivityMechanics {
   bool wants_frames() const override { return true; }
   void step(double dt) override;
   bool blocks_route(double candidate) override;
+  // Watches, never takes: a finger that leads the walker over a button does not press it.
+  bool pointer(const PointerEvent& event) override;
 
   // The route with a side path walked out and back: the route's points up to the one
   // nearest the side path's start (`junction`), the start, the side path, the same
@@ -99,4 +104,7 @@ class ForestTrailsMechanics : public ActivityMechanics {
   bool detour_taken = false;
   int turn_index = -1;  // the puddle's first point on the detour route, until turned
   bool gate_announced = false;
+  // The present touch has moved beyond a tap: the buttons under it ignore its release.
+  bool gesture_moved = false;
+  QPointF press_point;
 };
