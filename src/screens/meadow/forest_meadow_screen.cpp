@@ -161,7 +161,7 @@ void ForestMeadowScreen::build_decorations() {
     ornament->setObjectName("Decoration_" + kind);
     ornament->set_tint(stored.color.isValid() ? stored.color : MeadowRules::PALETTE.first());
     ornament->set_centre(stored.position);
-    ornament->setProperty("state", QString());
+    ornament->set_selected(false);
     ornaments.insert(kind, ornament);
 
     connect(ornament, &MeadowOrnament::pressed, this, [this, kind] {
@@ -269,8 +269,7 @@ bool ForestMeadowScreen::can_drag() const { return editor_on && !(panel && panel
 
 void ForestMeadowScreen::select(const QString& kind, const QString& line) {
   selected_kind = kind;
-  for (auto it = ornaments.cbegin(); it != ornaments.cend(); ++it)
-    it.value()->setProperty("state", it.key() == kind ? "selected" : "");
+  for (auto it = ornaments.cbegin(); it != ornaments.cend(); ++it) it.value()->set_selected(it.key() == kind);
   if (message_label) message_label->set_text(line);
 }
 
@@ -278,6 +277,7 @@ void ForestMeadowScreen::_toggle_editor() {
   editor_on = !editor_on;
   if (editor_button) editor_button->setProperty("state", editor_on ? "on" : "off");
   if (editor_button) ForestUI::apply_button_looks(editor_button, editor_on ? EDITOR_ON_COLOR : EDITOR_COLOR);
+  for (MeadowOrnament* ornament : std::as_const(ornaments)) ornament->set_arranging(editor_on);
   if (message_label) message_label->set_text(editor_on ? EDITOR_ON_HINT : EDITOR_OFF_HINT);
 }
 

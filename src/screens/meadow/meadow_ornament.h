@@ -1,7 +1,8 @@
 #pragma once
 // A won decoration standing on the meadow: the drawn decoration that a finger can press.
 // A press and a release on its box emit pressed(). While the arrange mode drags it, its
-// drag item takes the pointer first and the press never reaches it.
+// drag item takes the pointer first and the press never reaches it. The selected one stands
+// on a soft glow; in the arrange mode every one shows a dashed frame, the sign it can move.
 
 #include <QRectF>
 
@@ -19,6 +20,11 @@ class MeadowOrnament : public ForestDecoration {
   QPointF centre() const { return pos() + rect().center(); }
   void set_centre(const QPointF& centre) { setPos(centre - rect().center()); }
   QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  bool selected() const { return is_selected; }
+  void set_selected(bool value);
+  void set_arranging(bool value);
 
  signals:
   void pressed();
@@ -29,4 +35,6 @@ class MeadowOrnament : public ForestDecoration {
 
  private:
   bool held = false;
+  bool is_selected = false;
+  bool arranging = false;
 };
