@@ -224,6 +224,78 @@ class TestMagicCameraRules : public QObject {
     QVERIFY(moved > 50);
   }
 
+  void every_piece_comes_back_after_its_own_period_data() {
+    // The rainbow, hearts, confetti and bubbles have motions with periods that never meet,
+    // so the whole picture never repeats; each motion of each piece does. With the face
+    // upright a piece's height, its sideways sway and its spin are separate motions.
+    QTest::addColumn<QString>("effect");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<double>("period");
+    QTest::newRow("rainbow: the first band pulses") << "rainbow" << 0 << "points" << 2 * M_PI / 5;
+    QTest::newRow("rainbow: the last band pulses") << "rainbow" << 6 << "points" << 2 * M_PI / 5;
+    QTest::newRow("rainbow: a star glides down it") << "rainbow" << 8 << "centre" << 1 / 0.45;
+    for (int i : {0, 7}) {
+      QTest::addRow("hearts: heart %d rises and shrinks", i)
+          << "hearts" << i << "rise" << 1 / (0.22 + 0.008 * i);
+      QTest::addRow("hearts: heart %d sways", i) << "hearts" << i << "x" << 2 * M_PI / 2.2;
+    }
+    for (int i : {0, 4, 23}) {
+      QTest::addRow("confetti: piece %d falls", i) << "confetti" << i << "y" << 1 / (0.3 + 0.025 * (i % 5));
+      QTest::addRow("confetti: piece %d drifts", i) << "confetti" << i << "x" << 2 * M_PI / 1.4;
+      QTest::addRow("confetti: piece %d spins", i) << "confetti" << i << "spin" << 2 * M_PI / 4;
+    }
+    for (int i : {0, 9}) {
+      // Each bubble is a filled circle, a ring and a highlight.
+      QTest::addRow("bubbles: bubble %d rises", i) << "bubbles" << 3 * i << "y" << 1 / (0.16 + 0.006 * i);
+      QTest::addRow("bubbles: bubble %d drifts", i) << "bubbles" << 3 * i << "x" << 2 * M_PI / 1.3;
+    }
+  }
+  void every_piece_comes_back_after_its_own_period() {
+    QFETCH(QString, effect);
+    QFETCH(int, mark);
+    QFETCH(QString, motion);
+    QFETCH(double, period);
+    MagicCameraEffect overlay(nullptr, QSizeF(400, 300));
+    overlay.set_effect(effect);
+    overlay.set_pose(QPointF(0.5, 0.45), 0.3, 0.45, 0, true);
+    auto state = [&](double t) {
+      overlay.set_elapsed(t);
+      const QList<MagicCameraEffect::Mark> marks = overlay.marks();
+      QList<double> values;
+      if (mark >= marks.size()) return values;
+      const MagicCameraEffect::Mark& m = marks[mark];
+      const QPointF centre = m.kind == MagicCameraEffect::Mark::Kind::Line ? (m.a + m.b) / 2 : m.a;
+      if (motion == "points") {
+        for (const QPointF& p : m.points) values << p.x() << p.y();
+      } else if (motion == "centre") {
+        values << centre.x() << centre.y();
+      } else if (motion == "rise") {
+        values << centre.y() << m.size << m.colour.redF() * 255 << m.colour.blueF() * 255;
+      } else if (motion == "x") {
+        values << centre.x();
+      } else if (motion == "y") {
+        values << centre.y();
+      } else if (motion == "spin") {
+        values << m.b.x() - m.a.x() << m.b.y() - m.a.y();
+      }
+      return values;
+    };
+    for (double start : {3.0, 41.7}) {
+      const QList<double> now = state(start), later = state(start + period),
+                          between = state(start + period / 4);
+      QVERIFY(!now.isEmpty());
+      double back = 0, moved = 0;
+      for (int i = 0; i < now.size(); ++i) {
+        back = std::max(back, std::abs(now[i] - later[i]));
+        moved = std::max(moved, std::abs(now[i] - between[i]));
+      }
+      QVERIFY2(back < 1e-6, qPrintable(QString("off by %1 after one period").arg(back)));
+      // A quarter of the period on, the piece is somewhere else: it really moves.
+      QVERIFY2(moved > 0.5, qPrintable(QString("moved only %1").arg(moved)));
+    }
+  }
+
   void every_effect_draws_only_with_a_face_and_an_effect_data() {
     QTest::addColumn<QString>("effect");
     for (const QString& id : QStringList{"tears", "rainbow", "hearts", "sparkles", "confetti", "bubbles"})

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QString>
 #include <array>
@@ -34,6 +36,20 @@ class MagicCameraEffect : public QGraphicsObject {
   bool pose_visible_value() const { return pose_visible; }
   void set_elapsed(double seconds) { elapsed = seconds; }
 
+  // One shape of the effect as it is now, in the overlay's units: a line from `a` to `b`
+  // (`size` its width), a circle, star or heart at `a` (`size` its radius or size), or a
+  // band or ring through `points` (`size` the line width).
+  struct Mark {
+    enum class Kind { Line, Circle, Star, Heart, Band, Ring };
+    Kind kind;
+    QPointF a;
+    QPointF b;
+    double size;
+    QColor colour;
+    QPolygonF points;
+  };
+  // The shapes at `elapsed`, in drawing order; none without a face or with "none".
+  QList<Mark> marks() const;
   // Draws the effect as it is at `elapsed` on an area of `area`.
   void draw(QPainter* painter) const;
 
