@@ -265,6 +265,9 @@ class TestTreatChoiceMechanics : public QObject {
     QCOMPARE(qobject_cast<Panel*>(f.item("Guest_0"))->style().fill, TreatChoiceMechanics::SERVED_COLOR);
     f.carry("Serving_1", guest(0));  // the rabbit has had its carrots
     QCOMPARE(f.mistakes(), 4);
+    // The help after many mistakes has no put-away card to light or to fly from.
+    for (TreatFoodCard* card : f.screen->cards()) QVERIFY(!card->hinted());
+    QVERIFY(!f.app.control("Flight"));
     QCOMPARE(f.state("Guest_1"), QString("waiting"));
     f.carry("Serving_1", guest(1));
     QCOMPARE(f.state("Guest_1"), QString("served"));

@@ -350,7 +350,8 @@ void TreatScreen::handle_wrong_choice(TreatFoodCard* card) {
 
 bool TreatScreen::show_learning_help(bool demonstrate) {
   TreatFoodCard* right = card(current_level().value("correct_food").toString());
-  if (!right) return true;
+  // With the cards put away (the journey's picnic) there is no card to light or carry.
+  if (!right || !cards_layer->isVisible()) return true;
   right->set_hinted(true);
   // The basket belongs to the mechanics extension; without it the right move is a tap,
   // and the picture shows where the treat goes: to the animal.
