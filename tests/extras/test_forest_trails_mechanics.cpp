@@ -1,11 +1,13 @@
 #include <QJsonObject>
 #include <QLineF>
+#include <QPointingDevice>
 #include <QtTest>
 
 #include "engine/pointer_event.h"
 #include "engine/pointer_router.h"
 #include "engine/resources.h"
 #include "engine/screen_host.h"
+#include "engine/stage_view.h"
 #include "extras/forest_activity_extras.h"
 #include "extras/forest_trails_mechanics.h"
 #include "games/trails/trails_screen.h"
@@ -78,6 +80,15 @@ struct Fixture {
   }
   QRectF stage_rect(QGraphicsObject* item) const {
     return screen->stage()->mapRectFromItem(item, qobject_cast<Button*>(item)->rect());
+  }
+  // A real finger on the window, so the controls under it see it too.
+  void touch(PointerEvent::Kind kind, const QPointF& stage_point) {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    QWidget* viewport = app->view()->viewport();
+    const QPoint p = app->view()->mapFromScene(app.to_window(stage_point));
+    if (kind == PointerEvent::Kind::Press) QTest::touchEvent(viewport, device).press(0, p, viewport);
+    if (kind == PointerEvent::Kind::Move) QTest::touchEvent(viewport, device).move(0, p, viewport);
+    if (kind == PointerEvent::Kind::Release) QTest::touchEvent(viewport, device).release(0, p, viewport);
   }
   QStringList spoken() {
     for (int k = 0; k < 12; ++k) {
@@ -260,6 +271,34 @@ class TestForestTrailsMechanics : public QObject {
     QVERIFY(!f.screen->is_dragging());
     QCOMPARE(f.screen->counter()->text(), waiting);
     QVERIFY(f.said(waiting));
+  }
+
+  // The side-path button lies on the path: a finger leading the walker across it does not
+  // take the side path, a tap on it does.
+  void a_drag_across_the_side_path_button_does_not_press_it() {
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/trails");
+    Fixture f;
+    f.load(1);
+    auto* button = qobject_cast<Button*>(f.app.control("SidePath_1"));
+    QVERIFY(button);
+    const QRectF box = f.stage_rect(button);
+    const double start =
+        f.screen->distances()[ForestTrailsMechanics::nearest_index(f.screen->points(), {500, 300})];
+    f.lead_to(start - 30);
+    f.screen->_release();
+    QVERIFY(box.contains(f.feet()));
+    const QList<QPointF> route = f.screen->points();
+    const QPointF from = f.feet();
+    f.touch(PointerEvent::Kind::Press, from);
+    for (int k = 1; k <= 5; ++k) f.touch(PointerEvent::Kind::Move, from + QPointF(10 * k, 0));
+    f.touch(PointerEvent::Kind::Release, from + QPointF(50, 0));
+    QVERIFY(box.contains(from + QPointF(50, 0)));
+    QVERIFY(f.travelled() > start);
+    QVERIFY(button->isVisible());
+    QCOMPARE(f.screen->points(), route);
+    QVERIFY(f.app.press("SidePath_1"));
+    QVERIFY(!button->isVisible());
+    QVERIFY(f.screen->points().size() > route.size());
   }
 
   // A side path taken: the route goes out along it to the puddle and back, the apples keep
