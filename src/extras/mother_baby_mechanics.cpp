@@ -85,6 +85,8 @@ void MotherBabyMechanics::make_babies_draggable() {
         extras.app(), card, [this, id](const QPointF& centre) { dropped(id, centre); },
         [host, id] { return host->started() && !host->play().is_matched(id); },
         [host, id] { host->_on_baby_pressed(id); });
+    // The card itself, not its shadow: close cards of a long column would overlap.
+    drags.last()->grab_area = card->rect();
   }
 }
 

@@ -154,6 +154,7 @@ void TreatChoiceMechanics::carry_cards() {
         [host, food] {
           if (food) host->_on_food_pressed(food);
         });
+    card_drags.last()->grab_area = card->rect();
   }
 }
 

@@ -57,7 +57,8 @@ bool ForestDragItem::handle(const PointerEvent& event) {
   if (!dragging) {
     if (event.kind != Kind::Press || !can_start()) return false;
     // The item's own rectangle, turned and scaled with it.
-    if (!target->boundingRect().contains(target->mapFromScene(event.pos))) return false;
+    const QRectF area = grab_area.isEmpty() ? target->boundingRect() : grab_area;
+    if (!area.contains(target->mapFromScene(event.pos))) return false;
     if (covered_by_card(event.pos)) return false;
     if (settle) settle->kill();
     dragging = true;

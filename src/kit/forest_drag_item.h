@@ -41,6 +41,9 @@ class ForestDragItem : public QObject {
   QPointF offset;       // grab point minus the item's position, in its container's units
   QPointF press_point;  // window units
   QPointF origin;       // where the item glides back to; a drop may move it
+  // Where a press takes the item, in its own units; empty: its bounding rectangle (which
+  // may reach over a close neighbour with a card's shadow).
+  QRectF grab_area;
   QPointer<Tween> settle;
 
  private:

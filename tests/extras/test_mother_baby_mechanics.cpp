@@ -26,20 +26,27 @@ namespace {
 // One level of three families; the mothers stand in another order. Pictures are missing on
 // purpose: cards and flights keep their places.
 const char* LEVELS = R"({
- "target_level_count": 2,
+ "target_level_count": 3,
  "families": {
   "fox": {"baby_name": "Лисёнок", "baby_genitive": "лисёнка", "parent_name": "Мама-лиса",
           "baby_texture": "assets/fox-baby.png", "parent_texture": "assets/fox-mother.png", "color": "#f08a24"},
   "bear": {"baby_name": "Медвежонок", "baby_genitive": "медвежонка", "parent_name": "Мама-медведица",
            "baby_texture": "assets/bear-baby.png", "parent_texture": "assets/bear-mother.png", "color": "#8d5b3a"},
   "owl": {"baby_name": "Совёнок", "baby_genitive": "совёнка", "parent_name": "Мама-сова",
-          "baby_texture": "assets/owl-baby.png", "parent_texture": "assets/owl-mother.png", "color": "#7b5cc4"}
+          "baby_texture": "assets/owl-baby.png", "parent_texture": "assets/owl-mother.png", "color": "#7b5cc4"},
+  "duck": {"baby_name": "Утёнок", "parent_name": "Мама-утка",
+           "baby_texture": "assets/duck-baby.png", "parent_texture": "assets/duck-mother.png", "color": "#2f9fd8"},
+  "hen": {"baby_name": "Цыплёнок", "parent_name": "Мама-курица",
+          "baby_texture": "assets/hen-baby.png", "parent_texture": "assets/hen-mother.png", "color": "#e2463f"}
  },
  "levels": [
   {"number": 1, "title": "Три семьи", "task": "Соедини три семьи", "spoken_task": "Найди маму каждому малышу.",
    "background": "assets/glade.png", "pairs": ["fox", "bear", "owl"], "parent_order": ["owl", "fox", "bear"]},
   {"number": 2, "title": "Ещё три", "task": "Соедини три семьи", "spoken_task": "Найди маму каждому малышу.",
-   "background": "assets/glade.png", "pairs": ["owl", "bear", "fox"], "parent_order": ["fox", "owl", "bear"]}
+   "background": "assets/glade.png", "pairs": ["owl", "bear", "fox"], "parent_order": ["fox", "owl", "bear"]},
+  {"number": 3, "title": "Пять семей", "task": "Соедини пять семей", "spoken_task": "Найди маму каждому малышу.",
+   "background": "assets/glade.png", "pairs": ["fox", "bear", "owl", "duck", "hen"],
+   "parent_order": ["hen", "duck", "owl", "bear", "fox"]}
  ]
 })";
 
@@ -209,6 +216,19 @@ class TestMotherBabyMechanics : public QObject {
     f.drag(f.baby("owl")->home(), f.mother("fox")->home());
     f.app.advance(0.3);
     QCOMPARE(f.baby("owl")->pos(), f.baby("owl")->home());
+    QCOMPARE(f.mistakes(), 0);
+  }
+
+  void a_press_on_the_edge_of_a_card_in_a_long_column_carries_that_card() {
+    Fixture f(MotherBabyMechanics::LEAD_HOME, {"--level=3"});
+    f.start();
+    const QRectF fox = f.baby("fox")->stage_rect();
+    // Just inside the fox's lower edge, where the bear's card below throws its shadow.
+    QVERIFY(f.baby("bear")->stage_rect().top() - fox.bottom() < 20);
+    f.drag(QPointF(fox.center().x(), fox.bottom() - 4), f.mother("fox")->home());
+    f.app.advance(0.05);
+    QCOMPARE(f.state(f.baby("fox")), QString("matched"));
+    QCOMPARE(f.state(f.baby("bear")), QString("normal"));
     QCOMPARE(f.mistakes(), 0);
   }
 
