@@ -7,6 +7,8 @@
 // The packaged models and shaders are read from the build folder (or ZELVORY_RESOURCES); a
 // missing one stops the benchmark with a non-zero exit, since a forest without its trees
 // would report figures of another world.
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -30,19 +32,66 @@
 #include "runner/tinkuli_runner_route.h"
 #include "runner/tinkuli_runner_world.h"
 
-// Allocations of the main thread are counted, to show that a frame of ours makes none. The
-// software GL allocates too when it compiles a new variant of its own inside a draw call; those
-// would show here as well and are not ours.
+// Allocations of the main thread are counted at malloc, so that Qt's strings and containers
+// show as well as our own `new`. The calls go on to the next allocator in line (glibc's, or a
+// heap profiler's when one is preloaded). A frame is counted in two parts: our own work (run
+// state, fox, world, overlay, the renderer's scene walk), which should make none, and the GL
+// calls, where the software GL allocates inside its draw calls; that part is not ours.
 static std::atomic<long long> allocations{0};
 static thread_local bool main_thread = false;
 
-void* operator new(std::size_t size) {
-  if (main_thread) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+template <typename F>
+F next_allocator(const char* name, F fallback) {
+  // Looking the next one up may itself allocate; those calls go straight to glibc.
+  static thread_local bool resolving = false;
+  if (resolving) return fallback;
+  resolving = true;
+  F found = reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+  resolving = false;
+  return found ? found : fallback;
+}
+}  // namespace
+
+extern "C" {
+
+void* malloc(std::size_t size) {
+  static void* (*next)(std::size_t) = nullptr;
+  if (main_thread) ++allocations;
+  if (!next) {
+    auto found = next_allocator("malloc", &__libc_malloc);
+    if (found == &__libc_malloc) return __libc_malloc(size);
+    next = found;
+  }
+  return next(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+  static void* (*next)(std::size_t, std::size_t) = nullptr;
+  if (main_thread) ++allocations;
+  if (!next) {
+    auto found = next_allocator("calloc", &__libc_calloc);
+    if (found == &__libc_calloc) return __libc_calloc(count, size);
+    next = found;
+  }
+  return next(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+  static void* (*next)(void*, std::size_t) = nullptr;
+  if (main_thread) ++allocations;
+  if (!next) {
+    auto found = next_allocator("realloc", &__libc_realloc);
+    if (found == &__libc_realloc) return __libc_realloc(p, size);
+    next = found;
+  }
+  return next(p, size);
+}
+}
 
 namespace {
 
@@ -264,7 +313,7 @@ int main(int argc, char** argv) {
   baseline /= FRAMES;
   std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
   std::printf("%6s %8s %8s %10s %14s %12s %16s %12s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame",
-              "x baseline", "scene ms/frame", "news/frame");
+              "x baseline", "scene ms/frame", "allocs/frame");
 
   for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
     place_camera(camera, route, d);
@@ -325,8 +374,12 @@ int main(int argc, char** argv) {
     view.finish();
     double ours = 0.0, total = 0.0, worst_slip = 0.0, slip_sum = 0.0;
     long long frames = 0, worst_draws = 0, planted_frames = 0;
-    const long long allocations_before = allocations.load();
+    // Our part of a frame runs from its start to the end of the renderer's scene walk.
+    static long long walked = 0;
+    view.renderer().after_scene_walk = [] { walked = allocations.load(); };
+    long long ours_allocations = 0, gl_allocations = 0;
     while (d < TinkuliRunnerRoute::LENGTH) {
+      const long long frame_start = allocations.load();
       const double start = thread_cpu_seconds();
       d = std::min(TinkuliRunnerRoute::LENGTH, d + 7.8 * DT);
       const int wanted = (int(d / 20.0) % 3 == 1 && (d < 105 || d > 142)) ? 1 : 0;
@@ -351,13 +404,16 @@ int main(int argc, char** argv) {
       const RenderStats stats = view.draw(*world.root(), camera, world.environment);
       view.finish();
       const double end = thread_cpu_seconds();
+      ours_allocations += walked - frame_start;
+      gl_allocations += allocations.load() - walked;
       ours += (before_draw - start) + stats.scene_cpu_ms / 1000.0;
       total += end - start;
       worst_draws = std::max<long long>(worst_draws, stats.draw_calls);
       ++frames;
       // A planted paw should stay where it touched down while the fox runs on over it.
       for (const TinkuliRunnerFox::Foot& foot : fox.feet) {
-        if (!foot.planted || fox.state != QLatin1String("Run") || std::abs(lateral) >= 1.0) continue;
+        if (!foot.planted || foot.stepped || fox.state != QLatin1String("Run") || std::abs(lateral) >= 1.0)
+          continue;
         const glm::vec3 toe(fox.model->world_transform() * fox.skeleton->bone_global(foot.toe)[3]);
         const double slip = glm::length(toe - foot.anchor);
         worst_slip = std::max(worst_slip, slip);
@@ -365,11 +421,13 @@ int main(int argc, char** argv) {
         ++planted_frames;
       }
     }
-    const double news = double(allocations.load() - allocations_before) / double(frames);
+    view.renderer().after_scene_walk = nullptr;
     std::printf(
         "whole run at 1280x720: %lld frames; ours %.3f ms/frame (fox, world, overlay, scene walk), "
-        "rasteriser %.3f ms/frame; at most %lld draw calls; %.2f allocations/frame\n",
-        frames, ours / frames * 1000.0, (total - ours) / frames * 1000.0, worst_draws, news);
+        "rasteriser %.3f ms/frame; at most %lld draw calls; allocations per frame: %.2f ours, %.2f in GL "
+        "calls\n",
+        frames, ours / frames * 1000.0, (total - ours) / frames * 1000.0, worst_draws,
+        double(ours_allocations) / double(frames), double(gl_allocations) / double(frames));
     std::printf(
         "planted paws in the gallop: %lld paw frames, slip from the touch-down point %.1f cm mean, %.1f cm "
         "at most\n",

@@ -178,7 +178,7 @@ void TinkuliRunnerFox::reset_motion() {
   blend_from.clear();
   base_pose.clear();
   for (Foot& foot : feet) {
-    foot.planted = false;
+    foot.planted = foot.stepped = false;
     foot.step_x = foot.step_y = 0.0;
   }
 }
@@ -265,6 +265,9 @@ void TinkuliRunnerFox::tick(double dt, bool running, double speed, bool grounded
     state = next;
     state_age = blend_age = 0.0;
     if (state == QLatin1String("Run")) run_cycles = std::floor(run_cycles) + 0.14;
+    // A paw held by the landing's rule would keep that point into the gallop; each state
+    // plants its paws afresh.
+    for (Foot& foot : feet) foot.planted = false;
   }
   state_age += dt;
   blend_age += dt;
@@ -376,6 +379,10 @@ void TinkuliRunnerFox::solve_feet(double dt, double lateral_velocity, double dis
     } else if (weight > 0.45) {
       goal.y = float(p.y + (ground - p.y) * weight);
     }
+    // A foot that ends a side step planted would hold the point where the step ended while the
+    // fox runs on; it lets go, so that it plants afresh where it now stands.
+    if (foot.stepped && !stepping) foot.planted = false;
+    foot.stepped = stepping;
     if (!supports) {
       foot.planted = false;
     } else if (!foot.planted) {

@@ -41,6 +41,7 @@ class TinkuliRunnerFox {
     bool planted = false;
     glm::vec3 anchor{0.0f};
     double step_x = 0.0, step_y = 0.0;
+    bool stepped = false;  // the foot was side-stepping on the last solved frame
     bool front = true, left = true;
     double side = 0.0;  // sign of minus the toe's rest x
   };

@@ -149,6 +149,49 @@ class TestRunnerFox : public QObject {
     QVERIFY2(worst_slip < 0.03f, qPrintable(QString::number(worst_slip)));
   }
 
+  void a_paw_planted_after_a_side_step_or_a_landing_holds_where_it_stands_data() {
+    QTest::addColumn<bool>("side_step");
+    QTest::newRow("after a lane change") << true;
+    QTest::newRow("after a landing") << false;
+  }
+  void a_paw_planted_after_a_side_step_or_a_landing_holds_where_it_stands() {
+    QFETCH(bool, side_step);
+    Fox f;
+    const double dt = 1.0 / 60.0, w = 17.0;
+    double d = 2.0, x = 0.0, lateral = 0.0, lane_x = 0.0;
+    float worst_slip = 0.0f;
+    int held = 0;
+    for (int i = 0; i < 150; ++i) {
+      if (i == 40) {
+        if (side_step) {
+          f.fox.begin_lane(1);
+          lane_x = TinkuliRunnerRoute::LANE_WIDTH;
+        }
+      }
+      // The run's lane spring, stepped exactly.
+      const double offset = x - lane_x, k = (lateral + w * offset) * dt, decay = std::exp(-w * dt);
+      x = lane_x + (offset + k) * decay;
+      lateral = (lateral - w * k) * decay;
+      d += 7.8 * dt;
+      // Without a side step, frames 40 to 60 are a short hop.
+      const bool in_air = !side_step && i >= 40 && i < 60;
+      f.place(d, x, in_air ? 0.5 : 0.0);
+      f.fox.tick(dt, true, 7.8, !in_air, false, in_air ? (i - 40) / 20.0 : 0.0, lateral, d, x, f.route);
+      // Held paws only: in the gallop once the blend into it is over, not while a paw side-steps
+      // (it then moves with the fox) or the fox still slides sideways fast.
+      if (i < 40 || f.fox.state != "Run" || f.fox.blend_age < TinkuliRunnerFox::BLEND_TIME ||
+          std::abs(lateral) >= 1.0)
+        continue;
+      for (const auto& foot : f.fox.feet) {
+        if (!foot.planted || foot.stepped) continue;
+        ++held;
+        worst_slip = std::max(worst_slip, glm::length(f.toe(foot) - foot.anchor));
+      }
+    }
+    QVERIFY(held > 20);
+    QVERIFY2(worst_slip < 0.03f, qPrintable(QString::number(worst_slip)));
+  }
+
   void a_lane_change_leans_and_steps_except_on_the_log() {
     Fox f;
     const double dt = 1.0 / 60.0;

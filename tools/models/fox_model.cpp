@@ -486,21 +486,27 @@ void add_clips(GlbWriter& writer) {
     p.lift = -0.3f * down;
     return p;
   });
-  add_sampled_clip(writer, "Fox|Lis_Land", 0.3f, 8, [](float u) {
+  add_sampled_clip(writer, "Fox|Lis_Land", 0.3f, 12, [](float u) {
     Pose p;
-    // A soft squash after touch-down and back up.
+    // A soft squash after touch-down and back up: legs give, head and chest dip, tail flicks up.
     const float squash = std::sin(PI * glm::clamp(u / 0.9f, 0.0f, 1.0f));
     for (const char* s : {".L", ".R"}) {
       const std::string side = s;
-      p.turns["FrontUpperLeg" + side] = {-0.35f * squash, 0, 0};
-      p.turns["FrontLowerLeg" + side] = {0.6f * squash, 0, 0};
-      p.turns["BackLeg" + side] = {-0.4f * squash, 0, 0};
-      p.turns["BackUpperLeg" + side] = {0.6f * squash, 0, 0};
-      p.turns["BackLowerLeg" + side] = {-0.3f * squash, 0, 0};
+      p.turns["FrontUpperLeg" + side] = {-0.45f * squash, 0, 0};
+      p.turns["FrontLowerLeg" + side] = {0.8f * squash, 0, 0};
+      p.turns["IKFrontLeg" + side] = {-0.35f * squash, 0, 0};
+      p.turns["BackLeg" + side] = {-0.5f * squash, 0, 0};
+      p.turns["BackUpperLeg" + side] = {0.75f * squash, 0, 0};
+      p.turns["BackLowerLeg" + side] = {-0.25f * squash, 0, 0};
     }
+    p.turns["Root"] = {0.08f * squash, 0, 0};
+    p.turns["Neck1"] = {0.15f * squash, 0, 0};
     p.turns["Head"] = {0.2f * squash, 0, 0};
-    p.turns["Tail1"] = {-0.4f * squash, 0, 0};
-    p.lift = -0.1f * squash;
+    p.turns["Ear1.L"] = {0.5f * squash, 0, 0.15f};
+    p.turns["Ear1.R"] = {0.5f * squash, 0, -0.15f};
+    p.turns["Tail1"] = {-0.55f * squash, 0, 0};
+    p.turns["Tail2"] = {-0.2f * squash, 0, 0};
+    p.lift = -0.15f * squash;
     return p;
   });
   add_sampled_clip(writer, "Fox|Lis_Hit", 0.7f, 14, [](float u) {

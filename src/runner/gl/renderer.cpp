@@ -366,6 +366,7 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   build_calls(shadow_entries, shadow_calls, true);
   for (DrawCall& c : shadow_calls) c.material = nullptr;
   stats.scene_cpu_ms = clock.nsecsElapsed() / 1e6;
+  if (after_scene_walk) after_scene_walk();
   upload_instances();
 
   const uint32_t target = device->current_framebuffer();

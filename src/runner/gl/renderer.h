@@ -37,6 +37,9 @@ class Renderer {
                      int height);
 
   int shadow_map_size = 2048;
+  // Called inside render() once the scene is walked and its draws are built, before any GL
+  // call: benchmarks use it to keep their figures of the walk apart from the GL driver's.
+  void (*after_scene_walk)() = nullptr;
 
  private:
   struct DrawEntry {
