@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -123,39 +124,32 @@ void ForestTrailsMechanics::build_gate() {
 QRectF ForestTrailsMechanics::plank_place(const QRectF& bridge, const QList<QPointF>& route,
                                           double path_width) {
   const QSizeF size = PLANK_SIZE;
-  const double gap = 70;
-  // Below, above, left and right of the bridge, then the corners further out.
-  const QList<QPointF> corners{
-      {bridge.left(), bridge.bottom() + gap},
-      {bridge.left(), bridge.top() - gap - size.height()},
-      {bridge.left() - gap - size.width(), bridge.top()},
-      {bridge.right() + gap, bridge.top()},
-      {bridge.left(), bridge.bottom() + 2 * gap + size.height()},
-      {bridge.left(), bridge.top() - 2 * gap - 2 * size.height()},
-      {bridge.left() - gap - size.width(), bridge.bottom() + gap},
-      {bridge.right() + gap, bridge.bottom() + gap},
-      {bridge.left() - gap - size.width(), bridge.top() - gap - size.height()},
-      {bridge.right() + gap, bridge.top() - gap - size.height()},
-  };
+  const QPointF half(size.width() / 2, size.height() / 2);
+  // The nearest free spot on rings around the bridge: below it first, then above, left,
+  // right and the corners; with none free, the spot farthest from the sand.
+  const QList<QPointF> directions{{0, 1},      {0, -1},    {-1, 0},      {1, 0},
+                                  {-0.7, 0.7}, {0.7, 0.7}, {-0.7, -0.7}, {0.7, -0.7}};
   const double clearance = path_width / 2 + PLANK_CLEARANCE;
-  QRectF first_inside;
-  for (const QPointF& corner : corners) {
-    QRectF place(corner, size);
-    if (!MEADOW_AREA.contains(place)) continue;
-    if (first_inside.isNull()) first_inside = place;
-    bool clear = true;
-    for (const QPointF& p : route) {
-      const QPointF nearest(std::clamp(p.x(), place.left(), place.right()),
-                            std::clamp(p.y(), place.top(), place.bottom()));
-      if (length(p, nearest) < clearance) {
-        clear = false;
-        break;
+  QRectF farthest;
+  double farthest_gap = -1;
+  for (const double radius : {150.0, 250.0, 350.0, 450.0}) {
+    for (const QPointF& direction : directions) {
+      const QRectF place(bridge.center() + direction * radius - half, size);
+      if (!MEADOW_AREA.contains(place)) continue;
+      double gap = std::numeric_limits<double>::infinity();
+      for (const QPointF& p : route) {
+        const QPointF nearest(std::clamp(p.x(), place.left(), place.right()),
+                              std::clamp(p.y(), place.top(), place.bottom()));
+        gap = std::min(gap, length(p, nearest));
+      }
+      if (gap >= clearance) return place;
+      if (gap > farthest_gap) {
+        farthest_gap = gap;
+        farthest = place;
       }
     }
-    if (clear) return place;
   }
-  if (!first_inside.isNull()) return first_inside;
-  return QRectF(corners.first(), size);
+  return farthest_gap >= 0 ? farthest : QRectF(bridge.bottomLeft() + QPointF(0, 70), size);
 }
 
 void ForestTrailsMechanics::build_side_paths() {
