@@ -39,6 +39,8 @@ class ForestActivityExtras : public QObject {
   Screen* host() const { return host_screen.data(); }
   const QString& key() const { return host_key; }
   StageItem* root() const;
+  // The mechanics of the host's key (null for a key without any).
+  ActivityMechanics* active_mechanics() const { return mechanics.get(); }
   double elapsed() const { return seconds; }
   App& app() const;
   ForestJourney& journey() const;

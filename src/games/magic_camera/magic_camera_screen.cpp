@@ -85,6 +85,13 @@ void MagicCameraScreen::ready() {
   app().loop().defer(this, [this] { app().voice().install_help(this, QPointF(1290, 24)); });
   build();
   set_status(t("Подготовка камеры…", "Preparing the camera…"));
+  // One mechanics extension for the whole visit: its photo tasks and frame stand on the
+  // camera area.
+  if (mechanics_factory)
+    if (QObject* extension = mechanics_factory(*this)) {
+      extension->setParent(this);
+      extension->setObjectName("MechanicsExtension");
+    }
   if (app().view())
     connect(app().view(), &StageView::window_resized, this, [this](const QSizeF& size) { layout(size); });
   layout(window_size());

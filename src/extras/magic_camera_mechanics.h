@@ -1,0 +1,70 @@
+#pragma once
+// The magic camera's extras: photo tasks to play along with, and a frame made from the
+// child's own coloured page laid around the camera picture. Everything stands on the camera
+// area, in its units. The task panel and its two buttons are help: the camera hides them
+// while it takes a photo. The frame is not: every photo taken while it shows has it.
+//
+// "Моя рамка" without any coloured page does nothing.
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "extras/activity_mechanics.h"
+
+class Button;
+class Label;
+class MagicCameraScreen;
+class Panel;
+class Picture;
+class QGraphicsObject;
+class StageItem;
+
+class MagicCameraMechanics : public ActivityMechanics {
+ public:
+  static inline const QStringList TASKS = {"Помаши зайчику и сделай снимок", "Сделайте смешное фото вдвоём",
+                                           "Покажи самую весёлую улыбку"};
+  static constexpr QRectF TASK_PANEL{18, 18, 500, 70};
+  static constexpr double TASK_FONT = 23;
+  static constexpr double TASK_OPACITY = 0.87;
+  static constexpr QSizeF BUTTON_SIZE{190, 64};
+  static constexpr double GAP = 12;
+  static inline const QString FRAME_COLOR = "#e6abce";
+  static constexpr double FRAME_BORDER = 10, FRAME_RADIUS = 20;
+  static constexpr double CORNER_PICTURE = 120;
+  static inline const QString COLORING_LEVELS = "data/coloring_levels.json";
+
+  explicit MagicCameraMechanics(ForestActivityExtras& owner);
+  ~MagicCameraMechanics() override;
+
+  void build() override;
+
+  // What the two buttons do, as a child's press runs them.
+  void next_task();
+  void toggle_frame();
+
+  int task_index() const { return task; }
+  bool frame_shown() const { return frame != nullptr; }
+  // The page the frame shows (its number counted from 1), 0 when none.
+  int frame_page() const { return page_number; }
+  // The saved coloured page the frame takes: the first in the progress store's order whose
+  // record the coloring level file has; 0 when there is none.
+  int first_coloured_page() const;
+
+ private:
+  void layout();
+  void show_task();
+
+  MagicCameraScreen* camera = nullptr;
+  QPointer<StageItem> layer;
+  QPointer<Panel> task_panel;
+  QPointer<Label> task_label;
+  QPointer<Button> task_button;
+  QPointer<Button> frame_button;
+  QPointer<QGraphicsObject> frame;
+  std::array<QPointer<Picture>, 4> corners;
+  int task = 0;
+  int page_number = 0;
+};
