@@ -347,15 +347,18 @@ class TestSearchMechanics : public QObject {
     QCOMPARE(f.heard_since().first, 0);
   }
 
-  void with_every_target_found_the_call_stays_quiet() {
+  void a_fox_first_in_line_is_named_and_with_every_target_found_nobody_is_called() {
     Fixture f(3, M::VOICE);
-    QCOMPARE(M::call_target(f.screen->current_level(), f.screen->found()).value("id").toString(),
-             QString("fox"));
-    QVariantMap found{{"fox", true}, {"hedgehog", true}};
+    f.heard_since();
+    QVERIFY(f.app.press("SearchCallButton"));
+    f.app.advance(0.5);
+    QCOMPARE(f.spoken_now(), QStringList{VoiceManager::clean("Послушай, кто спрятался: Лиса")});
+    QCOMPARE(f.heard_since().first, 0);
+    // The mouse is no target: once the three are found there is nobody left to call.
+    const QVariantMap found{{"fox", true}, {"hedgehog", true}};
     QCOMPARE(M::call_target(f.screen->current_level(), found).value("id").toString(), QString("squirrel"));
-    found.insert("squirrel", true);
-    // The mouse is no target.
-    QVERIFY(M::call_target(f.screen->current_level(), found).isEmpty());
+    QVERIFY(M::call_target(f.screen->current_level(), {{"fox", true}, {"hedgehog", true}, {"squirrel", true}})
+                .isEmpty());
   }
 };
 
