@@ -75,6 +75,7 @@ void ForestTrailsMechanics::build_gate() {
           if (gesture_moved) return;
           trail_gate->hide();
           trail_gate->setProperty("state", "cleared");
+          host->refresh_counter();
           extras.app().voice().say(host, BRANCH_CLEARED);
         },
         GATE_COLOR, BRANCH_FONT);
@@ -114,6 +115,7 @@ void ForestTrailsMechanics::build_gate() {
         trail_gate->setProperty("state", "cleared");
         plank->hide();
         plank->setProperty("state", "placed");
+        host->refresh_counter();
         extras.app().voice().say(host, BRIDGE_MENDED);
       },
       [this] { return gate_stands(); },

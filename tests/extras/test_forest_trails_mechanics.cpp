@@ -164,6 +164,7 @@ class TestForestTrailsMechanics : public QObject {
 
     QVERIFY(f.app.press("TrailBranch"));
     QVERIFY(!branch->isVisible());
+    QVERIFY(f.screen->counter()->text().startsWith("Яблоки"));
     QVERIFY(f.said(Mechanics::BRANCH_CLEARED));
     QVERIFY(!f.blocks(destination));
     f.lead_to(destination + 40);

@@ -100,6 +100,8 @@ class TrailsScreen : public MiniGameScreen {
   void set_walker(const Walker& walker);
   QString wait_text() const;
   QString home_text() const;
+  // The bottom line as the walk stands: apples and what to do next.
+  void refresh_counter();
 
   QString current_task() const override { return instruction; }
   // The task is said once the extension has chosen the walker, so it names the right one.
@@ -124,7 +126,6 @@ class TrailsScreen : public MiniGameScreen {
   bool _advance(const QPointF& q);
   bool blocked(double candidate) const;
   void place_rabbit();
-  void refresh_counter();
   void finish();
   void build_completion_card();
   void place_flowers();
