@@ -146,6 +146,20 @@ class TestForestAdventure : public QObject {
     QCOMPARE(f.text("StoryProgress"), QString("0 / 6"));
   }
 
+  void a_story_left_right_after_a_step_is_not_celebrated_on_the_next_visit() {
+    Fixture f;
+    f.journey().start_story(0);
+    f.journey().finished("search", 1);  // "Продолжить историю ›" opens the adventure now
+    f.open();
+    f.press("OtherStoryButton");
+    QVERIFY(f.app.press("AllGamesButton"));
+    f.app.advance(0.05);
+    f.open();
+    QCOMPARE(f.app->host().current_name(), ForestAdventureScreen::SCENE);
+    QCOMPARE(f.text("StoryLine_0"), QString("6 добрых дел"));
+    QVERIFY(f.journey().completed_stories.isEmpty());
+  }
+
   void helping_friends_opens_the_steps_game_at_its_next_open_level() {
     Fixture f;
     f.app->progress().complete_level("treat", 1);

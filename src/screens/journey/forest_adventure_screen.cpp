@@ -177,6 +177,9 @@ void ForestAdventureScreen::build_active_story() {
       [this] {
         ForestJourney& journey = app().journey();
         journey.active = false;
+        // The step just done is no longer followed up: the next visit must not take the
+        // story it left for a finished one and celebrate it.
+        journey.story_advanced = false;
         journey.save();
         rebuild();
       },
