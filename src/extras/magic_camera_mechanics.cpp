@@ -104,7 +104,7 @@ void MagicCameraMechanics::layout() {
   if (!area || !layer) return;
   const QSizeF size = area->size();
   // The buttons stand one above the other at the right edge, under the frame's corner
-  // picture, when the area is wide and tall enough; else in a row under the task.
+  // picture, when the area is wide and tall enough; else under the task.
   const double beside = TASK_PANEL.right() + GAP + BUTTON_SIZE.width() + TASK_PANEL.left();
   const double top = FRAME_BORDER + CORNER_PICTURE + GAP;
   const double tall = top + 2 * BUTTON_SIZE.height() + GAP + GAP + CORNER_PICTURE + FRAME_BORDER;
@@ -113,9 +113,14 @@ void MagicCameraMechanics::layout() {
     task_button->setPos(x, top);
     frame_button->setPos(x, top + BUTTON_SIZE.height() + GAP);
   } else {
+    // Side by side where the two fit across, else one above the other.
     const double y = TASK_PANEL.bottom() + GAP;
+    const bool row = size.width() >= 2 * (TASK_PANEL.left() + BUTTON_SIZE.width()) + GAP;
     task_button->setPos(TASK_PANEL.left(), y);
-    frame_button->setPos(TASK_PANEL.left() + BUTTON_SIZE.width() + GAP, y);
+    if (row)
+      frame_button->setPos(TASK_PANEL.left() + BUTTON_SIZE.width() + GAP, y);
+    else
+      frame_button->setPos(TASK_PANEL.left(), y + BUTTON_SIZE.height() + GAP);
   }
   if (frame) {
     static_cast<FrameOutline*>(frame.data())->set_rect(QRectF(QPointF(0, 0), size));
