@@ -289,7 +289,8 @@ void MagicCameraScreen::layout(const QSizeF& window) {
     const double width = std::min(camera_size.width(), std::round(camera_size.height() * frame_aspect));
     camera_size = QSizeF(std::max(1.0, width), camera_size.height());
   }
-  view->setPos(content.left() + (content.width() - camera_size.width()) / 2, camera_top);
+  // On whole units, so the picture is copied pixel for pixel and a photo cuts no half pixel.
+  view->setPos(std::round(content.left() + (content.width() - camera_size.width()) / 2), camera_top);
   view->set_size(camera_size);
   for (auto& effect : effects) effect->set_size(camera_size);
   update_display();
