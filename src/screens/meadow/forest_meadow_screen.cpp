@@ -99,8 +99,7 @@ void ForestMeadowScreen::build_header() {
       stage_item, "Альбом", QRectF(1402, 40, 230, 80), [this] { app().host().change_to(ALBUM_SCENE); },
       ALBUM_COLOR, 30);
   album->setObjectName("AlbumButton");
-  for (QGraphicsObject* item : {static_cast<QGraphicsObject*>(hub), static_cast<QGraphicsObject*>(title),
-                                static_cast<QGraphicsObject*>(line), static_cast<QGraphicsObject*>(album)})
+  for (QGraphicsObject* item : std::initializer_list<QGraphicsObject*>{hub, title, line, album})
     item->setZValue(CONTROLS_Z);
 }
 
