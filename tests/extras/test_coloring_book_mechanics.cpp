@@ -11,6 +11,7 @@
 #include "extras/forest_activity_extras.h"
 #include "games/coloring/coloring_artwork.h"
 #include "games/coloring/coloring_screen.h"
+#include "games/coloring/coloring_thumbnail.h"
 #include "kit/label.h"
 #include "kit/picture.h"
 #include "services/forest_journey.h"
@@ -269,13 +270,18 @@ class TestColoringBookMechanics : public QObject {
              plain.pixelColor(centre));
   }
 
-  void stickers_show_in_the_rendered_page_where_they_were_left() {
+  void stickers_show_in_the_rendered_page_and_its_level_tile_where_they_were_left() {
     Book book;
+    book.screen->paint_segment(QPointF(309, 261), QPointF(309, 261), false);  // a tile needs colour
     const QJsonObject rabbit = book.level_record(1);
     const QImage plain = ColoringArtwork::render_page(book.app.app(), rabbit);
+    const QImage plain_tile = ColoringThumbnail::of_level(book.app.app(), 1);
+    QVERIFY(!plain_tile.isNull());
     book.choose_sticker(1);
     book.drag(book.stickers().first(), QPointF(500, 300));
     const QImage decorated = ColoringArtwork::render_page(book.app.app(), rabbit);
+    QVERIFY2(ColoringThumbnail::of_level(book.app.app(), 1) != plain_tile,
+             "the level tile shows the sticker");
     // The daisies' box covers stage (500..615, 300..415); somewhere in it the page changed,
     // and nowhere far from it.
     const QRect page_pixels = plain.rect();
