@@ -258,6 +258,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QString captures, fox_frames;
+  // --no-draw runs the whole run without drawing it: our own work alone, for instruction counts
+  // under callgrind (which the software GL's rasteriser would drown).
+  const bool drawing = !app.arguments().contains(QStringLiteral("--no-draw"));
   for (const QString& argument : app.arguments()) {
     if (argument.startsWith("--captures=")) captures = argument.mid(11);
     if (argument.startsWith("--fox-frames=")) fox_frames = argument.mid(13);
@@ -298,61 +301,63 @@ int main(int argc, char** argv) {
   constexpr int FRAMES = 40;
   constexpr double DT = 1.0 / 60.0;
 
-  // Baseline: an empty scene with the same sky, to set the figures against.
-  SceneNode empty;
-  place_camera(camera, route, 0.0);
-  for (int i = 0; i < 5; ++i) view.draw(empty, camera, world.environment);
-  view.finish();
-  double baseline = 0.0;
-  for (int i = 0; i < FRAMES; ++i) {
-    const double start = thread_cpu_seconds();
-    view.draw(empty, camera, world.environment);
-    baseline += thread_cpu_seconds() - start;
+  if (drawing) {
+    // Baseline: an empty scene with the same sky, to set the figures against.
+    SceneNode empty;
+    place_camera(camera, route, 0.0);
+    for (int i = 0; i < 5; ++i) view.draw(empty, camera, world.environment);
     view.finish();
-  }
-  baseline /= FRAMES;
-  std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
-  std::printf("%6s %8s %8s %10s %14s %12s %16s %12s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame",
-              "x baseline", "scene ms/frame", "allocs/frame");
-
-  for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
-    place_camera(camera, route, d);
-    RenderStats stats;
-    // Warming up with the motes already here, so that their first upload is not counted as a frame's.
-    for (int i = 0; i < 5; ++i) {
-      world.animate(DT, d);
-      view.draw(*world.root(), camera, world.environment);
-    }
-    view.finish();
-    double cpu = 0.0, scene = 0.0;
-    const long long allocations_before = allocations.load();
+    double baseline = 0.0;
     for (int i = 0; i < FRAMES; ++i) {
       const double start = thread_cpu_seconds();
-      world.animate(DT, d);
-      world.environment.time = float(world.time);
-      stats = view.draw(*world.root(), camera, world.environment);
-      cpu += thread_cpu_seconds() - start;
-      scene += stats.scene_cpu_ms;
+      view.draw(empty, camera, world.environment);
+      baseline += thread_cpu_seconds() - start;
       view.finish();
     }
-    cpu /= FRAMES;
-    scene /= FRAMES;
-    const double news = double(allocations.load() - allocations_before) / FRAMES;
-    std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d, stats.draw_calls,
-                stats.shadow_draw_calls, stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene,
-                news);
-    if (!captures.isEmpty()) {
-      QDir().mkpath(captures);
-      const QString file =
-          QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));
-      view.render(*world.root(), camera, world.environment).save(file);
+    baseline /= FRAMES;
+    std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
+    std::printf("%6s %8s %8s %10s %14s %12s %16s %12s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame",
+                "x baseline", "scene ms/frame", "allocs/frame");
+
+    for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
+      place_camera(camera, route, d);
+      RenderStats stats;
+      // Warming up with the motes already here, so that their first upload is not counted as a frame's.
+      for (int i = 0; i < 5; ++i) {
+        world.animate(DT, d);
+        view.draw(*world.root(), camera, world.environment);
+      }
+      view.finish();
+      double cpu = 0.0, scene = 0.0;
+      const long long allocations_before = allocations.load();
+      for (int i = 0; i < FRAMES; ++i) {
+        const double start = thread_cpu_seconds();
+        world.animate(DT, d);
+        world.environment.time = float(world.time);
+        stats = view.draw(*world.root(), camera, world.environment);
+        cpu += thread_cpu_seconds() - start;
+        scene += stats.scene_cpu_ms;
+        view.finish();
+      }
+      cpu /= FRAMES;
+      scene /= FRAMES;
+      const double news = double(allocations.load() - allocations_before) / FRAMES;
+      std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d, stats.draw_calls,
+                  stats.shadow_draw_calls, stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9),
+                  scene, news);
+      if (!captures.isEmpty()) {
+        QDir().mkpath(captures);
+        const QString file =
+            QStringLiteral("%1/runner_d%2.png").arg(captures).arg(int(d), 3, 10, QLatin1Char('0'));
+        view.render(*world.root(), camera, world.environment).save(file);
+      }
     }
   }
 
-  // A whole run at 60 frames a second in the middle lane with a lane change now and then, the
-  // fox galloping, landing and stepping aside, the overlay refreshed every frame. "Ours" is the
-  // fox's sampling and foot solving, the world's animation, the overlay and the scene walk;
-  // the rest of the frame is the software rasteriser's.
+  // A whole run at 60 frames a second in the middle lane with a lane change now and then and a
+  // jump over the stream, the fox galloping, landing and stepping aside, the overlay refreshed every frame.
+  // "Ours" is the fox's sampling and foot solving, the world's animation, the overlay and the scene walk; the
+  // rest of the frame is the software rasteriser's.
   {
     SceneNode* fox_node = world.root()->create_child("Fox");
     TinkuliRunnerFox fox(fox_node, world);
@@ -368,21 +373,26 @@ int main(int argc, char** argv) {
     hud.build(overlay_root);
     hud.hide_modal();
     world.reset_pickups();
-    double d = 0.0, x = 0.0, lateral = 0.0;
+    double d = 0.0, x = 0.0, lateral = 0.0, y = 0.0, vy = 0.0, air_age = 0.0, flight_phase = 0.0;
+    bool grounded = true, jumped = false;
     int lane = 0;
-    for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
-    view.finish();
+    if (drawing) {
+      for (int i = 0; i < 5; ++i) view.draw(*world.root(), camera, world.environment);
+      view.finish();
+    }
     double ours = 0.0, total = 0.0, worst_slip = 0.0, slip_sum = 0.0;
     long long frames = 0, worst_draws = 0, planted_frames = 0;
     // Our part of a frame runs from its start to the end of the renderer's scene walk.
     static long long walked = 0;
     view.renderer().after_scene_walk = [] { walked = allocations.load(); };
-    long long ours_allocations = 0, gl_allocations = 0;
+    long long ours_allocations = 0, gl_allocations = 0, first_frame_allocations = 0;
     while (d < TinkuliRunnerRoute::LENGTH) {
       const long long frame_start = allocations.load();
       const double start = thread_cpu_seconds();
       d = std::min(TinkuliRunnerRoute::LENGTH, d + 7.8 * DT);
-      const int wanted = (int(d / 20.0) % 3 == 1 && (d < 105 || d > 142)) ? 1 : 0;
+      // Right, left, right now and then, never beside the log or into the pond on the right.
+      const int band = int(d / 20.0);
+      const int wanted = band % 3 != 1 || (d >= 105 && d <= 142) ? 0 : (band == 4 ? -1 : 1);
       if (wanted != lane) {
         fox.begin_lane(wanted - lane);
         lane = wanted;
@@ -391,20 +401,50 @@ int main(int argc, char** argv) {
                    k = (lateral + 17.0 * offset) * DT, decay = std::exp(-17.0 * DT);
       x = c + (offset + k) * decay;
       lateral = (lateral - 17.0 * k) * decay;
-      const double y = TinkuliRunnerRoute::floor_height(d, x);
+      // A jump over the stream, with the run's gravity and take-off speed.
+      const double floor = TinkuliRunnerRoute::floor_height(d, x);
+      if (!jumped && d >= 41.8) {
+        jumped = true;
+        grounded = false;
+        vy = 8.4;
+        air_age = flight_phase = 0.0;
+      }
+      if (grounded) {
+        y = floor;
+      } else {
+        air_age += DT;
+        y += vy * DT - 11.0 * DT * DT;
+        vy -= 22.0 * DT;
+        const double left = (vy + std::sqrt(vy * vy + 44.0 * std::max(0.0, y - std::max(floor, 0.0)))) / 22.0;
+        flight_phase =
+            std::max(flight_phase, std::clamp(air_age / std::max(0.001, air_age + left), 0.0, 1.0));
+        if (y <= floor && vy < 0.0) {
+          y = floor;
+          grounded = true;
+        }
+      }
       world.animate(DT, d);
       world.environment.time = float(world.time);
       fox_node->position = route.point(d, x, y);
       fox_node->rotation = TinkuliRunnerRoute::basis_at(d);
-      fox.tick(DT, true, 7.8, true, false, 0.0, lateral, d, x, route);
+      fox.tick(DT, true, 7.8, grounded, false, flight_phase, lateral, d, x, route);
       hud.update_hud(d, 0, 0, TinkuliRunnerRoute::section(d),
                      QStringLiteral("Собирай листочки и золотые семечки"));
       camera.look_at(route.point(d - 7.8, 0.25 * x, 4.6), route.point(d + 5.5, 0.35 * x, 1.2));
       const double before_draw = thread_cpu_seconds();
-      const RenderStats stats = view.draw(*world.root(), camera, world.environment);
-      view.finish();
+      RenderStats stats;
+      walked = allocations.load();
+      if (drawing) {
+        stats = view.draw(*world.root(), camera, world.environment);
+        view.finish();
+      }
       const double end = thread_cpu_seconds();
-      ours_allocations += walked - frame_start;
+      // The first frame sets things up once (the overlay's first repaint request, the fox's first
+      // pose); the figure is of the frames after it.
+      if (frames == 0)
+        first_frame_allocations = walked - frame_start;
+      else
+        ours_allocations += walked - frame_start;
       gl_allocations += allocations.load() - walked;
       ours += (before_draw - start) + stats.scene_cpu_ms / 1000.0;
       total += end - start;
@@ -424,10 +464,13 @@ int main(int argc, char** argv) {
     view.renderer().after_scene_walk = nullptr;
     std::printf(
         "whole run at 1280x720: %lld frames; ours %.3f ms/frame (fox, world, overlay, scene walk), "
-        "rasteriser %.3f ms/frame; at most %lld draw calls; allocations per frame: %.2f ours, %.2f in GL "
-        "calls\n",
+        "rasteriser %.3f ms/frame; at most %lld draw calls\n"
+        "allocations of ours: %lld at the first frame, then %.3f per frame (%lld in all); in GL calls %.1f "
+        "per "
+        "frame\n",
         frames, ours / frames * 1000.0, (total - ours) / frames * 1000.0, worst_draws,
-        double(ours_allocations) / double(frames), double(gl_allocations) / double(frames));
+        first_frame_allocations, double(ours_allocations) / double(frames - 1), ours_allocations,
+        double(gl_allocations) / double(frames));
     std::printf(
         "planted paws in the gallop: %lld paw frames, slip from the touch-down point %.1f cm mean, %.1f cm "
         "at most\n",
