@@ -2,7 +2,10 @@
 // main thread's CPU time at several places along the route. GPU time is not measured (software
 // GL here, whose vertex work also lands on the main thread: "scene ms" is our own share, the
 // walk, culling, sorting and packing of the scene). With --captures=DIR it also writes a
-// picture per place.
+// picture per place. Then a whole scripted run with the fox and the overlay: our own CPU and
+// allocations per frame apart from the rasteriser's, draw calls, and how well planted paws hold.
+// --fox-frames=DIR writes close-up frame sheets of the fox instead; --no-draw leaves the drawing
+// out of the whole run (see CMakeLists.txt for the callgrind command).
 //
 // The packaged models and shaders are read from the build folder (or ZELVORY_RESOURCES); a
 // missing one stops the benchmark with a non-zero exit, since a forest without its trees
