@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/frame_loop.h"
+#include "engine/game_registry.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/screen_host.h"
@@ -459,9 +460,12 @@ class TestGameHub : public QObject {
   }
 
   void direct_start_to_a_screen_not_built_yet_stays_in_the_hub() {
-    TestApp test(with_window({"--game=meadow"}));
+    // A descriptor without a screen, as a game has before its screen is written.
+    GameRegistry::add({.id = "unbuilt", .scene_path = "scenes/unbuilt", .direct_start = "unbuilt"});
+    TestApp test(with_window({"--game=unbuilt"}));
     test.show(HUB);
     test.advance(0.05);
+    GameRegistry::remove("unbuilt");
     QCOMPARE(test->host().current_name(), HUB);
     QVERIFY(test.control("GameCard_runner"));
   }
@@ -474,19 +478,27 @@ class TestGameHub : public QObject {
     QCOMPARE(test->host().current_name(), QString("scenes/disco"));
   }
 
-  void buttons_without_their_screen_do_nothing_and_home_leads_to_the_title() {
+  void the_journey_buttons_open_their_screens_and_home_leads_to_the_title_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("meadow") << "MeadowButton"
+                            << "scenes/forest_meadow";
+    QTest::newRow("adventure") << "AdventureButton"
+                               << "scenes/forest_adventure";
+    QTest::newRow("options") << "OptionsButton"
+                             << "scenes/forest_options";
+    QTest::newRow("home") << "HomeButton"
+                          << "scenes/title_screen";
+  }
+  void the_journey_buttons_open_their_screens_and_home_leads_to_the_title() {
+    QFETCH(QString, button);
+    QFETCH(QString, scene);
     TestApp test(with_window({"--hub-page=2"}));
     test.show(HUB);
-    for (const char* name :
-         {"MeadowButton", "AdventureButton", "OptionsButton"}) {
-      QVERIFY2(test.press(name), name);
-      test.advance(0.05);
-      QCOMPARE(test->host().current_name(), HUB);
-    }
     QCOMPARE(text_of(test, "OptionsButton"), QString("Как играть"));
-    QVERIFY(test.press("HomeButton"));
+    QVERIFY(test.press(button));
     test.advance(0.05);
-    QCOMPARE(test->host().current_name(), QString("scenes/title_screen"));
+    QCOMPARE(test->host().current_name(), scene);
   }
 
   void continue_resumes_the_last_game() {
