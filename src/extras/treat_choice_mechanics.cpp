@@ -198,6 +198,7 @@ void TreatChoiceMechanics::build_picnic() {
         extras.app(), supply, [this, i, food](const QPointF& centre) { supply_dropped(i, food, centre); },
         [this] { return collected_foods.size() < GUEST_COUNT; });
   }
+  host->show_task(PICNIC_TASK);
   extras.app().voice().say(host, PICNIC_TASK);
 }
 
@@ -224,7 +225,10 @@ void TreatChoiceMechanics::supply_dropped(int index, const QString& food, const 
       extras.app(), serving, [this, n, food](const QPointF& centre) { serving_dropped(n, food, centre); },
       [this, host] { return collected_foods.size() >= GUEST_COUNT && !host->input_locked(); });
   update_basket_label();
-  if (collected_foods.size() == GUEST_COUNT) extras.app().voice().say(host, BASKET_FULL);
+  if (collected_foods.size() == GUEST_COUNT) {
+    host->show_task(BASKET_FULL);
+    extras.app().voice().say(host, BASKET_FULL);
+  }
 }
 
 void TreatChoiceMechanics::serving_dropped(int n, const QString& food, const QPointF& window_centre) {

@@ -219,6 +219,9 @@ class TestTreatChoiceMechanics : public QObject {
     QCOMPARE(supplies, QStringList({"carrots", "carrots", "fish", "apples", "cheese", "seeds"}));
     for (int i = 0; i < 3; ++i) QCOMPARE(f.state(QString("Guest_%1").arg(i)), QString("waiting"));
     QVERIFY(f.spoken().contains(VoiceManager::clean(TreatChoiceMechanics::PICNIC_TASK)));
+    // The task line and the help button speak of the picnic, not of the one guest.
+    QCOMPARE(f.screen->task_text(), TreatChoiceMechanics::PICNIC_TASK);
+    QCOMPARE(f.screen->current_task(), TreatChoiceMechanics::PICNIC_TASK);
 
     QVERIFY(f.app.press("BasketSwitch"));
     f.app.advance(0.1);
@@ -228,6 +231,7 @@ class TestTreatChoiceMechanics : public QObject {
     QCOMPARE(f.place("Basket"), TreatRules::BASKET);
     QVERIFY(f.screen->animal_picture()->isVisible());
     QVERIFY(!f.screen->choice_line()->isVisible());
+    QCOMPARE(f.screen->current_task(), QString("Чем угостить зайчика?"));
   }
 
   void the_picnic_wants_each_guests_food_once_a_guest_and_records_the_level() {
@@ -254,6 +258,7 @@ class TestTreatChoiceMechanics : public QObject {
     for (int n = 0; n < 3; ++n)
       QVERIFY(TreatChoiceMechanics::PICNIC_BASKET.contains(f.place(QString("Serving_%1").arg(n))));
     QVERIFY(f.spoken(1.0).contains(VoiceManager::clean(TreatChoiceMechanics::BASKET_FULL)));
+    QCOMPARE(f.screen->current_task(), TreatChoiceMechanics::BASKET_FULL);
     f.carry("PicnicFood_4", basket);  // the basket is full: the cheese stays put
     QVERIFY(f.item("PicnicFood_4")->isVisible());
     QCOMPARE(f.mistakes(), 2);

@@ -192,7 +192,17 @@ void TreatScreen::build_hud(QGraphicsObject* hud) {
   progress_label->setObjectName("ProgressLine");
 }
 
+void TreatScreen::show_task(const QString& text) {
+  task_override = text;
+  set_task(text);
+}
+
+QString TreatScreen::current_task() const {
+  return task_override.isEmpty() ? MiniGameScreen::current_task() : task_override;
+}
+
 void TreatScreen::clear_level() {
+  task_override.clear();
   clear_children(cards_layer);
   clear_children(flights);
   card_list.clear();

@@ -94,6 +94,10 @@ class TreatScreen : public MiniGameScreen {
 
   bool show_learning_help(bool demonstrate) override;
   double capture_wait() const override;
+  // A task of the journey's picnic in place of the level's, shown and asked for by the
+  // help button until the next level load.
+  void show_task(const QString& text);
+  QString current_task() const override;
 
   QString level_text() const;
   QString task_text() const;
@@ -126,6 +130,7 @@ class TreatScreen : public MiniGameScreen {
   bool locked = false;
   bool answered = false;
   bool level_has_animal = false;
+  QString task_override;
 
   QPointer<StageItem> cards_layer;
   QPointer<StageItem> flights;
