@@ -1,5 +1,6 @@
 #include "extras/mother_baby_mechanics.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QPointer>
 
 #include "engine/app.h"
@@ -24,6 +25,20 @@ const QColor MODE_COLOR("#c98a3e");
 constexpr double MODE_FONT = 27;
 // A carried baby passes above the mothers' column.
 constexpr double CARRIED_Z = 1;
+
+// The learning help lights a family by its cards' looks; a faded baby it lights comes back
+// to full view, or the light would hardly show.
+class HintedBabyShows : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "state" &&
+        watched->property("state").toString() == "hint")
+      if (auto* card = qobject_cast<QGraphicsObject*>(watched)) card->setOpacity(1.0);
+    return false;
+  }
+};
 }  // namespace
 
 MotherBabyScreen* MotherBabyMechanics::screen() const {
@@ -59,9 +74,11 @@ void MotherBabyMechanics::build() {
 
 void MotherBabyMechanics::fade_babies() {
   MotherBabyScreen* host = screen();
+  auto* hint_watch = new HintedBabyShows(&extras);
   for (const QPointer<FamilyCard>& card : host->baby_buttons()) {
     if (!card) continue;
     card->setOpacity(FADED_OPACITY);
+    card->installEventFilter(hint_watch);
     changed_cards.append(card);
     const QString id = card->family_id();
     const QPointer<FamilyCard> baby(card);

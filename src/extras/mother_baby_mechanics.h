@@ -2,7 +2,8 @@
 // Mother and baby on the journey: three family modes, kept in the journey's accents as
 // `family_mode` and switched by a button that reloads the level with its intro.
 //   0 "Семьи"          - the game as it is: tap a baby, then its mother;
-//   1 "По голосу"      - the babies are faded until pressed, and then call their mother;
+//   1 "По голосу"      - the babies are faded until pressed, and then call their mother (the
+//                        learning help's lit baby shows too);
 //   2 "Проводи домой"  - a baby is carried to its mother; a drop within 30 units of her card
 //                        joins the pair, any other drop counts a mistake and keeps the baby
 //                        selected. Taps keep working as in the game.

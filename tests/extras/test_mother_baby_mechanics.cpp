@@ -163,6 +163,12 @@ class TestMotherBabyMechanics : public QObject {
     f.app.tap(f.mother("bear")->home());
     f.app.advance(0.1);
     QCOMPARE(f.state(f.baby("bear")), QString("matched"));
+
+    // The help after mistakes lights the first waiting family, and its baby shows.
+    QVERIFY(f.screen->show_learning_help(false));
+    QCOMPARE(f.state(f.baby("fox")), QString("hint"));
+    QCOMPARE(f.baby("fox")->opacity(), 1.0);
+    QCOMPARE(f.baby("owl")->opacity(), MotherBabyMechanics::FADED_OPACITY);
   }
 
   void a_baby_carried_home_joins_its_mother_only_within_reach_data() {
