@@ -164,7 +164,7 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   heading =
       text(modal, QStringLiteral("Лесная тропа"), row(62, 40, 64), 44, ForestUI::INK, Qt::AlignCenter, true);
   heading->setObjectName("RunnerHeading");
-  description = text(modal, QString(), row(136, 40, 170), 26, ForestUI::INK, Qt::AlignCenter);
+  description = text(modal, QString(), row(136, 20, 170), 26, ForestUI::INK, Qt::AlignCenter);
   description->setObjectName("RunnerDescription");
   primary = button(
       modal, QStringLiteral("Побежали!"), row(330, 90, 96), true, [this] { primary_pressed(); }, 32);
