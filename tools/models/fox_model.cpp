@@ -425,18 +425,23 @@ void add_clips(GlbWriter& writer) {
     gallop_leg(p, u, 0.585f, ".R", false);
     return p;
   });
-  add_sampled_clip(writer, "Fox|Lis_Idle", 2.4f, 24, [](float u) {
+  add_sampled_clip(writer, "Fox|Lis_Idle", 2.4f, 48, [](float u) {
     Pose p;
-    // Breathing, a happy wag and a small head tilt.
+    // Breathing, a happy wag, a curious head tilt, twitching ears and, once a loop, an eager
+    // tap of a front paw.
     p.turns["Spine"] = {0.02f * wave(u), 0, 0};
     p.turns["Chest"] = {-0.02f * wave(u), 0, 0};
-    p.turns["Head"] = {-0.08f, 0.12f * wave(u * 2.0f, 0.1f), 0.1f * wave(u)};
+    p.turns["Head"] = {-0.08f + 0.04f * wave(u * 2.0f, 0.3f), 0.14f * wave(u * 2.0f, 0.1f), 0.16f * wave(u)};
     p.turns["Neck1"] = {-0.1f, 0, 0};
-    p.turns["Ear1.L"] = {0.1f * wave(u * 2.0f), 0, 0.05f};
-    p.turns["Ear1.R"] = {0.1f * wave(u * 2.0f, 0.3f), 0, -0.05f};
-    p.turns["Tail1"] = {-0.45f, 0.4f * wave(u * 4.0f), 0};
-    p.turns["Tail2"] = {0.15f, 0.3f * wave(u * 4.0f, 0.12f), 0};
-    p.turns["Tail3"] = {0.1f, 0.25f * wave(u * 4.0f, 0.24f), 0};
+    p.turns["Ear1.L"] = {0.1f * wave(u * 3.0f), 0, 0.05f};
+    p.turns["Ear1.R"] = {0.1f * wave(u * 3.0f, 0.3f), 0, -0.05f};
+    p.turns["Tail1"] = {-0.5f, 0.5f * wave(u * 5.0f), 0};
+    p.turns["Tail2"] = {0.15f, 0.35f * wave(u * 5.0f, 0.12f), 0};
+    p.turns["Tail3"] = {0.1f, 0.3f * wave(u * 5.0f, 0.24f), 0};
+    const float tap = u > 0.55f && u < 0.75f ? std::sin(PI * (u - 0.55f) / 0.2f) : 0.0f;
+    p.turns["FrontUpperLeg.L"] = {-0.35f * tap, 0, 0};
+    p.turns["FrontLowerLeg.L"] = {0.9f * tap, 0, 0};
+    p.turns["IKFrontLeg.L"] = {0.3f * tap, 0, 0};
     p.lift = 0.008f * wave(u);
     return p;
   });
