@@ -377,6 +377,9 @@ void gallop_leg(Pose& p, float u, float contact, const std::string& side, bool f
     const float a = off.turns[name].x, b = down.turns[name].x;
     p.turns[name] = {a + (b - a) * carry + bend * fold, 0, 0};
   }
+  // Right after lift-off the forearm swings forward sooner, so that the paw clears the ground
+  // while the body still sinks over the other front paw.
+  if (front) p.turns["FrontLowerLeg" + side].x -= 0.5f * std::sin(PI * glm::clamp(w / 0.4f, 0.0f, 1.0f));
 }
 
 // How well the gallop keeps its paws: the largest distance of a paw from where it touched
