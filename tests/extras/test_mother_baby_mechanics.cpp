@@ -50,11 +50,6 @@ const char* LEVELS = R"({
  ]
 })";
 
-QPointingDevice* finger() {
-  static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-  return device;
-}
-
 struct Fixture {
   FakeSpeechEngine* speech = nullptr;
   TestApp app;
@@ -88,10 +83,10 @@ struct Fixture {
   void drag(const QPointF& from, const QPointF& to) {
     QWidget* viewport = app->view()->viewport();
     auto at = [this](const QPointF& p) { return app->view()->mapFromScene(app.to_window(p)); };
-    QTest::touchEvent(viewport, finger()).press(0, at(from), viewport);
+    QTest::touchEvent(viewport, TestApp::finger()).press(0, at(from), viewport);
     for (int k = 1; k <= 4; ++k)
-      QTest::touchEvent(viewport, finger()).move(0, at(from + (to - from) * k / 4), viewport);
-    QTest::touchEvent(viewport, finger()).release(0, at(to), viewport);
+      QTest::touchEvent(viewport, TestApp::finger()).move(0, at(from + (to - from) * k / 4), viewport);
+    QTest::touchEvent(viewport, TestApp::finger()).release(0, at(to), viewport);
   }
   QStringList spoken(double seconds = 3.0) {
     for (double t = 0; t < seconds; t += 0.1) {

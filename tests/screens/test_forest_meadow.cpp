@@ -24,11 +24,6 @@
 // cycle, the gift panel and what the meadow says.
 namespace {
 
-QPointingDevice* finger() {
-  static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-  return device;
-}
-
 struct Fixture {
   FakeSpeechEngine* speech = nullptr;
   TestApp app{QStringList{"--window-size=800x450"}, with_speech(&speech)};
@@ -57,14 +52,14 @@ struct Fixture {
   void drag(const QPointF& from, const QPointF& by) {
     QWidget* viewport = app->view()->viewport();
     const QPoint start = in_view(from);
-    QTest::touchEvent(viewport, finger()).press(0, start, viewport);
+    QTest::touchEvent(viewport, TestApp::finger()).press(0, start, viewport);
     app.advance(0.02);
     constexpr int STEPS = 6;
     for (int i = 1; i <= STEPS; ++i) {
-      QTest::touchEvent(viewport, finger()).move(0, start + (by * i / STEPS).toPoint(), viewport);
+      QTest::touchEvent(viewport, TestApp::finger()).move(0, start + (by * i / STEPS).toPoint(), viewport);
       app.advance(0.02);
     }
-    QTest::touchEvent(viewport, finger()).release(0, start + by.toPoint(), viewport);
+    QTest::touchEvent(viewport, TestApp::finger()).release(0, start + by.toPoint(), viewport);
     app.advance(0.5);  // past the glide back
   }
   // From one stage point to another.

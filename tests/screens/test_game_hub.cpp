@@ -25,11 +25,6 @@ namespace {
 
 const QString HUB = "scenes/game_hub";
 
-QPointingDevice* finger_device() {
-  static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-  return device;
-}
-
 // A stand-in for a game screen that is not part of these tests.
 class PlaceholderScreen : public Screen {
  public:
@@ -74,10 +69,10 @@ void mouse_drag(TestApp& test, const QPoint& from, const QPoint& to) {
 
 void finger_drag(TestApp& test, const QPoint& from, const QPoint& to, int finger = 0) {
   QWidget* viewport = test->view()->viewport();
-  QTest::touchEvent(viewport, finger_device()).press(finger, from, viewport);
-  QTest::touchEvent(viewport, finger_device()).move(finger, (from + to) / 2, viewport);
-  QTest::touchEvent(viewport, finger_device()).move(finger, to, viewport);
-  QTest::touchEvent(viewport, finger_device()).release(finger, to, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).press(finger, from, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).move(finger, (from + to) / 2, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).move(finger, to, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).release(finger, to, viewport);
 }
 
 // Every test window fits inside the offscreen platform's screen (800 x 600), so that

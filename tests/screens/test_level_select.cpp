@@ -19,11 +19,6 @@ namespace {
 
 const QString SELECT = "scenes/level_select";
 
-QPointingDevice* finger_device() {
-  static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-  return device;
-}
-
 LevelSelectScreen* select_of(TestApp& test) {
   return qobject_cast<LevelSelectScreen*>(test->host().current());
 }
@@ -60,9 +55,9 @@ void open_select(TestApp& test, const QString& game, const QList<int>& completed
 
 void finger_drag(TestApp& test, const QPoint& from, const QPoint& to) {
   QWidget* viewport = test->view()->viewport();
-  QTest::touchEvent(viewport, finger_device()).press(0, from, viewport);
-  QTest::touchEvent(viewport, finger_device()).move(0, (from + to) / 2, viewport);
-  QTest::touchEvent(viewport, finger_device()).release(0, to, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).press(0, from, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).move(0, (from + to) / 2, viewport);
+  QTest::touchEvent(viewport, TestApp::finger()).release(0, to, viewport);
 }
 
 // The mouse moving without a button, as it does over a desktop window.

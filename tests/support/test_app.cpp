@@ -12,12 +12,10 @@
 #include "fake_speech_engine.h"
 #include "platform/audio/silent_audio_output.h"
 
-namespace {
-QPointingDevice* touch_device() {
+QPointingDevice* TestApp::finger() {
   static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
   return device;
 }
-}  // namespace
 
 TestApp::TestApp(const QStringList& arguments, Platform platform) {
   qputenv("ZELVORY_USER_DIR", folder.path().toUtf8());
@@ -57,16 +55,16 @@ bool TestApp::press(const QString& name) {
   if (!item) return false;
   const QPoint p = instance->view()->mapFromScene(item->mapToScene(item->boundingRect().center()));
   QWidget* viewport = instance->view()->viewport();
-  QTest::touchEvent(viewport, touch_device()).press(0, p, viewport);
-  QTest::touchEvent(viewport, touch_device()).release(0, p, viewport);
+  QTest::touchEvent(viewport, finger()).press(0, p, viewport);
+  QTest::touchEvent(viewport, finger()).release(0, p, viewport);
   return true;
 }
 
 void TestApp::tap(const QPointF& stage_point) {
   const QPoint p = instance->view()->mapFromScene(to_window(stage_point));
   QWidget* viewport = instance->view()->viewport();
-  QTest::touchEvent(viewport, touch_device()).press(0, p, viewport);
-  QTest::touchEvent(viewport, touch_device()).release(0, p, viewport);
+  QTest::touchEvent(viewport, finger()).press(0, p, viewport);
+  QTest::touchEvent(viewport, finger()).release(0, p, viewport);
 }
 
 void TestApp::click(const QPointF& stage_point) {

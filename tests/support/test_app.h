@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 
 class FakeDisplay;
+class QPointingDevice;
 
 // A fresh app for one test: its own empty user-data folder, fake platform parts, the
 // window shown on the offscreen platform and the clock stepped by hand.
@@ -33,6 +34,8 @@ class TestApp {
   void tap(const QPointF& stage_point);
   void click(const QPointF& stage_point);
   QPointF to_window(const QPointF& stage_point);
+  // The one touch screen every test's fingers go down on.
+  static QPointingDevice* finger();
 
  private:
   QTemporaryDir folder;
