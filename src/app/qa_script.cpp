@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeySequence>
+#include <QMetaObject>
 #include <QPointingDevice>
 #include <QTest>
 #include <cstdio>
@@ -34,6 +35,20 @@ QRectF control_rect(QGraphicsItem* item) {
 bool is_locked(const QGraphicsObject* object) {
   return object->property("state").toString().split(' ').contains("locked");
 }
+
+// How a failure names an item: by its own objectName or that of the nearest named item it is
+// part of (a button's label is the button), else by its class.
+QString name_of(QGraphicsItem* item) {
+  for (QGraphicsItem* at = item; at; at = at->parentItem()) {
+    QGraphicsObject* object = at->toGraphicsObject();
+    if (object && !object->objectName().isEmpty()) return object->objectName();
+  }
+  QGraphicsObject* object = item->toGraphicsObject();
+  return object ? QString(object->metaObject()->className()) : QString("an unnamed item");
+}
+
+// A press that never settles is a fault of the row, not a reason to hang the script.
+constexpr int MOST_ASKS = 20;
 
 QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
   QJsonObject out;
@@ -126,6 +141,22 @@ QString QaScript::why_not_pressable(App& app, const QString& name) {
   return reason;
 }
 
+QGraphicsObject* QaScript::control_under_finger(App& app, QGraphicsObject* control) {
+  StageView* view = app.view();
+  if (!view || !control) return nullptr;
+  const QPoint finger = view->mapFromScene(control->mapToScene(control_rect(control).center()));
+  if (!view->viewport()->rect().contains(finger)) return nullptr;
+  // The items under that pixel as the view hands a press down: topmost first, each one that
+  // takes mouse buttons keeps it. Parts that take none (labels, pictures) let it through; the
+  // control itself counts even when a watcher handles its presses.
+  for (QGraphicsItem* item : view->items(finger)) {
+    if (item == control || control->isAncestorOf(item)) return control;
+    if (item->isAncestorOf(control) || !item->toGraphicsObject()) continue;
+    if (item->acceptedMouseButtons() & Qt::LeftButton) return item->toGraphicsObject();
+  }
+  return nullptr;
+}
+
 QJsonObject QaScript::dump_screen(App& app) {
   QJsonObject out;
   Screen* screen = app.host().current();
@@ -172,6 +203,45 @@ void QaScript::drag_step(QPointF from, QPointF to, int step, int steps) {
   app.loop().after(0, this, [this] { next(); });
 }
 
+void QaScript::reveal_and_press(QPointer<QGraphicsObject> control, QList<QPointer<QGraphicsObject>> holders,
+                                int asks) {
+  if (done || app.quitting()) return;
+  if (!control) return fail("the control went away while it was brought into view");
+  while (!holders.isEmpty()) {
+    QGraphicsObject* holder = holders.first();
+    if (!holder) {
+      holders.removeFirst();
+      continue;
+    }
+    double seconds = 0.0;
+    QMetaObject::invokeMethod(holder, "ensure_visible", Qt::DirectConnection, Q_RETURN_ARG(double, seconds),
+                              Q_ARG(QGraphicsObject*, control.data()));
+    if (seconds <= 0) {
+      holders.removeFirst();
+      asks = 0;
+      continue;
+    }
+    if (asks >= MOST_ASKS)
+      return fail(
+          QString("%1 never stood still with %2 in view").arg(name_of(holder), control->objectName()));
+    // Ask again once the glide should be over: it answers 0 when it stands still.
+    app.loop().after(seconds + DRAG_STEP, this, [=, this] { reveal_and_press(control, holders, asks + 1); });
+    return;
+  }
+  press_now(control);
+}
+
+void QaScript::press_now(QGraphicsObject* control) {
+  const QString name = control->objectName();
+  QGraphicsObject* under = control_under_finger(app, control);
+  if (!under) return fail("control " + name + " is out of sight where a finger would press it");
+  if (under != control) return fail("press " + name + " would land on " + name_of(under));
+  const QPointF hit = control->mapToScene(control_rect(control).center());
+  touch(PRESS, hit);
+  touch(RELEASE, hit);
+  app.loop().after(0, this, [this] { next(); });
+}
+
 void QaScript::run(const QString& line) {
   const QStringList words = line.split(' ', Qt::SkipEmptyParts);
   const QString command = words[0];
@@ -189,10 +259,13 @@ void QaScript::run(const QString& line) {
     if (words.size() < 2) return fail("press needs a name");
     QGraphicsObject* control = find_control(app, words[1]);
     if (!control || is_locked(control)) return fail(why_not_pressable(app, words[1]));
-    const QPointF hit = control->mapToScene(control_rect(control).center());
-    touch(PRESS, hit);
-    touch(RELEASE, hit);
-    proceed();
+    QList<QPointer<QGraphicsObject>> holders;
+    for (QGraphicsItem* at = control->parentItem(); at; at = at->parentItem()) {
+      QGraphicsObject* holder = at->toGraphicsObject();
+      if (holder && holder->metaObject()->indexOfMethod("ensure_visible(QGraphicsObject*)") >= 0)
+        holders << holder;
+    }
+    reveal_and_press(control, holders, 0);
   } else if (command == "tap") {
     bool ok_x = false, ok_y = false;
     const QPointF p(number(1, &ok_x), number(2, &ok_y));

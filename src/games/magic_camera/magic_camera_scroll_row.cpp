@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "engine/frame_loop.h"
 #include "engine/pointer_router.h"
+#include "engine/tween.h"
 #include "kit/stage_item.h"
 
-MagicCameraScrollRow::MagicCameraScrollRow(QGraphicsItem* parent, App& app) : QGraphicsObject(parent) {
+MagicCameraScrollRow::MagicCameraScrollRow(QGraphicsItem* parent, App& owner)
+    : QGraphicsObject(parent), app(owner) {
   setFlag(ItemClipsChildrenToShape);
   inner = new StageItem(QSizeF(1, 1), this);
   app.pointer().add_watcher(this, [this](const PointerEvent& event) {
@@ -18,6 +21,7 @@ MagicCameraScrollRow::MagicCameraScrollRow(QGraphicsItem* parent, App& app) : QG
       case PointerEvent::Kind::Press:
         if (finger != -2 || !boundingRect().contains(local)) return false;
         finger = event.id;
+        if (glide) glide->kill();  // a finger takes the row where it is
         last_x = local.x();
         travelled = 0;
         dragging = false;
@@ -50,6 +54,7 @@ double MagicCameraScrollRow::add_width(double width) {
 
 void MagicCameraScrollRow::set_size(const QSizeF& size) {
   prepareGeometryChange();
+  if (glide) glide->kill();
   area = size;
   scroll_by(0);
 }
@@ -61,7 +66,24 @@ void MagicCameraScrollRow::scroll_by(double dx) {
   inner->setX(std::clamp(inner->x() + dx, least, 0.0));
 }
 
+double MagicCameraScrollRow::ensure_visible(QGraphicsObject* item) {
+  if (!item || !inner->isAncestorOf(item)) return 0.0;
+  if (glide && glide->is_running()) return GLIDE_SECONDS;
+  const QRectF span = item->mapRectToItem(inner, item->boundingRect());
+  double target = offset();
+  if (target + span.left() < 0)
+    target = GAP - span.left();
+  else if (target + span.right() > area.width())
+    target = area.width() - GAP - span.right();
+  target = std::clamp(target, std::min(0.0, area.width() - used), 0.0);
+  if (std::abs(target - offset()) < 0.5) return 0.0;
+  glide = app.loop().tween(this);
+  glide->property(inner, "x", target, GLIDE_SECONDS, QEasingCurve::OutCubic);
+  return GLIDE_SECONDS;
+}
+
 void MagicCameraScrollRow::wheelEvent(QGraphicsSceneWheelEvent* event) {
+  if (glide) glide->kill();
   scroll_by(event->delta() / 2.0);
   event->accept();
 }

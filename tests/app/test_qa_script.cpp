@@ -1,0 +1,40 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app_process.h"
+
+// A QA press taps the centre of the named control through the view, as a finger would; where
+// that finger would land on something else, the press fails and names what lies there.
+class TestQaScript : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void a_press_that_would_land_on_another_control_fails() {
+    // The intro card takes every touch until it is closed: the game's own buttons lie under it.
+    QTemporaryDir dir;
+    AppProcess app;
+    app.arguments = {"--game=search", "--level=1", "--qa-no-system-voice"};
+    app.script = "wait 0.6\nexpect-screen scenes/main\npress BackButton\n";
+    const AppRun run = app.run(dir);
+    QVERIFY(run.finished);
+    QVERIFY2(run.output.contains("QA_SCRIPT_FAILED line=3 reason=press BackButton would land on Intro"),
+             qPrintable(run.output));
+    QCOMPARE(run.exit_code, 3);
+  }
+
+  void the_same_control_is_pressed_once_its_cover_is_gone() {
+    // Closing the intro card uncovers the back button, which then leads to the level select.
+    QTemporaryDir dir;
+    AppProcess app;
+    app.arguments = {"--game=search", "--level=1", "--qa-no-system-voice"};
+    app.script =
+        "wait 0.6\npress IntroStart\nwait 0.6\npress BackButton\nwait 0.8\nexpect-screen "
+        "scenes/level_select\n";
+    const AppRun run = app.run(dir);
+    QVERIFY(run.finished);
+    QVERIFY2(run.exit_code == 0 && run.output.contains("QA_SCRIPT_DONE"), qPrintable(run.output));
+  }
+};
+
+QTEST_MAIN(TestQaScript)
+#include "test_qa_script.moc"
