@@ -92,3 +92,16 @@ QGraphicsObject* ForestUI::service_control(Screen& screen, const Screen::Service
   }
   return button;
 }
+
+void ForestUI::discard_children(QGraphicsItem* parent) {
+  if (!parent) return;
+  for (QGraphicsItem* child : parent->childItems()) {
+    if (auto* object = dynamic_cast<QGraphicsObject*>(child)) {
+      object->setParentItem(nullptr);
+      if (object->scene()) object->scene()->removeItem(object);
+      object->deleteLater();
+    } else {
+      delete child;
+    }
+  }
+}

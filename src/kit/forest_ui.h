@@ -43,6 +43,9 @@ class ForestUI {
   static void apply_button_looks(Button* button, const QColor& color);
 
   static void speak(Screen* owner, const QString& text);
+  // Takes every child off `parent` at once and deletes the objects after the current event,
+  // so a press handler running in one of them (a page arrow, a choice) can finish.
+  static void discard_children(QGraphicsItem* parent);
   // A control a service asks for, as a kit button on the screen's stage (nullptr without one).
   static QGraphicsObject* service_control(Screen& screen, const Screen::ServiceControl& control);
 };

@@ -139,15 +139,7 @@ void ColoringAlbumScreen::_show_page(int k) {
   if (page == album_page) return;  // past the first or last page
   album_page = page;
   if (!card_layer) return;
-  for (QGraphicsItem* child : card_layer->childItems()) {
-    if (auto* object = dynamic_cast<QGraphicsObject*>(child)) {
-      object->setParentItem(nullptr);
-      if (object->scene()) object->scene()->removeItem(object);
-      object->deleteLater();
-    } else {
-      delete child;
-    }
-  }
+  ForestUI::discard_children(card_layer);
   shown.clear();
 
   if (saved.isEmpty()) {

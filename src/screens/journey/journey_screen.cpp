@@ -44,15 +44,4 @@ void JourneyScreen::rebuild() {
   });
 }
 
-void JourneyScreen::clear_content() {
-  if (!content_layer) return;
-  for (QGraphicsItem* child : content_layer->childItems()) {
-    if (auto* object = dynamic_cast<QGraphicsObject*>(child)) {
-      object->setParentItem(nullptr);
-      if (object->scene()) object->scene()->removeItem(object);
-      object->deleteLater();
-    } else {
-      delete child;
-    }
-  }
-}
+void JourneyScreen::clear_content() { ForestUI::discard_children(content_layer); }
