@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app_process.h"
+#include "coloring_page_taps.h"
 #include "engine/settings_file.h"
 
 namespace {
@@ -18,11 +19,6 @@ AppRun run_app(const QTemporaryDir& dir, const QStringList& arguments, const QSt
   const AppRun run = app.run(dir);
   if (!run.finished) qFatal("the app did not finish");
   return run;
-}
-
-// The rabbit page (900 x 900) fills 618 x 618 units from (282, 170).
-QString tap_page(double x, double y) {
-  return QString("tap %1 %2\n").arg(282 + x * 618.0 / 900).arg(170 + y * 618.0 / 900);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app_process.h"
+#include "coloring_page_taps.h"
 #include "engine/settings_dict.h"
 #include "engine/settings_file.h"
 
@@ -23,11 +24,6 @@ QString run_app(const QTemporaryDir& dir, const QStringList& arguments, const QS
 QString read_text(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The rabbit page (900 x 900) fills 618 x 618 units from (282, 170).
-QString tap_page(double x, double y) {
-  return QString("tap %1 %2\n").arg(282 + x * 618.0 / 900).arg(170 + y * 618.0 / 900);
 }
 
 }  // namespace
