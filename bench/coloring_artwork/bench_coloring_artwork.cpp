@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "../bench_clock.h"
+#include "../coloring_pages.h"
 #include "engine/json_file.h"
 #include "engine/resources.h"
 #include "games/coloring/coloring_artwork.h"
@@ -46,19 +47,6 @@ QJsonObject level_record(int number) {
       .toArray()
       .at(number - 1)
       .toObject();
-}
-
-// Every region of the page in one of a few colours.
-SettingsDict all_regions(const QJsonObject& level) {
-  SettingsDict colors;
-  const QJsonObject runs = JsonFile::read(ColoringArtwork::runs_path(level.value("texture").toString()))
-                               .object()
-                               .value("regions")
-                               .toObject();
-  const char* palette[] = {"#ed5a54", "#f6c945", "#9bd45b", "#56b8dc", "#a66bd1", "#a86f48"};
-  int i = 0;
-  for (const QString& id : runs.keys()) colors.insert(qint64(id.toInt()), QColor(palette[i++ % 6]));
-  return colors;
 }
 
 // One frame of the puppet onto `painter`, drawn as the overlay places it.

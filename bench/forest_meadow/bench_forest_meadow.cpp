@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../bench_clock.h"
+#include "../coloring_pages.h"
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/json_file.h"
@@ -39,19 +40,6 @@ constexpr double SETTLE_SECONDS = 1.5;
 constexpr double SWAY_SECONDS = 4.0;
 
 QJsonArray levels() { return JsonFile::read("data/coloring_levels.json").object().value("levels").toArray(); }
-
-// Every region of the page in one of a few colours, as a busy child leaves it.
-SettingsDict all_regions(const QJsonObject& level) {
-  SettingsDict colors;
-  const QJsonObject runs = JsonFile::read(ColoringArtwork::runs_path(level.value("texture").toString()))
-                               .object()
-                               .value("regions")
-                               .toObject();
-  const char* palette[] = {"#ed5a54", "#f6c945", "#9bd45b", "#56b8dc", "#a66bd1", "#a86f48"};
-  int i = 0;
-  for (const QString& id : runs.keys()) colors.insert(qint64(id.toInt()), QColor(palette[i++ % 6]));
-  return colors;
-}
 
 std::unique_ptr<App> start_app(bool residents) {
   Platform platform;
