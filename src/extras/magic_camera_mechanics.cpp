@@ -1,12 +1,14 @@
 #include "extras/magic_camera_mechanics.h"
 
 #include <QGraphicsObject>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QPainter>
 #include <QPixmap>
 
 #include "engine/app.h"
 #include "engine/json_file.h"
+#include "engine/stage_view.h"
 #include "extras/forest_activity_extras.h"
 #include "games/coloring/coloring_artwork.h"
 #include "games/magic_camera/magic_camera_screen.h"
@@ -62,7 +64,10 @@ constexpr double LAYER_Z = 4;
 MagicCameraMechanics::MagicCameraMechanics(ForestActivityExtras& owner) : ActivityMechanics(owner) {}
 
 MagicCameraMechanics::~MagicCameraMechanics() {
-  // The controls stand on the host's camera area, not in the extension's own layer.
+  // The controls stand on the host's camera area (the buttons may stand beside it), not in
+  // the extension's own layer.
+  delete task_button.data();
+  delete frame_button.data();
   delete layer.data();
 }
 
@@ -95,6 +100,8 @@ void MagicCameraMechanics::build() {
     camera->add_camera_help(help);
   }
   QObject::connect(area, &MagicCameraView::size_changed, layer, [this] { layout(); });
+  // The area may move without changing its size; the screen lays itself out first.
+  QObject::connect(extras.app().view(), &StageView::window_resized, layer, [this] { layout(); });
   show_task();
   layout();
 }
@@ -103,24 +110,44 @@ void MagicCameraMechanics::layout() {
   auto* area = camera ? qobject_cast<MagicCameraView*>(camera->camera_stage()) : nullptr;
   if (!area || !layer) return;
   const QSizeF size = area->size();
+  // The task keeps inside a narrow area; its words wrap.
+  QRectF task_rect = TASK_PANEL;
+  task_rect.setWidth(std::min(TASK_PANEL.width(), size.width() - 2 * TASK_PANEL.left()));
+  task_panel->set_rect(task_rect);
+  task_label->set_rect(task_rect);
+
   // The buttons stand one above the other at the right edge, under the frame's corner
-  // picture, when the area is wide and tall enough; else under the task.
+  // picture, when the area is wide and tall enough; else beside the area where the stage has
+  // room, so they never cover a face; else under the task.
   const double beside = TASK_PANEL.right() + GAP + BUTTON_SIZE.width() + TASK_PANEL.left();
   const double top = FRAME_BORDER + CORNER_PICTURE + GAP;
   const double tall = top + 2 * BUTTON_SIZE.height() + GAP + GAP + CORNER_PICTURE + FRAME_BORDER;
+  // The camera's stage is the window: the room beside the area is the scene's.
+  QGraphicsItem* outside = extras.root();
+  const QRectF on_stage = outside ? outside->mapRectFromItem(area, QRectF(QPointF(0, 0), size)) : QRectF();
+  const double window_right =
+      outside ? outside->mapFromScene(camera->scene()->sceneRect().topRight()).x() : 0.0;
+  const bool room_beside = outside && window_right - on_stage.right() >= BUTTON_SIZE.width() + 2 * GAP;
+  const auto place = [](Button* button, QGraphicsItem* parent, const QPointF& at) {
+    button->setParentItem(parent);
+    button->setPos(at);
+  };
   if (size.width() >= beside && size.height() >= tall) {
     const double x = size.width() - TASK_PANEL.left() - BUTTON_SIZE.width();
-    task_button->setPos(x, top);
-    frame_button->setPos(x, top + BUTTON_SIZE.height() + GAP);
+    place(task_button, layer, QPointF(x, top));
+    place(frame_button, layer, QPointF(x, top + BUTTON_SIZE.height() + GAP));
+  } else if (room_beside) {
+    const QPointF at(on_stage.right() + GAP, on_stage.top() + top);
+    place(task_button, outside, at);
+    place(frame_button, outside, at + QPointF(0, BUTTON_SIZE.height() + GAP));
   } else {
     // Side by side where the two fit across, else one above the other.
     const double y = TASK_PANEL.bottom() + GAP;
     const bool row = size.width() >= 2 * (TASK_PANEL.left() + BUTTON_SIZE.width()) + GAP;
-    task_button->setPos(TASK_PANEL.left(), y);
-    if (row)
-      frame_button->setPos(TASK_PANEL.left() + BUTTON_SIZE.width() + GAP, y);
-    else
-      frame_button->setPos(TASK_PANEL.left(), y + BUTTON_SIZE.height() + GAP);
+    place(task_button, layer, QPointF(TASK_PANEL.left(), y));
+    place(frame_button, layer,
+          row ? QPointF(TASK_PANEL.left() + BUTTON_SIZE.width() + GAP, y)
+              : QPointF(TASK_PANEL.left(), y + BUTTON_SIZE.height() + GAP));
   }
   if (frame) {
     static_cast<FrameOutline*>(frame.data())->set_rect(QRectF(QPointF(0, 0), size));
