@@ -7,19 +7,10 @@
 #include <QtTest>
 
 #include "app_process.h"
+#include "qa_dump.h"
 
 namespace {
 const QString PORTRAIT = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/portrait.jpg");
-
-QJsonObject find_in(const QJsonArray& items, const QString& name) {
-  for (const QJsonValue& value : items) {
-    const QJsonObject item = value.toObject();
-    if (item["name"].toString() == name) return item;
-    const QJsonObject inner = find_in(item["children"].toArray(), name);
-    if (!inner.isEmpty()) return inner;
-  }
-  return {};
-}
 
 QRectF rect_of(const QJsonObject& item) {
   const QJsonArray r = item["rect"].toArray();
@@ -56,7 +47,7 @@ class TestMagicCameraQaRows : public QObject {
       QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
       const QJsonArray items = QJsonDocument::fromJson(file.readAll()).object()["items"].toArray();
       const QString prefix = name.section('_', 0, 0);
-      const QJsonObject row = find_in(items, prefix == "Mask" ? "MaskRow" : "EffectRow");
+      const QJsonObject row = dump_item(items, prefix == "Mask" ? "MaskRow" : "EffectRow");
       QVERIFY(!row.isEmpty());
       // The pressed choice is the one selected in its row, and it stands wholly in view.
       QStringList selected;
@@ -65,10 +56,10 @@ class TestMagicCameraQaRows : public QObject {
           if (button.toObject()["state"].toString() == "selected")
             selected << button.toObject()["name"].toString();
       QCOMPARE(selected, QStringList{name});
-      const QRectF shown = rect_of(find_in(items, name));
+      const QRectF shown = rect_of(dump_item(items, name));
       QVERIFY2(rect_of(row).contains(shown), qPrintable(name));
       // No press went through to the photo button beside the effects.
-      QCOMPARE(find_in(items, "PhotoCounter")["text"].toString(), QString("📷  Снимков: 0"));
+      QCOMPARE(dump_item(items, "PhotoCounter")["text"].toString(), QString("📷  Снимков: 0"));
     }
   }
 };

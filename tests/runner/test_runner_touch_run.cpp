@@ -8,27 +8,7 @@
 #include "app_process.h"
 #include "engine/settings_dict.h"
 #include "engine/settings_file.h"
-
-namespace {
-
-QJsonObject find_item(const QJsonArray& items, const QString& name) {
-  for (const QJsonValue& value : items) {
-    const QJsonObject item = value.toObject();
-    if (item.value("name").toString() == name) return item;
-    const QJsonObject inside = find_item(item.value("children").toArray(), name);
-    if (!inside.isEmpty()) return inside;
-  }
-  return {};
-}
-
-// The item of a screen dump with that objectName.
-QJsonObject item_named(const QString& dump_path, const QString& name) {
-  QFile file(dump_path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return find_item(QJsonDocument::fromJson(file.readAll()).object().value("items").toArray(), name);
-}
-
-}  // namespace
+#include "qa_dump.h"
 
 // The real app from the title to the forest run's finish, steered only by taps on the four
 // touch buttons (and the dialog's buttons): left before the first rock, a jump over the
@@ -70,10 +50,10 @@ class TestRunnerTouchRun : public QObject {
     QCOMPARE(rescued.captured(2).toDouble(), 54.0);
 
     // While the rescue dialog is up the touch buttons are gone and the counters keep the leaves.
-    const QJsonObject dialog = item_named(rescue_dump, "RunnerDialog");
+    const QJsonObject dialog = dump_item(rescue_dump, "RunnerDialog");
     QCOMPARE(dialog.value("state").toString(), QString("rescue"));
-    QVERIFY(!item_named(rescue_dump, "RunnerJump").value("visible").toBool(true));
-    const QString leaves_at_rescue = item_named(rescue_dump, "RunnerLeaves").value("text").toString();
+    QVERIFY(!dump_item(rescue_dump, "RunnerJump").value("visible").toBool(true));
+    const QString leaves_at_rescue = dump_item(rescue_dump, "RunnerLeaves").value("text").toString();
 
     const QRegularExpression finished(R"(\[VELMO_RUNNER_FINISHED\] leaves=(\d+) seeds=(\d+))");
     const auto match = finished.match(run.output);
@@ -83,7 +63,7 @@ class TestRunnerTouchRun : public QObject {
     // The rescue kept what was collected before it: the finish counts at least as many.
     const int before = leaves_at_rescue.section(' ', -1).toInt();
     QVERIFY2(before > 0 && before <= leaves, qPrintable(leaves_at_rescue));
-    QCOMPARE(item_named(finish_dump, "RunnerDialog").value("state").toString(), QString("finished"));
+    QCOMPARE(dump_item(finish_dump, "RunnerDialog").value("state").toString(), QString("finished"));
 
     SettingsFile progress;
     QVERIFY(progress.load(dir.filePath("user/zelvory_progress.cfg")));

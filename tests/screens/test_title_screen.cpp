@@ -7,6 +7,7 @@
 #include "app_process.h"
 #include "engine/screen_host.h"
 #include "kit/button.h"
+#include "qa_dump.h"
 #include "screens/title_screen.h"
 #include "services/progress_store.h"
 #include "test_app.h"
@@ -18,15 +19,6 @@ QString run_script(const QTemporaryDir& dir, const QByteArray& script, int* exit
   const AppRun run = app.run(dir);
   *exit_code = run.exit_code;
   return run.output;
-}
-QJsonObject find_in_dump(const QJsonArray& items, const QString& name) {
-  for (const QJsonValue& v : items) {
-    const QJsonObject item = v.toObject();
-    if (item["name"].toString() == name) return item;
-    const QJsonObject inner = find_in_dump(item["children"].toArray(), name);
-    if (!inner.isEmpty()) return inner;
-  }
-  return {};
 }
 }  // namespace
 
@@ -119,7 +111,7 @@ class TestTitleScreen : public QObject {
     QVERIFY(json.contains("Играть  ›"));
     // The button's own rectangle on the stage, not its shadow: scripts tap what they read.
     const QJsonObject play =
-        find_in_dump(QJsonDocument::fromJson(json.toUtf8()).object()["items"].toArray(), "PlayButton");
+        dump_item(QJsonDocument::fromJson(json.toUtf8()).object()["items"].toArray(), "PlayButton");
     QCOMPARE(play["rect"].toArray(), (QJsonArray{666, 448, 340, 100}));
     QCOMPARE(play["text"].toString(), QString("Играть  ›"));
     QVERIFY(play["enabled"].toBool() && play["visible"].toBool());
