@@ -63,7 +63,7 @@ void Button::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
   style.paint(painter, area);
   painter->setFont(text_font);
   painter->setPen(isEnabled() ? text_color : disabled_text_color);
-  painter->drawText(area.adjusted(8, 2, -8, -2), Qt::AlignCenter | Qt::TextWordWrap, label);
+  lines.draw(painter, area.adjusted(8, 2, -8, -2), Qt::AlignCenter | Qt::TextWordWrap, label);
 }
 
 void Button::activate() {

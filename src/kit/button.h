@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kit/box_style.h"
+#include "kit/label.h"
 
 // A push button: pressing and releasing on it runs its action and emits pressed(). It never
 // takes keyboard focus and shows a pointing hand.
@@ -56,4 +57,5 @@ class Button : public QGraphicsObject {
   std::function<void()> action;
   bool hovered = false;
   bool held = false;
+  WrappedText lines;
 };
