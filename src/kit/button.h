@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "kit/box_style.h"
-#include "kit/label.h"
+#include "kit/wrapped_text.h"
 
 // A push button: pressing and releasing on it runs its action and emits pressed(). It never
 // takes keyboard focus and shows a pointing hand.
