@@ -33,15 +33,6 @@ const QRectF MEADOW_AREA(20, 140, 1632, 710);
 // Above the trail drawing and the walker inside the extension's layer.
 constexpr double CONTROL_Z = 10;
 
-QList<QPointF> points_of(const QJsonValue& value) {
-  QList<QPointF> points;
-  for (const QJsonValue& pair : value.toArray()) {
-    const QJsonArray xy = pair.toArray();
-    if (xy.size() >= 2) points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
-  }
-  return points;
-}
-
 double length(const QPointF& a, const QPointF& b) { return QLineF(a, b).length(); }
 
 }  // namespace
@@ -159,7 +150,7 @@ void ForestTrailsMechanics::build_side_paths() {
   const QJsonArray levels = host->levels();
   const QJsonObject level = levels.at(host->level_index()).toObject();
   for (const QJsonValue& value : level.value("branches").toArray()) {
-    const QList<QPointF> side = points_of(value);
+    const QList<QPointF> side = TrailPath::points_of(value);
     if (side.isEmpty()) continue;
     const int index = int(side_paths.size());
     side_paths.append(side);

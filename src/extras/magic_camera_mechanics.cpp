@@ -171,8 +171,7 @@ void MagicCameraMechanics::next_task() {
   extras.app().voice().say(camera, TASKS.at(task));
 }
 
-int MagicCameraMechanics::first_coloured_page() const {
-  const QJsonArray levels = JsonFile::read(COLORING_LEVELS).object().value("levels").toArray();
+int MagicCameraMechanics::first_coloured_page(const QJsonArray& levels) const {
   const ProgressStore& store = extras.app().progress();
   for (auto it = store.coloring_pages.cbegin(); it != store.coloring_pages.cend(); ++it)
     if (!it.value().empty() && it.key() >= 1 && it.key() <= levels.size()) return it.key();
@@ -186,10 +185,10 @@ void MagicCameraMechanics::toggle_frame() {
     frame_button->setProperty("state", "");
     return;
   }
-  const int number = first_coloured_page();
+  const QJsonArray levels = JsonFile::read(COLORING_LEVELS).object().value("levels").toArray();
+  const int number = first_coloured_page(levels);
   if (number == 0) return;
-  const QJsonObject level =
-      JsonFile::read(COLORING_LEVELS).object().value("levels").toArray().at(number - 1).toObject();
+  const QJsonObject level = levels.at(number - 1).toObject();
   App& app = extras.app();
   const QImage page =
       ColoringArtwork::render_page(level, app.progress().coloring_for_level(number), &app.journey());

@@ -7,6 +7,7 @@
 // "Моя рамка" without any coloured page does nothing.
 
 #include <QImage>
+#include <QJsonArray>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -49,11 +50,11 @@ class MagicCameraMechanics : public ActivityMechanics {
   bool frame_shown() const { return frame != nullptr; }
   // The page the frame shows (its number counted from 1), 0 when none.
   int frame_page() const { return page_number; }
-  // The saved coloured page the frame takes: the first in the progress store's order whose
-  // record the coloring level file has; 0 when there is none.
-  int first_coloured_page() const;
 
  private:
+  // The saved coloured page the frame takes: the first in the progress store's order whose
+  // record the coloring level file's `levels` has; 0 when there is none.
+  int first_coloured_page(const QJsonArray& levels) const;
   void layout();
   void show_task();
 

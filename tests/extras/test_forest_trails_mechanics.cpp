@@ -83,7 +83,7 @@ struct Fixture {
   }
   // A real finger on the window, so the controls under it see it too.
   void touch(PointerEvent::Kind kind, const QPointF& stage_point) {
-    static QPointingDevice* device = QTest::createTouchDevice();
+    QPointingDevice* device = TestApp::finger();
     QWidget* viewport = app->view()->viewport();
     const QPoint p = app->view()->mapFromScene(app.to_window(stage_point));
     if (kind == PointerEvent::Kind::Press) QTest::touchEvent(viewport, device).press(0, p, viewport);

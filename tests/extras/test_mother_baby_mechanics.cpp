@@ -81,12 +81,7 @@ struct Fixture {
   }
   // Carries what lies under `from` to `to` with one finger, in stage units, and lets go.
   void drag(const QPointF& from, const QPointF& to) {
-    QWidget* viewport = app->view()->viewport();
-    auto at = [this](const QPointF& p) { return app->view()->mapFromScene(app.to_window(p)); };
-    QTest::touchEvent(viewport, TestApp::finger()).press(0, at(from), viewport);
-    for (int k = 1; k <= 4; ++k)
-      QTest::touchEvent(viewport, TestApp::finger()).move(0, at(from + (to - from) * k / 4), viewport);
-    QTest::touchEvent(viewport, TestApp::finger()).release(0, at(to), viewport);
+    app.drag(from, to);
   }
   QStringList spoken(double seconds = 3.0) {
     for (double t = 0; t < seconds; t += 0.1) {

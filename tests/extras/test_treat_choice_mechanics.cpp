@@ -96,12 +96,7 @@ struct Fixture {
   QString state(const QString& name) { return item(name)->property("state").toString(); }
   int mistakes() { return app->journey().round_errors; }
   void drag(const QPointF& from, const QPointF& to) {
-    QWidget* viewport = app->view()->viewport();
-    auto at = [this](const QPointF& p) { return app->view()->mapFromScene(app.to_window(p)); };
-    QTest::touchEvent(viewport, TestApp::finger()).press(0, at(from), viewport);
-    for (int k = 1; k <= 4; ++k)
-      QTest::touchEvent(viewport, TestApp::finger()).move(0, at(from + (to - from) * k / 4), viewport);
-    QTest::touchEvent(viewport, TestApp::finger()).release(0, at(to), viewport);
+    app.drag(from, to);
     app.advance(0.3);
   }
   void carry(const QString& name, const QPointF& to) { drag(place(name).center(), to); }

@@ -67,6 +67,15 @@ void TestApp::tap(const QPointF& stage_point) {
   QTest::touchEvent(viewport, finger()).release(0, p, viewport);
 }
 
+void TestApp::drag(const QPointF& from, const QPointF& to) {
+  QWidget* viewport = instance->view()->viewport();
+  const auto at = [this](const QPointF& p) { return instance->view()->mapFromScene(to_window(p)); };
+  QTest::touchEvent(viewport, finger()).press(0, at(from), viewport);
+  for (int k = 1; k <= 4; ++k)
+    QTest::touchEvent(viewport, finger()).move(0, at(from + (to - from) * k / 4), viewport);
+  QTest::touchEvent(viewport, finger()).release(0, at(to), viewport);
+}
+
 void TestApp::click(const QPointF& stage_point) {
   const QPoint p = instance->view()->mapFromScene(to_window(stage_point));
   QTest::mouseClick(instance->view()->viewport(), Qt::LeftButton, Qt::NoModifier, p);

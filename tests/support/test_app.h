@@ -33,6 +33,8 @@ class TestApp {
   // Taps a point of the current screen's stage (or the window without a stage).
   void tap(const QPointF& stage_point);
   void click(const QPointF& stage_point);
+  // Carries a finger from one stage point to another in four steps and lifts it.
+  void drag(const QPointF& from, const QPointF& to);
   QPointF to_window(const QPointF& stage_point);
   // The one touch screen every test's fingers go down on.
   static QPointingDevice* finger();

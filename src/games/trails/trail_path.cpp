@@ -1,5 +1,6 @@
 #include "games/trails/trail_path.h"
 
+#include <QJsonArray>
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,15 @@ TrailPath::TrailPath(const QList<QPointF>& control_points) {
   lengths.append(0);
   for (int i = 1; i < samples.size(); ++i)
     lengths.append(lengths.last() + length(samples[i] - samples[i - 1]));
+}
+
+QList<QPointF> TrailPath::points_of(const QJsonValue& pairs) {
+  QList<QPointF> points;
+  for (const QJsonValue& pair : pairs.toArray()) {
+    const QJsonArray xy = pair.toArray();
+    if (xy.size() >= 2) points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+  }
+  return points;
 }
 
 TrailPath TrailPath::from_route(const QList<QPointF>& points, const QList<double>& distances) {

@@ -4,6 +4,7 @@
 // neighbours), sampled into short straight pieces about STEP units long. All progress is
 // measured as distance along these pieces.
 
+#include <QJsonValue>
 #include <QList>
 #include <QPointF>
 
@@ -22,6 +23,9 @@ class TrailPath {
   // A route given whole: its points and the path distance of each (the side-path detours
   // of the mechanics extension).
   static TrailPath from_route(const QList<QPointF>& points, const QList<double>& distances);
+  // The points of a level file's [[x, y], ...] list; pairs that are not two numbers long are
+  // left out.
+  static QList<QPointF> points_of(const QJsonValue& pairs);
 
   const QList<QPointF>& points() const { return samples; }
   const QList<double>& distances() const { return lengths; }

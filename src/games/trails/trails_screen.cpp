@@ -60,15 +60,6 @@ constexpr double FACING_LOOK = 24;
 constexpr double FLOWER_CLEARANCE = 190;
 constexpr double FACING_MIN_DX = 6;
 
-QList<QPointF> points_of(const QJsonValue& value) {
-  QList<QPointF> points;
-  for (const QJsonValue& pair : value.toArray()) {
-    const QJsonArray xy = pair.toArray();
-    if (xy.size() >= 2) points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
-  }
-  return points;
-}
-
 double distance(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
 QString capitalized(const QString& word) {
@@ -150,9 +141,9 @@ void TrailsScreen::clear_level() {
 
 void TrailsScreen::build_level(const QJsonObject& level) {
   path_width = level.value("width").toDouble(DEFAULT_WIDTH);
-  path = TrailPath(points_of(level.value("points")));
+  path = TrailPath(TrailPath::points_of(level.value("points")));
   QList<QList<QPointF>> branches;
-  for (const QJsonValue& branch : level.value("branches").toArray()) branches.append(points_of(branch));
+  for (const QJsonValue& branch : level.value("branches").toArray()) branches.append(TrailPath::points_of(branch));
 
   walker_info = RABBIT_WALKER;
   complete_title->set_text(capitalized(walker_info.name) + " дома!");
