@@ -60,6 +60,8 @@ QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
     if (text.isValid()) out["text"] = text.toString();
     const QVariant state = object->property("state");
     if (state.isValid()) out["state"] = state.toString();
+    const QString picture = object->property("picture").toString();
+    if (!picture.isEmpty()) out["picture"] = picture;
   }
   out["visible"] = item->isVisible();
   out["enabled"] = item->isEnabled();

@@ -24,9 +24,6 @@ namespace {
 const ActivityMechanics::Registration registration("forest_trails",
                                                    ActivityMechanics::make<ForestTrailsMechanics>());
 
-constexpr double BRANCH_FONT = 34;
-constexpr double BRIDGE_FONT = 28;
-constexpr double PLANK_FONT = 28;
 constexpr double SIDE_FONT = 32;
 // Where on the stage the plank may wait: below the header, above the counter line.
 const QRectF MEADOW_AREA(20, 140, 1632, 710);
@@ -46,6 +43,7 @@ void ForestTrailsMechanics::build() {
   if (extras.journey().easy()) host->set_path_width(host->width() + EASY_WIDER);
   build_gate();
   build_side_paths();
+  build_plank();
   const int walker = host->level_index() % 3;
   if (walker == 1) host->set_walker(HEDGEHOG);
   if (walker == 2) host->set_walker(SQUIRREL);
@@ -55,37 +53,47 @@ void ForestTrailsMechanics::build_gate() {
   const int index = host->level_index();
   if (index < BRANCH_FROM_INDEX) return;
   StageItem* root = extras.root();
-  destination = GATE_SHARE * host->path_length();
+  const bool branch = index < BRIDGE_FROM_INDEX;
+  QList<QRectF> apples;
+  for (const QPointer<Picture>& apple : host->berries())
+    if (apple) apples.append(root->mapRectFromItem(apple, apple->rect()));
+  const TrailPropPlaces::Gate gate = TrailPropPlaces::gate(
+      {host->points(), host->distances()}, GATE_SHARE, branch ? BRANCH_SIZE : BRIDGE_SIZE,
+      branch ? 0.0 : BRIDGE_LIFT, /*across=*/branch, apples);
+  destination = gate.distance;
+  stop_before = gate.stop;
   gate_point = host->_point_at(destination);
-  const QPointF corner = gate_point - GATE_OFFSET;
+  gate_bounds = gate.bounds();
 
-  if (index < BRIDGE_FROM_INDEX) {
-    trail_gate = ForestUI::button(
-        root, BRANCH_TEXT, QRectF(corner, BRANCH_SIZE),
-        [this] {
-          if (gesture_moved) return;
-          trail_gate->hide();
-          trail_gate->setProperty("state", "cleared");
-          host->refresh_counter();
-          extras.app().voice().say(host, BRANCH_CLEARED);
-        },
-        GATE_COLOR, BRANCH_FONT);
+  if (branch) {
+    trail_gate = ForestUI::prop_button(root, BRANCH_PICTURE, gate.box, [this] {
+      if (gesture_moved) return;
+      trail_gate->hide();
+      trail_gate->setProperty("state", "cleared");
+      host->refresh_counter();
+      extras.app().voice().say(host, BRANCH_CLEARED);
+    });
     trail_gate->setObjectName("TrailBranch");
-    trail_gate->setProperty("state", "standing");
-    trail_gate->setZValue(CONTROL_Z);
-    return;
+  } else {
+    // The bridge itself does nothing when tapped: only the plank mends it.
+    trail_gate = ForestUI::prop_button(root, BRIDGE_PICTURE, gate.box, [] {});
+    trail_gate->setObjectName("TrailBridge");
   }
-
-  // The bridge itself does nothing when tapped: only the plank mends it.
-  trail_gate = ForestUI::button(
-      root, BRIDGE_TEXT, QRectF(corner, BRIDGE_SIZE), [] {}, GATE_COLOR, BRIDGE_FONT);
-  trail_gate->setObjectName("TrailBridge");
+  trail_gate->setTransformOriginPoint(gate.box.center());
+  trail_gate->setRotation(gate.rotation);
   trail_gate->setProperty("state", "standing");
   trail_gate->setZValue(CONTROL_Z);
+}
 
-  const QRectF place = plank_place(QRectF(corner, BRIDGE_SIZE), host->points(), host->width());
-  plank = ForestUI::button(
-      root, PLANK_TEXT, QRectF(QPointF(0, 0), place.size()), [] {}, GATE_COLOR, PLANK_FONT);
+void ForestTrailsMechanics::build_plank() {
+  if (!trail_gate || trail_gate->objectName() != "TrailBridge") return;
+  StageItem* root = extras.root();
+  QList<QRectF> taken = taken_places();
+  for (const QPointer<Picture>& apple : host->berries())
+    if (apple) taken.append(root->mapRectFromItem(apple, apple->rect()));
+  const QRectF place =
+      plank_place(gate_bounds, host->points(), host->width(), taken, destination - stop_before + BLOCK_SLACK);
+  plank = ForestUI::prop_button(root, PLANK_PICTURE, QRectF(QPointF(0, 0), place.size()), [] {});
   plank->setPos(place.topLeft());
   plank->setObjectName("TrailPlank");
   plank->setProperty("state", "waiting");
@@ -114,34 +122,57 @@ void ForestTrailsMechanics::build_gate() {
       [] {});
 }
 
+QList<QRectF> ForestTrailsMechanics::taken_places() const {
+  QList<QRectF> taken;
+  if (trail_gate) taken.append(gate_bounds);
+  for (const QPointer<Button>& button : branch_buttons)
+    if (button) taken.append(button->mapRectToParent(button->rect()));
+  return taken;
+}
+
 QRectF ForestTrailsMechanics::plank_place(const QRectF& bridge, const QList<QPointF>& route,
-                                          double path_width) {
+                                          double path_width, const QList<QRectF>& taken,
+                                          double walker_until) {
   const QSizeF size = PLANK_SIZE;
   const QPointF half(size.width() / 2, size.height() / 2);
+  const TrailPropPlaces::Route walk{route, distances_of(route)};
   // The nearest free spot on rings around the bridge: below it first, then above, left,
-  // right and the corners; with none free, the spot farthest from the sand.
-  const QList<QPointF> directions{{0, 1},      {0, -1},    {-1, 0},      {1, 0},
-                                  {-0.7, 0.7}, {0.7, 0.7}, {-0.7, -0.7}, {0.7, -0.7}};
+  // right and between. With none off the sand, the spot farthest from it that stays clear of
+  // the walker; with none of those either, the one farthest from the sand.
+  QList<QPointF> directions{{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+  for (int k = 0; k < 12; ++k) {
+    const double a = M_PI / 12 + k * M_PI / 6;
+    if (std::abs(std::cos(a)) > 0.01 && std::abs(std::sin(a)) > 0.01)
+      directions.append({std::cos(a), std::sin(a)});
+  }
   const double clearance = path_width / 2 + PLANK_CLEARANCE;
-  QRectF farthest;
-  double farthest_gap = -1;
-  for (const double radius : {150.0, 250.0, 350.0, 450.0}) {
+  QRectF best, farthest;
+  double best_gap = -1, farthest_gap = -1;
+  for (const double radius : {150.0, 250.0, 350.0, 450.0, 550.0, 650.0}) {
     for (const QPointF& direction : directions) {
       const QRectF place(bridge.center() + direction * radius - half, size);
-      if (!MEADOW_AREA.contains(place)) continue;
+      if (!MEADOW_AREA.contains(place) || place.intersects(bridge) ||
+          TrailPropPlaces::meets_any(place, taken))
+        continue;
       double gap = std::numeric_limits<double>::infinity();
       for (const QPointF& p : route) {
         const QPointF nearest(std::clamp(p.x(), place.left(), place.right()),
                               std::clamp(p.y(), place.top(), place.bottom()));
         gap = std::min(gap, length(p, nearest));
       }
-      if (gap >= clearance) return place;
+      const bool clear = !TrailPropPlaces::meets_walker(place, walk, 0, walker_until);
+      if (clear && gap >= clearance) return place;
+      if (clear && gap > best_gap) {
+        best_gap = gap;
+        best = place;
+      }
       if (gap > farthest_gap) {
         farthest_gap = gap;
         farthest = place;
       }
     }
   }
+  if (best_gap >= 0) return best;
   return farthest_gap >= 0 ? farthest : QRectF(bridge.bottomLeft() + QPointF(0, 70), size);
 }
 
@@ -149,14 +180,22 @@ void ForestTrailsMechanics::build_side_paths() {
   StageItem* root = extras.root();
   const QJsonArray levels = host->levels();
   const QJsonObject level = levels.at(host->level_index()).toObject();
+  const TrailPropPlaces::Route route{host->points(), host->distances()};
   for (const QJsonValue& value : level.value("branches").toArray()) {
     const QList<QPointF> side = TrailPath::points_of(value);
     if (side.isEmpty()) continue;
     const int index = int(side_paths.size());
     side_paths.append(side);
     junctions.append(nearest_index(host->points(), side.first()));
+    // Out on the side path, never under the walker: a touch on the walker that hardly
+    // moves must not take the detour.
+    QList<QRectF> taken = taken_places();
+    for (const QPointer<Picture>& apple : host->berries())
+      if (apple) taken.append(root->mapRectFromItem(apple, apple->rect()));
+    const QRectF place =
+        TrailPropPlaces::side_button(side, route, SIDE_BUTTON_SIZE, SIDE_BUTTON_OFFSET, taken);
     Button* button = ForestUI::button(
-        root, SIDE_TEXT, QRectF(side.first() - SIDE_BUTTON_OFFSET, SIDE_BUTTON_SIZE),
+        root, SIDE_TEXT, place,
         [this, index] {
           if (!gesture_moved) take_side_path(index);
         },
@@ -258,7 +297,7 @@ void ForestTrailsMechanics::step(double) {
 }
 
 void ForestTrailsMechanics::hold_before_gate() {
-  if (!gate_stands() || host->travelled_distance() <= destination - STOP_BEFORE) return;
+  if (!gate_stands() || host->travelled_distance() <= destination - stop_before) return;
   // The walker waits where it stands: `travelled` is never taken back.
   const bool was_led = host->is_dragging();
   if (was_led) host->_release();
@@ -286,5 +325,5 @@ bool ForestTrailsMechanics::pointer(const PointerEvent& event) {
 bool ForestTrailsMechanics::gate_stands() const { return trail_gate && trail_gate->isVisible(); }
 
 bool ForestTrailsMechanics::blocks_route(double candidate) {
-  return gate_stands() && candidate >= destination - BLOCK_BEFORE;
+  return gate_stands() && candidate >= destination - (stop_before - BLOCK_SLACK);
 }

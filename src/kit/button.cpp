@@ -6,6 +6,17 @@
 #include <QPointer>
 
 #include "kit/game_font.h"
+#include "kit/picture.h"
+
+namespace {
+// Room between the box's edge and its picture.
+constexpr double PICTURE_PADDING = 8;
+// A picture beside words keeps this share of the button's height.
+constexpr double SIDE_PICTURE_SHARE = 0.86;
+// A held button without its box shows its picture this much smaller.
+constexpr double HELD_SCALE = 0.94;
+constexpr double DISABLED_PICTURE_OPACITY = 0.5;
+}  // namespace
 
 Button::Button(QGraphicsItem* parent, const QString& text, const QRectF& rect)
     : QGraphicsObject(parent), label(text), area(rect), text_font(GameFont::standard(27)) {
@@ -21,13 +32,59 @@ Button::Button(QGraphicsItem* parent, const QString& text, const QRectF& rect)
 }
 
 void Button::set_text(const QString& text) {
+  const bool had_text = !label.isEmpty();
   label = text;
+  if (had_text != !label.isEmpty()) place_picture();
   update();
 }
 
 void Button::set_rect(const QRectF& rect) {
   prepareGeometryChange();
   area = rect;
+  place_picture();
+}
+
+void Button::set_picture(const QString& path) {
+  if (path.isEmpty()) {
+    delete image;
+    image = nullptr;
+    update();
+    return;
+  }
+  if (!image) {
+    image = new Picture(this, path, QRectF());
+    // Presses land on the button, never on its picture.
+    image->setAcceptedMouseButtons(Qt::NoButton);
+  } else if (image->path() != path) {
+    image->set_path(path);
+  }
+  place_picture();
+  update();
+}
+
+QString Button::picture_path() const { return image ? image->path() : QString(); }
+
+void Button::set_boxed(bool value) {
+  prepareGeometryChange();
+  boxed = value;
+  place_picture();
+  update();
+}
+
+QRectF Button::picture_room(const QRectF& area, bool with_text, bool boxed) {
+  const double pad = boxed ? PICTURE_PADDING : 0;
+  if (!with_text) return area.adjusted(pad, pad, -pad, -pad);
+  const double side = std::min(area.height() * SIDE_PICTURE_SHARE, area.width() / 2);
+  return QRectF(area.left() + pad + 4, area.center().y() - side / 2, side, side);
+}
+
+void Button::place_picture() {
+  if (!image) return;
+  const QRectF room = picture_room(area, !label.isEmpty(), boxed);
+  image->set_rect(room);
+  image->setTransformOriginPoint(room.center());
+  image->setScale(held && !boxed ? HELD_SCALE : 1.0);
+  image->setOpacity(isEnabled() ? 1.0 : DISABLED_PICTURE_OPACITY);
 }
 
 void Button::set_font(const QFont& font) {
@@ -51,6 +108,7 @@ void Button::set_text_colors(const QColor& normal, const QColor& disabled) {
 }
 
 QRectF Button::boundingRect() const {
+  if (!boxed) return area;
   const double m = std::max({normal_style.margin(), hover_style.margin(), pressed_style.margin()});
   return area.adjusted(-m, -m, m, m);
 }
@@ -60,10 +118,13 @@ void Button::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
                           : held       ? pressed_style
                           : hovered    ? hover_style
                                        : normal_style;
-  style.paint(painter, area);
+  if (boxed) style.paint(painter, area);
+  if (label.isEmpty()) return;
+  QRectF words = area.adjusted(8, 2, -8, -2);
+  if (image) words.setLeft(picture_room(area, true, boxed).right() + 6);
   painter->setFont(text_font);
   painter->setPen(isEnabled() ? text_color : disabled_text_color);
-  lines.draw(painter, area.adjusted(8, 2, -8, -2), Qt::AlignCenter | Qt::TextWordWrap, label);
+  lines.draw(painter, words, Qt::AlignCenter | Qt::TextWordWrap, label);
 }
 
 void Button::activate() {
@@ -79,6 +140,7 @@ void Button::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     return;
   }
   held = true;
+  place_picture();
   update();
 }
 
@@ -86,6 +148,7 @@ void Button::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
   const bool inside = area.contains(event->pos());
   if (inside != held) {
     held = inside;
+    place_picture();
     update();
   }
 }
@@ -93,6 +156,7 @@ void Button::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   const bool was_held = held && area.contains(event->pos());
   held = false;
+  place_picture();
   update();
   if (was_held) activate();
 }
@@ -110,6 +174,7 @@ void Button::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
 QVariant Button::itemChange(GraphicsItemChange change, const QVariant& value) {
   if (change == ItemEnabledHasChanged) {
     held = false;
+    place_picture();
     update();
   }
   return QGraphicsObject::itemChange(change, value);

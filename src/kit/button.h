@@ -7,11 +7,17 @@
 #include "kit/box_style.h"
 #include "kit/wrapped_text.h"
 
+class Picture;
+
 // A push button: pressing and releasing on it runs its action and emits pressed(). It never
-// takes keyboard focus and shows a pointing hand.
+// takes keyboard focus and shows a pointing hand. It may show a picture: alone, centred in
+// the button, or at its left with the words beside it. A button without its box (a bush, a
+// branch on the path) is only its picture; it sinks a little while a finger holds it.
 class Button : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE set_text)
+  // The packaged path of the picture shown (empty for none); automated runs report it.
+  Q_PROPERTY(QString picture READ picture_path)
   // The control's own rectangle, without its shadow (automated runs report it).
   Q_PROPERTY(QRectF rect READ rect)
 
@@ -30,9 +36,19 @@ class Button : public QGraphicsObject {
                   const BoxStyle& disabled);
   void set_text_colors(const QColor& normal, const QColor& disabled);
   void set_disabled(bool disabled) { setEnabled(!disabled); }
+  // Shows the packaged picture (an empty path takes it away).
+  void set_picture(const QString& path);
+  QString picture_path() const;
+  // Without its box only the picture and the words are drawn.
+  void set_boxed(bool boxed);
+  bool is_boxed() const { return boxed; }
   bool is_hovered() const { return hovered; }
   // Runs the button as a press would (keyboard shortcuts, scripts).
   void activate();
+
+  // The picture's room inside the button, in its units: a padded square at the left beside
+  // words, else the padded button.
+  static QRectF picture_room(const QRectF& area, bool with_text, bool boxed);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -57,5 +73,9 @@ class Button : public QGraphicsObject {
   std::function<void()> action;
   bool hovered = false;
   bool held = false;
+  bool boxed = true;
+  Picture* image = nullptr;
   WrappedText lines;
+
+  void place_picture();
 };

@@ -44,6 +44,15 @@ Button* ForestUI::button(QGraphicsItem* parent, const QString& text, const QRect
   return b;
 }
 
+Button* ForestUI::prop_button(QGraphicsItem* parent, const QString& picture, const QRectF& rect,
+                              std::function<void()> action) {
+  auto* b = new Button(parent, QString(), rect);
+  b->set_boxed(false);
+  b->set_picture(picture);
+  b->set_action(std::move(action));
+  return b;
+}
+
 Picture* ForestUI::picture(QGraphicsItem* parent, const QString& path, const QRectF& rect) {
   return new Picture(parent, path, rect, Picture::Mode::Fit);
 }

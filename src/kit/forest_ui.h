@@ -34,6 +34,10 @@ class ForestUI {
                       const QColor& color = INK);
   static Button* button(QGraphicsItem* parent, const QString& text, const QRectF& rect,
                         std::function<void()> action, const QColor& color = GREEN, double font_size = 27);
+  // A button that is only a drawn thing (a bush, a branch, a plank): its picture fills its
+  // rect, without a box.
+  static Button* prop_button(QGraphicsItem* parent, const QString& picture, const QRectF& rect,
+                             std::function<void()> action);
   static Picture* picture(QGraphicsItem* parent, const QString& path, const QRectF& rect);
   static Panel* panel(QGraphicsItem* parent, const QRectF& rect, const QColor& color = PAPER);
   // The standard screen frame: a covering backdrop, the stage with the background stretched

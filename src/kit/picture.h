@@ -13,6 +13,8 @@
 class Picture : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(QRectF rect READ rect)
+  // The packaged path shown (empty for a picture made in code); automated runs report it.
+  Q_PROPERTY(QString picture READ path)
 
  public:
   enum class Mode { Fit, Cover, Stretch };

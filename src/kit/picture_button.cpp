@@ -61,7 +61,7 @@ QPixmap halo_of(const QPixmap& source, double reach) {
 
 PictureButton::PictureButton(QGraphicsItem* parent, const QString& texture, const QRectF& rect, bool mirrored,
                              double rotation)
-    : QGraphicsObject(parent), stage_rect(rect), rotation_degrees(rotation) {
+    : QGraphicsObject(parent), texture_path(texture), stage_rect(rect), rotation_degrees(rotation) {
   setAcceptedMouseButtons(Qt::LeftButton);
   setCursor(Qt::PointingHandCursor);
   setPos(rect.center());

@@ -35,6 +35,8 @@ class PictureButton : public QGraphicsObject {
   Q_PROPERTY(bool held READ is_held)
   // The drawn picture in item units (QA presses and dumps use it).
   Q_PROPERTY(QRectF rect READ picture_rect)
+  // The packaged path of the picture (automated runs report it).
+  Q_PROPERTY(QString picture READ texture)
 
  public:
   static inline const QColor FLASH_COLOR{"#fff5a8"};
@@ -57,6 +59,7 @@ class PictureButton : public QGraphicsObject {
   QRectF picture_rect() const { return drawn; }
   // The picture at the detail it is drawn with (null when it could not be loaded).
   QPixmap picture() const { return image; }
+  QString texture() const { return texture_path; }
 
   double flash() const { return flash_amount; }
   void set_flash(double amount);
@@ -87,6 +90,7 @@ class PictureButton : public QGraphicsObject {
   void set_held(bool value);
   void update_cache_size();
 
+  QString texture_path;
   QRectF stage_rect;
   QRectF drawn;
   double rotation_degrees;

@@ -41,6 +41,15 @@ struct Fixture {
     app.advance(0.05);
   }
   QPointF feet() const { return screen->_point_at(screen->travelled_distance()); }
+  Mechanics* mechanics() const {
+    auto* extras = screen->findChild<ForestActivityExtras*>(ForestActivityExtras::NAME);
+    return extras ? dynamic_cast<Mechanics*>(extras->active_mechanics()) : nullptr;
+  }
+  // The walker's picture on the stage with its feet at a path distance.
+  QRectF walker_at(double distance) {
+    screen->set_travelled(distance);
+    return screen->stage()->mapRectFromItem(screen->actor(), screen->actor()->rect());
+  }
   double travelled() const { return screen->travelled_distance(); }
   bool blocks(double candidate) {
     bool answer = false;
@@ -133,37 +142,44 @@ class TestForestTrailsMechanics : public QObject {
     QCOMPARE(f.screen->is_dragging(), width > 112);
   }
 
-  // Third trail: the branch at 0.52 of the path. The walker may step up to 80 units before
-  // it, but once past 90 before it the drag ends where it stands; `travelled` is never taken
-  // back. A tap clears the branch.
+  // Third trail: a drawn branch lies across the path. The walker is stopped where its picture
+  // no longer touches the branch (at least 90 units of path before it) and may step 10 units
+  // closer; the drag ends where it stands, `travelled` is never taken back. A tap clears it.
   void a_fallen_branch_holds_the_walker_until_it_is_tapped() {
     Fixture f;
     f.load(2);
-    const double destination = 0.52 * f.screen->path_length();
-    QGraphicsObject* branch = f.app.control("TrailBranch");
+    Mechanics* mechanics = f.mechanics();
+    QVERIFY(mechanics);
+    const double destination = mechanics->destination;
+    const double stop = mechanics->stop_before;
+    QVERIFY(stop >= 90);
+    auto* branch = qobject_cast<Button*>(f.app.control("TrailBranch"));
     QVERIFY(branch);
-    QCOMPARE(f.stage_rect(branch),
-             QRectF(f.screen->_point_at(destination) - Mechanics::GATE_OFFSET, Mechanics::BRANCH_SIZE));
-    QVERIFY(!f.blocks(destination - 80.5));
-    QVERIFY(f.blocks(destination - 80));
+    QCOMPARE(branch->picture_path(), Mechanics::BRANCH_PICTURE);
+    QVERIFY(branch->text().isEmpty());
+    QVERIFY(QLineF(f.stage_rect(branch).center(), f.screen->_point_at(destination)).length() < 0.5);
+    const double held_back = destination - stop + Mechanics::BLOCK_SLACK;
+    QVERIFY(!f.blocks(held_back - 0.5));
+    QVERIFY(f.blocks(held_back));
     QVERIFY(f.blocks(destination + 400));
 
-    f.lead_to(destination - 85);
-    QVERIFY(qAbs(f.travelled() - (destination - 85)) < 0.5);
+    f.lead_to(held_back - 5);
+    QVERIFY(qAbs(f.travelled() - (held_back - 5)) < 0.5);
     const double stopped = f.travelled();
     f.app.advance(0.05);
     QVERIFY(!f.screen->is_dragging());
     QCOMPARE(f.travelled(), stopped);
     QCOMPARE(f.screen->actor()->pos(), f.screen->_point_at(stopped) - TrailsScreen::RABBIT_FEET);
     QCOMPARE(f.screen->counter()->text(), Mechanics::GATE_LINE);
-    // Grabbed again, the walker gets no closer than 80 units.
+    // Grabbed again, the walker gets no closer.
     f.lead_to(destination + 40);
     QVERIFY(!f.screen->is_dragging());
-    QVERIFY(f.travelled() >= stopped && f.travelled() < destination - 80);
+    QVERIFY(f.travelled() >= stopped && f.travelled() < held_back);
     QVERIFY(f.said(Mechanics::GATE_LINE));
 
     QVERIFY(f.app.press("TrailBranch"));
     QVERIFY(!branch->isVisible());
+    QCOMPARE(branch->property("state").toString(), QString("cleared"));
     QVERIFY(f.screen->counter()->text().startsWith("Яблоки"));
     QVERIFY(f.said(Mechanics::BRANCH_CLEARED));
     QVERIFY(!f.blocks(destination));
@@ -171,18 +187,23 @@ class TestForestTrailsMechanics : public QObject {
     QVERIFY(qAbs(f.travelled() - (destination + 40)) < 0.5);
   }
 
-  // Fifth trail: a broken bridge that a tap does not open; the plank waits off the path
-  // and only a drop onto the bridge (or within 40 units of it) mends it.
+  // Fifth trail: a drawn bridge with a gap that a tap does not open; the plank waits off the
+  // path and only a drop onto the bridge (or within 40 units of it) mends it.
   void only_the_plank_mends_the_broken_bridge() {
     Fixture f;
     f.load(4);
-    const double destination = 0.52 * f.screen->path_length();
+    const double destination = f.mechanics()->destination;
     QVERIFY(!f.app.control("TrailBranch"));
     auto* bridge = qobject_cast<Button*>(f.app.control("TrailBridge"));
     auto* plank = qobject_cast<Button*>(f.app.control("TrailPlank"));
     QVERIFY(bridge && plank);
-    QCOMPARE(bridge->text(), Mechanics::BRIDGE_TEXT);
-    QCOMPARE(f.stage_rect(bridge).topLeft(), f.screen->_point_at(destination) - Mechanics::GATE_OFFSET);
+    QCOMPARE(bridge->picture_path(), Mechanics::BRIDGE_PICTURE);
+    QCOMPARE(plank->picture_path(), Mechanics::PLANK_PICTURE);
+    QCOMPARE(bridge->property("state").toString(), QString("standing"));
+    QCOMPARE(plank->property("state").toString(), QString("waiting"));
+    QVERIFY(QLineF(f.stage_rect(bridge).center() + QPointF(0, Mechanics::BRIDGE_LIFT),
+                   f.screen->_point_at(destination))
+                .length() < 0.5);
     const QRectF place = f.stage_rect(plank);
     QCOMPARE(place.size(), Mechanics::PLANK_SIZE);
     QVERIFY(QRectF(0, 130, 1672, 730).contains(place));
@@ -193,19 +214,73 @@ class TestForestTrailsMechanics : public QObject {
     QVERIFY(bridge->isVisible());
     QVERIFY(f.blocks(destination));
 
-    const QPointF centre = f.stage_rect(bridge).center();
-    f.carry(plank, centre + QPointF(0, 40 + 40 + 5));
+    const QRectF box = f.stage_rect(bridge);
+    f.carry(plank, box.center() + QPointF(0, box.height() / 2 + Mechanics::BRIDGE_REACH + 5));
     QCOMPARE(f.app->journey().round_errors, 1);
     QVERIFY(bridge->isVisible());
     f.app.advance(0.3);
     QCOMPARE(f.stage_rect(plank), place);
 
-    f.carry(plank, centre + QPointF(110 + 38, 0));
+    f.carry(plank, box.center() + QPointF(box.width() / 2 + Mechanics::BRIDGE_REACH - 2, 0));
     QCOMPARE(f.app->journey().round_errors, 1);
     QVERIFY(!bridge->isVisible());
     QVERIFY(!plank->isVisible());
+    QCOMPARE(bridge->property("state").toString(), QString("cleared"));
+    QCOMPARE(plank->property("state").toString(), QString("placed"));
     QVERIFY(!f.blocks(destination));
     QVERIFY(f.said(Mechanics::BRIDGE_MENDED));
+  }
+
+  // On every shipped trail: no apple lies under the branch, the bridge or the plank, and
+  // nothing a child presses lies under the walker anywhere it can stand (up to where the
+  // obstacle holds it, and the whole way for the plank and the side-path buttons).
+  void nothing_pressable_lies_under_the_walker_and_no_apple_under_an_obstacle_data() {
+    QTest::addColumn<int>("index");
+    for (int k = 0; k < 14; ++k) QTest::newRow(qPrintable(QString("trail %1").arg(k + 1))) << k;
+  }
+  void nothing_pressable_lies_under_the_walker_and_no_apple_under_an_obstacle() {
+    QFETCH(int, index);
+    Fixture f;
+    QCOMPARE(f.screen->levels().size(), 14);
+    f.load(index);
+    Mechanics* mechanics = f.mechanics();
+    QVERIFY(mechanics);
+    QList<QRectF> apples;
+    for (Picture* apple : f.screen->berries())
+      apples.append(f.screen->stage()->mapRectFromItem(apple, apple->rect()));
+    const double length = f.screen->path_length();
+    struct Control {
+      QString name;
+      QRectF rect;
+      double walker_until;  // the walker stands anywhere up to here while the control is there
+    };
+    QList<Control> controls;
+    // The obstacle and its plank stand until the walker has been held back before them; the
+    // side-path buttons wait the whole way.
+    const double held_back = mechanics->destination - mechanics->stop_before + Mechanics::BLOCK_SLACK;
+    for (const char* name : {"TrailBranch", "TrailBridge", "TrailPlank"})
+      if (auto* gate = qobject_cast<Button*>(f.app.control(name)))
+        controls.append({name, f.stage_rect(gate), held_back});
+    for (const char* name : {"SidePath_1", "SidePath_2"})
+      if (auto* button = qobject_cast<Button*>(f.app.control(name)))
+        controls.append({name, f.stage_rect(button), length});
+    QCOMPARE(bool(f.app.control("TrailBranch")) || bool(f.app.control("TrailBridge")), index >= 2);
+    QCOMPARE(bool(f.app.control("SidePath_1")),
+             !f.screen->levels().at(index).toObject().value("branches").toArray().isEmpty());
+
+    for (const Control& control : controls) {
+      if (control.name != "SidePath_1" && control.name != "SidePath_2")
+        for (int k = 0; k < apples.size(); ++k)
+          QVERIFY2(!control.rect.intersects(apples[k]),
+                   qPrintable(QString("apple %1 lies under %2").arg(k + 1).arg(control.name)));
+      for (double d = 0; d <= control.walker_until; d += 4)
+        QVERIFY2(!control.rect.intersects(f.walker_at(std::min(d, control.walker_until))),
+                 qPrintable(
+                     QString("%1 lies under the walker %2 units along the trail").arg(control.name).arg(d)));
+      for (const Control& other : controls)
+        if (&other != &control)
+          QVERIFY2(!control.rect.intersects(other.rect), qPrintable(control.name + " covers " + other.name));
+    }
   }
 
   // Rabbit, hedgehog, squirrel by turns, and every text names the one walking, the level's
@@ -274,27 +349,26 @@ class TestForestTrailsMechanics : public QObject {
     QVERIFY(f.said(waiting));
   }
 
-  // The side-path button lies on the path: a finger leading the walker across it does not
-  // take the side path, a tap on it does.
-  void a_drag_across_the_side_path_button_does_not_press_it() {
+  // At the junction the side-path button lies beside the walker, out on the side path: a
+  // touch on the walker that hardly moves leaves the detour alone, a tap on the button takes it.
+  void a_touch_on_the_walker_at_the_junction_does_not_take_the_side_path() {
     Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/trails");
     Fixture f;
     f.load(1);
     auto* button = qobject_cast<Button*>(f.app.control("SidePath_1"));
     QVERIFY(button);
     const QRectF box = f.stage_rect(button);
-    const double start =
-        f.screen->distances()[ForestTrailsMechanics::nearest_index(f.screen->points(), {500, 300})];
-    f.lead_to(start - 30);
+    const int junction = ForestTrailsMechanics::nearest_index(f.screen->points(), {500, 300});
+    const double start = f.screen->distances()[junction];
+    f.lead_to(start);
     f.screen->_release();
-    QVERIFY(box.contains(f.feet()));
+    QVERIFY(
+        !box.intersects(f.screen->stage()->mapRectFromItem(f.screen->actor(), f.screen->actor()->rect())));
     const QList<QPointF> route = f.screen->points();
-    const QPointF from = f.feet();
+    const QPointF from = f.feet() - QPointF(0, 40);
     f.touch(PointerEvent::Kind::Press, from);
-    for (int k = 1; k <= 5; ++k) f.touch(PointerEvent::Kind::Move, from + QPointF(10 * k, 0));
-    f.touch(PointerEvent::Kind::Release, from + QPointF(50, 0));
-    QVERIFY(box.contains(from + QPointF(50, 0)));
-    QVERIFY(f.travelled() > start);
+    f.touch(PointerEvent::Kind::Move, from + QPointF(4, 0));
+    f.touch(PointerEvent::Kind::Release, from + QPointF(4, 0));
     QVERIFY(button->isVisible());
     QCOMPARE(f.screen->points(), route);
     QVERIFY(f.app.press("SidePath_1"));

@@ -156,7 +156,10 @@ void paint_shape(QPainter& p, const QJsonObject& layer, double scale) {
   p.setBrush(brush_of(layer, area));
   p.setOpacity(layer.value("opacity").toDouble(1.0));
   // "atop" paints only over what is already drawn (stripes on a fish, spots on a fawn).
-  if (layer.value("mode").toString() == "atop") p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  // "erase" cuts the shape out of what is drawn (the gap of a broken bridge).
+  const QString mode = layer.value("mode").toString();
+  if (mode == "atop") p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  if (mode == "erase") p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
   p.drawPath(path);
   p.restore();
 }
