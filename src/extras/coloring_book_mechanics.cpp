@@ -100,6 +100,9 @@ void ColoringBookMechanics::build() {
       root, ColoringLivingPage::MEADOW_TEXT, MEADOW_RECT, [this] { send_to_meadow(); }, MEADOW_COLOR,
       BOTTOM_FONT);
   meadow_button->setObjectName("ToMeadowButton");
+  stickers_button->set_picture(STICKERS_PICTURE);
+  patterns_button->set_picture(PATTERNS_PICTURE);
+  meadow_button->set_picture(MEADOW_PICTURE);
   for (Button* button : {stickers_button.data(), patterns_button.data(), meadow_button.data()})
     button->setZValue(BUTTON_Z);
 

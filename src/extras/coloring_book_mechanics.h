@@ -34,6 +34,9 @@ class ColoringBookMechanics : public ActivityMechanics {
   // A new sticker lands in a row, one step further right for each one placed this visit.
   static constexpr QPointF FIRST_STICKER{220, 500};
   static constexpr double STICKER_STEP = 70;
+  static inline const QString STICKERS_PICTURE = "assets/ui/stickers.png";
+  static inline const QString PATTERNS_PICTURE = "assets/ui/patterns.png";
+  static inline const QString MEADOW_PICTURE = "assets/ui/to-meadow.png";
   static inline const QStringList STICKER_PICTURES = {
       "assets/detail_library/flowers/white-daisies.png",
       "assets/detail_library/forest_floor/single-maple-leaf.png",

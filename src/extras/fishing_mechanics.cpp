@@ -50,6 +50,7 @@ void FishingMechanics::build() {
       },
       SWITCH_COLOR, SWITCH_FONT);
   switch_button->setObjectName("HookModeButton");
+  switch_button->set_picture(hook_mode ? HOOK_PICTURE : TAP_PICTURE);
   switch_button->setProperty("state", hook_mode ? "hook" : "tap");
   switch_button->setZValue(SWITCH_Z);
 }

@@ -24,6 +24,8 @@ class FishingScreen;
 
 class FishingMechanics : public ActivityMechanics {
  public:
+  static inline const QString HOOK_PICTURE = "assets/ui/hook.png";
+  static inline const QString TAP_PICTURE = "assets/ui/tap.png";
   static inline const QString HOOK_TEXT = "Вести крючок";
   static inline const QString TAP_TEXT = "Ловить нажатием";
   static constexpr double BAND_TOP = 365;

@@ -89,10 +89,12 @@ void MagicCameraMechanics::build() {
       layer, "Задание", QRectF(QPointF(0, 0), BUTTON_SIZE), [this] { next_task(); }, TASK_BUTTON_COLOR,
       BUTTON_FONT);
   task_button->setObjectName("CameraNextTask");
+  task_button->set_picture(TASK_PICTURE);
   frame_button = ForestUI::button(
       layer, "Моя рамка", QRectF(QPointF(0, 0), BUTTON_SIZE), [this] { toggle_frame(); }, FRAME_BUTTON_COLOR,
       BUTTON_FONT);
   frame_button->setObjectName("CameraFrameButton");
+  frame_button->set_picture(FRAME_PICTURE);
   for (QGraphicsObject* help :
        {static_cast<QGraphicsObject*>(task_panel.data()), static_cast<QGraphicsObject*>(task_button.data()),
         static_cast<QGraphicsObject*>(frame_button.data())}) {

@@ -25,6 +25,8 @@ class StageItem;
 
 class MagicCameraMechanics : public ActivityMechanics {
  public:
+  static inline const QString TASK_PICTURE = "assets/ui/camera-task.png";
+  static inline const QString FRAME_PICTURE = "assets/ui/camera-frame.png";
   static inline const QStringList TASKS = {"Помаши зайчику и сделай снимок", "Сделайте смешное фото вдвоём",
                                            "Покажи самую весёлую улыбку"};
   static constexpr QRectF TASK_PANEL{18, 18, 500, 70};

@@ -67,6 +67,7 @@ void MotherBabyMechanics::build() {
       extras.root(), MODE_NAMES[mode], MODE_BUTTON,
       [owner, next] { owner->switch_accent(ACCENT, next, true); }, MODE_COLOR, MODE_FONT);
   button->setObjectName("FamilyModeButton");
+  button->set_picture(MODE_PICTURES.value(mode));
 
   if (mode == BY_VOICE) fade_babies();
   if (mode == LEAD_HOME) make_babies_draggable();

@@ -26,6 +26,9 @@ class MotherBabyMechanics : public ActivityMechanics {
  public:
   static inline const QString ACCENT = "family_mode";
   static inline const QStringList MODE_NAMES{"Семьи", "По голосу", "Проводи домой"};
+  // The mode button's picture for each mode: a mother with her baby, a voice, the way home.
+  static inline const QStringList MODE_PICTURES = {"assets/ui/family-pairs.png", "assets/ui/listen.png",
+                                                   "assets/ui/family-home.png"};
   enum Mode { FAMILIES = 0, BY_VOICE = 1, LEAD_HOME = 2 };
 
   static constexpr double FADED_OPACITY = 0.25;

@@ -28,8 +28,6 @@ namespace {
 constexpr double COVER_Z = 0;
 constexpr double TRACK_Z = 1;
 constexpr double BUTTON_Z = 10;
-// A cover's picture sits a little inside its box.
-constexpr double COVER_PADDING = 4;
 
 struct CallVoice {
   double frequency;  // Hz; the wolf's is its middle pitch
@@ -78,6 +76,7 @@ void SearchMechanics::build() {
     Button* call = ForestUI::button(
         root, CALL_BUTTON_TEXT, CALL_BUTTON_RECT, [this] { play_call(); }, CALL_BUTTON_COLOR, 26);
     call->setObjectName("SearchCallButton");
+    call->set_picture(MODE_PICTURES.at(VOICE));
     call->setZValue(BUTTON_Z);
   }
 
@@ -86,6 +85,7 @@ void SearchMechanics::build() {
       root, MODE_NAMES.at(mode), MODE_BUTTON_RECT,
       [this, next] { extras.switch_accent(MODE_ACCENT, next, true); }, MODE_BUTTON_COLOR, 27);
   switcher->setObjectName("SearchModeButton");
+  switcher->set_picture(MODE_PICTURES.at(mode));
   switcher->setZValue(BUTTON_Z);
 }
 
@@ -94,13 +94,11 @@ void SearchMechanics::build_cover(SearchAnimalButton* animal, int index) {
   const QRectF box = root->mapRectFromItem(animal->parentItem(), animal->box())
                          .adjusted(-COVER_GROW_X, -COVER_GROW_Y, COVER_GROW_X, COVER_GROW_Y);
   const QPointer<SearchAnimalButton> target = animal;
-  Button* cover = ForestUI::button(
-      root, QString(), box, [this, target] { reveal(target); }, COVER_COLOR);
+  Button* cover = ForestUI::prop_button(root, COVER_PICTURES.at(index % COVER_PICTURES.size()), box,
+                                        [this, target] { reveal(target); });
   cover->setObjectName("Cover_" + animal->animal_id());
   cover->setProperty("state", "covered");
   cover->setZValue(COVER_Z);
-  ForestUI::picture(cover, COVER_PICTURES.at(index % COVER_PICTURES.size()),
-                    box.adjusted(COVER_PADDING, COVER_PADDING, -COVER_PADDING, -COVER_PADDING));
   if (mode == SILHOUETTE) cover->setOpacity(SILHOUETTE_COVER_OPACITY);
   covers.append({cover, animal});
 }

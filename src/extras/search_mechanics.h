@@ -39,11 +39,14 @@ class SearchMechanics : public ActivityMechanics {
   // Covers: the animal's box grown by this much on each side.
   static constexpr double COVER_GROW_X = 12;
   static constexpr double COVER_GROW_Y = 8;
-  static inline const QColor COVER_COLOR{"#acc488"};
   // By cover count mod 3.
-  static inline const QStringList COVER_PICTURES = {"assets/library/shrubs/flowering-shrub.png",
-                                                    "assets/library/trees/hollow-stump.png",
-                                                    "assets/library/shrubs/flowering-shrub.png"};
+  // Natural hiding places drawn without a box, by turns: a bush, a stump, reeds.
+  // The mode button's picture for each mode: a hideout, a silhouette, tracks, a voice.
+  static inline const QStringList MODE_PICTURES = {"assets/ui/search-hide.png",
+                                                   "assets/ui/search-silhouette.png",
+                                                   "assets/ui/search-tracks.png", "assets/ui/listen.png"};
+  static inline const QStringList COVER_PICTURES = {
+      "assets/search_hiding/bush.png", "assets/search_hiding/stump.png", "assets/search_hiding/reeds.png"};
   static inline const QColor SILHOUETTE_TINT = QColor::fromRgbF(0.12f, 0.2f, 0.14f);
   static inline const QColor BADGE_SHADOW_TINT = QColor::fromRgbF(0.08f, 0.16f, 0.1f);
   static constexpr double SILHOUETTE_COVER_OPACITY = 0.5;

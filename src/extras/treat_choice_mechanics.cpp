@@ -108,6 +108,8 @@ void TreatChoiceMechanics::build() {
       extras.root(), basket_mode ? "Угостить одного" : "Собрать корзинку", SWITCH_BUTTON,
       [owner, flipped] { owner->switch_accent(ACCENT, flipped, false); }, SWITCH_COLOR);
   toggle->setObjectName("BasketSwitch");
+  // The picture shows what a press leads to, as the words do.
+  toggle->set_picture(basket_mode ? ONE_TREAT_PICTURE : BASKET_PICTURE);
 
   if (basket_mode) {
     build_basket(PICNIC_BASKET);

@@ -36,6 +36,8 @@ class TreatScreen;
 
 class TreatChoiceMechanics : public ActivityMechanics {
  public:
+  static inline const QString ONE_TREAT_PICTURE = "assets/ui/treat-one.png";
+  static inline const QString BASKET_PICTURE = "assets/ui/basket.png";
   static inline const QString ACCENT = "basket";
   static constexpr int GUEST_COUNT = 3;
   static constexpr int SUPPLY_COUNT = 6;

@@ -1,5 +1,7 @@
 #include "kit/button.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -12,7 +14,7 @@ namespace {
 // Room between the box's edge and its picture.
 constexpr double PICTURE_PADDING = 8;
 // A picture beside words keeps this share of the button's height.
-constexpr double SIDE_PICTURE_SHARE = 0.86;
+constexpr double SIDE_PICTURE_SHARE = 0.74;
 // A held button without its box shows its picture this much smaller.
 constexpr double HELD_SCALE = 0.94;
 constexpr double DISABLED_PICTURE_OPACITY = 0.5;
@@ -78,6 +80,16 @@ QRectF Button::picture_room(const QRectF& area, bool with_text, bool boxed) {
   return QRectF(area.left() + pad + 4, area.center().y() - side / 2, side, side);
 }
 
+QString Button::words_beside_picture(const QString& text) {
+  const QString trimmed = text.trimmed();
+  const int space = int(trimmed.indexOf(' '));
+  if (space <= 0) return text;
+  // A symbol is a first word without a letter or a digit in it (an emoji, an arrow, a flower).
+  const QString first = trimmed.left(space);
+  if (std::any_of(first.begin(), first.end(), [](QChar c) { return c.isLetterOrNumber(); })) return text;
+  return trimmed.mid(space).trimmed();
+}
+
 void Button::place_picture() {
   if (!image) return;
   const QRectF room = picture_room(area, !label.isEmpty(), boxed);
@@ -121,10 +133,10 @@ void Button::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
   if (boxed) style.paint(painter, area);
   if (label.isEmpty()) return;
   QRectF words = area.adjusted(8, 2, -8, -2);
-  if (image) words.setLeft(picture_room(area, true, boxed).right() + 6);
+  if (image) words.adjust(picture_room(area, true, boxed).right() + 2 - words.left(), 0, 2, 0);
   painter->setFont(text_font);
   painter->setPen(isEnabled() ? text_color : disabled_text_color);
-  lines.draw(painter, words, Qt::AlignCenter | Qt::TextWordWrap, label);
+  lines.draw(painter, words, Qt::AlignCenter | Qt::TextWordWrap, image ? words_beside_picture(label) : label);
 }
 
 void Button::activate() {

@@ -11,8 +11,10 @@ class Picture;
 
 // A push button: pressing and releasing on it runs its action and emits pressed(). It never
 // takes keyboard focus and shows a pointing hand. It may show a picture: alone, centred in
-// the button, or at its left with the words beside it. A button without its box (a bush, a
-// branch on the path) is only its picture; it sinks a little while a finger holds it.
+// the button, or at its left with the words beside it; the picture then stands for a symbol
+// the text begins with ("✿ Наклейки" shows the picture and "Наклейки"), while `text` stays
+// whole. A button without its box (a bush, a branch on the path) is only its picture; it
+// sinks a little while a finger holds it.
 class Button : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE set_text)
@@ -49,6 +51,8 @@ class Button : public QGraphicsObject {
   // The picture's room inside the button, in its units: a padded square at the left beside
   // words, else the padded button.
   static QRectF picture_room(const QRectF& area, bool with_text, bool boxed);
+  // The words drawn beside a picture: the text without a leading symbol.
+  static QString words_beside_picture(const QString& text);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

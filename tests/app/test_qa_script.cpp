@@ -1,5 +1,10 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "app_process.h"
 
@@ -33,6 +38,47 @@ class TestQaScript : public QObject {
     const AppRun run = app.run(dir);
     QVERIFY(run.finished);
     QVERIFY2(run.exit_code == 0 && run.output.contains("QA_SCRIPT_DONE"), qPrintable(run.output));
+  }
+
+  // Every control that shows a picture names it in the dump by its packaged path, and that
+  // picture is packaged; a control without one has no `picture`.
+  void the_dump_names_the_picture_every_control_shows() {
+    QTemporaryDir dir;
+    AppProcess app;
+    app.arguments = {"--game=coloring", "--level=1", "--skip-intro", "--qa-no-system-voice"};
+    app.script = "wait 0.8\nexpect-screen scenes/coloring_book\ndump " + dir.filePath("dump.json") + "\n";
+    const AppRun run = app.run(dir);
+    QVERIFY2(run.finished && run.exit_code == 0, qPrintable(run.output));
+    QFile file(dir.filePath("dump.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QHash<QString, QJsonObject> named;
+    QStringList pictures;
+    std::function<void(const QJsonArray&)> walk = [&](const QJsonArray& items) {
+      for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        if (!item.value("name").toString().isEmpty()) named.insert(item.value("name").toString(), item);
+        if (item.contains("picture")) pictures.append(item.value("picture").toString());
+        walk(item.value("children").toArray());
+      }
+    };
+    walk(QJsonDocument::fromJson(file.readAll()).object().value("items").toArray());
+    const QList<QPair<QString, QString>> expected{{"UndoButton", "assets/ui/undo.png"},
+                                                  {"AlbumButton", "assets/ui/album.png"},
+                                                  {"AnimateButton", "assets/ui/bring-to-life.png"},
+                                                  {"NextPageButton", "assets/ui/next.png"},
+                                                  {"StickersButton", "assets/ui/stickers.png"},
+                                                  {"PatternsButton", "assets/ui/patterns.png"},
+                                                  {"ToMeadowButton", "assets/ui/to-meadow.png"}};
+    for (const auto& [name, picture] : expected) {
+      QVERIFY2(named.contains(name), qPrintable(name));
+      QCOMPARE(named[name].value("picture").toString(), picture);
+      QVERIFY2(!named[name].value("text").toString().isEmpty(), "the words stay beside the picture");
+    }
+    QVERIFY(named.contains("Swatch_00"));
+    QVERIFY(!named["Swatch_00"].contains("picture"));
+    for (const QString& picture : pictures)
+      QVERIFY2(QFile::exists(QString(ZELVORY_SOURCE_DIR) + "/" + picture),
+               qPrintable(picture + " is not packaged"));
   }
 };
 

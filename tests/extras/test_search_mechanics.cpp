@@ -211,16 +211,15 @@ class TestSearchMechanics : public QObject {
       QCOMPARE(f.animal(id)->tint() == M::SILHOUETTE_TINT, dark_animals);
       QCOMPARE(f.items_starting("Track_" + id + "_").size(), tracks);
     }
-    // The covers' pictures take turns: bush, stump, bush, bush, ...
+    // The covers are hiding places drawn without a box, by turns a bush, a stump and reeds.
     auto cover_picture = [&f](const QString& id) {
-      for (QGraphicsItem* child : f.cover(id)->childItems())
-        if (auto* picture = qobject_cast<Picture*>(child->toGraphicsObject())) return picture->path();
-      return QString();
+      return qobject_cast<Button*>(f.cover(id))->picture_path();
     };
-    QCOMPARE(cover_picture("fox"), M::COVER_PICTURES[0]);
-    QCOMPARE(cover_picture("hedgehog"), QString("assets/library/trees/hollow-stump.png"));
-    QCOMPARE(cover_picture("squirrel"), M::COVER_PICTURES[0]);
-    QCOMPARE(cover_picture("mouse"), M::COVER_PICTURES[0]);
+    QCOMPARE(cover_picture("fox"), QString("assets/search_hiding/bush.png"));
+    QCOMPARE(cover_picture("hedgehog"), QString("assets/search_hiding/stump.png"));
+    QCOMPARE(cover_picture("squirrel"), QString("assets/search_hiding/reeds.png"));
+    QCOMPARE(cover_picture("mouse"), QString("assets/search_hiding/bush.png"));
+    QVERIFY(!qobject_cast<Button*>(f.cover("fox"))->is_boxed());
     if (tracks) {
       auto* first = qobject_cast<Label*>(f.item("Track_fox_1"));
       auto* third = qobject_cast<Label*>(f.item("Track_fox_3"));

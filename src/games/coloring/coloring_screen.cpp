@@ -42,6 +42,12 @@ const QColor NEXT_COLOR("#9fcf7a");
 const QColor SELECTED_BORDER("#fff4b8");
 const QColor SWATCH_BORDER("#ffffff");
 const QRectF BACK_RECT(28, 22, 200, 80);
+// The words beside the pictures of the palette's buttons.
+constexpr double PALETTE_BUTTON_FONT = 21;
+const QString UNDO_PICTURE = "assets/ui/undo.png";
+const QString ALBUM_PICTURE = "assets/ui/album.png";
+const QString ANIMATE_PICTURE = "assets/ui/bring-to-life.png";
+const QString NEXT_PICTURE = "assets/ui/next.png";
 const QRectF REPEAT_RECT(1424, 22, 220, 80);
 const QRectF PALETTE_RECT(1166, 150, 476, 776);
 constexpr double SWATCH_SIZE = 74;
@@ -173,18 +179,24 @@ void ColoringScreen::build_hud(QGraphicsObject* hud) {
   ForestUI::label(hud, "Можно выбрать любые цвета", QRectF(left, below + 6, width, 30), 19, MUTED_INK);
   const double bx = left + 18, bw = (width - 54) / 2, by = below + 46;
   undo_button = ForestUI::button(
-      hud, "↶ Отменить", QRectF(bx, by, bw, 76), [this] { undo(); }, UNDO_COLOR, 25);
+      hud, "↶ Отменить", QRectF(bx, by, bw, 76), [this] { undo(); }, UNDO_COLOR, PALETTE_BUTTON_FONT);
   undo_button->setObjectName("UndoButton");
   album_button = ForestUI::button(
       hud, "Мой альбом", QRectF(bx + bw + 18, by, bw, 76), [this] { app().host().change_to(ALBUM_SCENE); },
-      ALBUM_COLOR, 25);
+      ALBUM_COLOR, PALETTE_BUTTON_FONT);
   album_button->setObjectName("AlbumButton");
   animate_button = ForestUI::button(
-      hud, ANIMATE_TEXT, QRectF(bx, by + 90, bw, 76), [this] { bring_to_life(); }, ANIMATE_COLOR, 25);
+      hud, ANIMATE_TEXT, QRectF(bx, by + 90, bw, 76), [this] { bring_to_life(); }, ANIMATE_COLOR,
+      PALETTE_BUTTON_FONT);
   animate_button->setObjectName("AnimateButton");
   next_button = ForestUI::button(
-      hud, NEXT_TEXT, QRectF(bx + bw + 18, by + 90, bw, 76), [this] { next_page(); }, NEXT_COLOR, 25);
+      hud, NEXT_TEXT, QRectF(bx + bw + 18, by + 90, bw, 76), [this] { next_page(); }, NEXT_COLOR,
+      PALETTE_BUTTON_FONT);
   next_button->setObjectName("NextPageButton");
+  undo_button->set_picture(UNDO_PICTURE);
+  album_button->set_picture(ALBUM_PICTURE);
+  animate_button->set_picture(ANIMATE_PICTURE);
+  next_button->set_picture(NEXT_PICTURE);
   select_color(0);
   refresh_progress();
 }

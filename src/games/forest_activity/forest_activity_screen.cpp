@@ -41,6 +41,9 @@ const QStringList INSTRUMENT_PICTURES = {
     "assets/animal_library/mammals/squirrel.png", "assets/animal_library/birds/owl.png"};
 const QStringList TOOL_TEXTS = {"🌱 Морковка", "✿ Цветок", "💧 Полить", "☀ Солнышко", "🧺 Собрать"};
 const QStringList TOOL_NAMES = {"Tool_carrot", "Tool_flower", "Tool_water", "Tool_sun", "Tool_harvest"};
+const QStringList TOOL_PICTURES = {"assets/ui/seed-carrot.png", "assets/ui/seed-flower.png",
+                                   "assets/ui/water.png", "assets/ui/sun.png", "assets/ui/harvest.png"};
+const QString TURN_PICTURE = "assets/ui/turn.png";
 const QStringList TOOL_STATUS = {"Сажаем морковку", "Сажаем цветы", "Поливаем грядку", "Дарим грядке свет",
                                  "Собираем готовый урожай"};
 const QStringList CROP_STATES = {"empty", "sown", "watered", "growing", "ripe", "harvested"};
@@ -347,6 +350,7 @@ void ForestActivityScreen::build_workshop() {
       world_layer, "↻ Повернуть выбранную", TURN_BUTTON_RECT, [this] { turn_board(selected); }, HUD_BUTTON,
       23);
   turn->setObjectName("TurnButton");
+  turn->set_picture(TURN_PICTURE);
 }
 
 void ForestActivityScreen::turn_board(WorkshopBar* board) {
@@ -413,6 +417,8 @@ void ForestActivityScreen::build_orchestra() {
   }
   const QStringList texts = {"▶ Послушать", "Сочинить свою", "▶ Моя мелодия", "Очистить мелодию"};
   const QStringList names = {"ListenButton", "ComposeButton", "OwnMelodyButton", "ClearMelodyButton"};
+  const QStringList pictures = {"assets/ui/melody-listen.png", "assets/ui/melody-compose.png",
+                                "assets/ui/melody-own.png", "assets/ui/melody-clear.png"};
   const std::function<void()> actions[4] = {[this] { play_level_melody(); }, [this] { toggle_compose(); },
                                             [this] { play_own_melody(); }, [this] { clear_own_melody(); }};
   x = ForestUI::BASE.width() / 2 - total / 2;
@@ -421,6 +427,7 @@ void ForestActivityScreen::build_orchestra() {
                                     QRectF(x, ORCHESTRA_BUTTON_TOP, INSTRUMENT_W, ORCHESTRA_BUTTON_H),
                                     actions[k], k == 0 ? PLAY_GREEN : HUD_BUTTON, 26);
     button->setObjectName(names[k]);
+    button->set_picture(pictures[k]);
     if (k == 1) compose_button = button;
     x += INSTRUMENT_W + INSTRUMENT_GAP;
   }
@@ -585,6 +592,7 @@ void ForestActivityScreen::build_garden() {
         world_layer, TOOL_TEXTS[k], QRectF(x, TOOL_TOP, TOOL_W, TOOL_H), [this, k] { select_tool(k); },
         TOOL_CREAM, 27);
     button->setObjectName(TOOL_NAMES[k]);
+    button->set_picture(TOOL_PICTURES[k]);
     tools.append(button);
     x += TOOL_W + TOOL_GAP;
   }

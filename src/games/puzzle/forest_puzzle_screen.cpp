@@ -37,6 +37,8 @@ const QRectF LEVEL_LABEL(280, 22, 884, 40);
 const QRectF TASK_LABEL(280, 64, 884, 58);
 const QRectF PROGRESS_PANEL(1196, 24, 150, 84);
 const QRectF HINT_RECT(1362, 24, 282, 84);
+const QString HINT_PICTURE = "assets/ui/hint.png";
+const QString SORT_PICTURE = "assets/ui/sort.png";
 const QRectF SORT_RECT(1386, 800, 236, 88);
 const QColor HUD_BUTTON("#f4e7b8");
 const QColor MUTED_INK("#4f6f5f");
@@ -148,6 +150,8 @@ void ForestPuzzleScreen::build_hud(QGraphicsObject* hud) {
   sort_button = ForestUI::button(
       hud, "По краям", SORT_RECT, [this] { sort_pieces(); }, HUD_BUTTON, 28);
   sort_button->setObjectName("SortButton");
+  hint_button->set_picture(HINT_PICTURE);
+  sort_button->set_picture(SORT_PICTURE);
 
   tray(hud, LEFT_TRAY, "ДЕТАЛИ", nullptr)->setObjectName("LeftTray");
   tray(hud, RIGHT_TRAY, "ДЕТАЛИ", nullptr)->setObjectName("RightTray");

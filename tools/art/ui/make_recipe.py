@@ -122,6 +122,20 @@ items = [
     item("melody-clear", [svg("wastebasket", [12, 6, 76, 88])]),
 ]
 
+# Hiding places of the search game's covers: as tall as wide, like the animals they hide.
+items += [
+    item("bush", [{"image": "assets/search_covers/bush-berries.png", "box": [12, 0, 76, 56]},
+                  {"image": "assets/search_covers/bush-round.png", "box": [0, 24, 100, 76]}],
+         folder="assets/search_hiding/", long=400),
+    item("stump", [{"image": "assets/search_covers/stump-mossy.png", "box": [0, 0, 100, 96]},
+                   {"image": "assets/search_covers/grass-tuft-wide.png", "box": [0, 72, 100, 28]}],
+         folder="assets/search_hiding/", long=400),
+    item("reeds", [{"shape": "ellipse", "box": [6, 30, 88, 62], "color": "#4f9a45"},
+                   {"image": "assets/search_covers/reeds.png", "box": [0, 0, 100, 84]},
+                   {"image": "assets/search_covers/fern.png", "box": [4, 48, 92, 52]}],
+         folder="assets/search_hiding/", long=400),
+]
+
 # The trail's obstacles: a fallen branch, a bridge with a gap, the plank that mends it.
 items += [
     item("fallen-branch", [
