@@ -11,13 +11,15 @@ packages=(
   libgl1-mesa-dri libgl-dev libegl-dev xvfb xauth
   fonts-noto-core fonts-noto-color-emoji fonts-comfortaa fonts-sil-andika
   speech-dispatcher speech-dispatcher-espeak-ng
+  # the checks of the menu entry and the AppStream data
+  desktop-file-utils appstream
   # the magic camera: camera plug-ins of Qt Multimedia's GStreamer backend, and the desktop face finder
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libopencv-core-dev libopencv-imgproc-dev libopencv-objdetect-dev opencv-data
 )
 # node and npm come with the machine (the regenerating tools check for them).
 if [[ "${1:-}" == "--tools" ]]; then
-  packages+=(librsvg2-bin fluidsynth fluid-soundfont-gm vorbis-tools sox jq)
+  packages+=(python3 librsvg2-bin fluidsynth fluid-soundfont-gm vorbis-tools sox jq)
 fi
 
 missing=()

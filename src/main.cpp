@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QIcon>
 #include <QSaveFile>
 #include <cstdio>
 
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
+#include "engine/resources.h"
 #include "engine/stage_view.h"
 #include "kit/game_font.h"
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("zelvory");
   QApplication::setOrganizationName("zelvory");
+  // The desktop names and pictures the window after the app's menu entry.
+  QGuiApplication::setDesktopFileName("org.zelvory.Zelvory");
+  QApplication::setWindowIcon(QIcon(Resources::path("assets/icons/zelvory-256.png")));
   QApplication::setFont(GameFont::standard(16));
 
   QStringList arguments = QApplication::arguments();

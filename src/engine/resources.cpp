@@ -18,8 +18,18 @@ QString Resources::root() {
 #ifdef Q_OS_ANDROID
   return "assets:";
 #else
-  return QCoreApplication::applicationDirPath();
+  // The binary does not move while it runs: look once, after the application exists.
+  static QString beside_binary;
+  if (beside_binary.isEmpty() && QCoreApplication::instance())
+    beside_binary = root_beside(QCoreApplication::applicationDirPath());
+  return beside_binary;
 #endif
+}
+
+QString Resources::root_beside(const QString& binary_folder) {
+  const QString installed = QDir::cleanPath(binary_folder + "/../share/zelvory");
+  if (QFileInfo(installed + "/data").isDir()) return installed;
+  return binary_folder;
 }
 
 QString Resources::path(const QString& packaged) {
