@@ -18,8 +18,9 @@
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr double MUSIC_RMS_DB = -20.0;
-constexpr double DISCO_RMS_DB = -15.0;
+// Every track, playlist and disco, is mastered to one loudness, so that the volume never jumps
+// from one to the next.
+constexpr double TARGET_LUFS = -16.0;
 
 struct Stem {
   const char* name;
@@ -30,6 +31,21 @@ struct Stem {
 const std::vector<Stem> MUSIC_STEMS = {
     {"tune", {0}}, {"harmony", {1, 2}}, {"chords", {3, 4}}, {"bass", {5}}, {"drums", {9}},
 };
+// Channels of DiscoArranger: 0 lead, 1 its doubling, 2 stabs, 3 pad, 4 bass, 9 drums.
+const std::vector<Stem> DISCO_STEMS = {
+    {"tune", {0}}, {"harmony", {1}}, {"chords", {2, 3}}, {"bass", {4}}, {"drums", {9}},
+};
+
+// Writes the stems of a score, so the renderer can balance its parts; returns their names.
+bool write_stems(const MidiScore& score, const std::vector<Stem>& stems, const std::string& base,
+                 std::string& names) {
+  for (const Stem& stem : stems) {
+    if (!score.has_notes(stem.channels)) continue;
+    if (!score.write(base + "_" + stem.name + ".mid", stem.channels)) return false;
+    names += (names.empty() ? "" : ",") + std::string(stem.name);
+  }
+  return true;
+}
 
 long samples_for(double seconds) { return std::lround(seconds * SAMPLE_RATE); }
 
@@ -53,9 +69,9 @@ int main(int argc, char** argv) {
     name << work << "/song_" << std::setw(2) << std::setfill('0') << n << ".mid";
     return name.str();
   };
-  auto stem_name = [&](int n, const char* stem) {
+  auto stem_base = [&](int n) {
     std::string name = midi_name(n);
-    return name.substr(0, name.size() - 4) + "_" + stem + ".mid";
+    return name.substr(0, name.size() - 4);
   };
 
   for (const TitleEntry& title : SongCatalog::titles()) {
@@ -66,15 +82,10 @@ int main(int argc, char** argv) {
       MidiScore score = arranger.arrange();
       ++id;
       if (!score.write(midi_name(id))) return 1;
-      // Stems, so the renderer can balance tune, harmony, accompaniment, bass and percussion.
       std::string stems;
-      for (const Stem& stem : MUSIC_STEMS) {
-        if (!score.has_notes(stem.channels)) continue;
-        if (!score.write(stem_name(id, stem.name), stem.channels)) return 1;
-        stems += (stems.empty() ? "" : ",") + std::string(stem.name);
-      }
+      if (!write_stems(score, MUSIC_STEMS, stem_base(id), stems)) return 1;
       manifest << id << '\t' << "music" << '\t' << "assets/music/" << arrangement.file << '\t'
-               << samples_for(arranger.seconds()) << '\t' << MUSIC_RMS_DB << '\t' << stems << '\n';
+               << samples_for(arranger.seconds()) << '\t' << TARGET_LUFS << '\t' << stems << '\n';
       std::fprintf(stderr, "%-28s form %-7s %6.2f s\n", arrangement.file.c_str(), arranger.form().c_str(),
                    arranger.seconds());
     }
@@ -88,9 +99,11 @@ int main(int argc, char** argv) {
     MidiScore score = arranger.arrange();
     ++id;
     if (!score.write(midi_name(id))) return 1;
+    std::string stems;
+    if (!write_stems(score, DISCO_STEMS, stem_base(id), stems)) return 1;
     long samples = samples_for(arranger.seconds());
     std::string path = "assets/disco/" + entry.song.file;
-    manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << DISCO_RMS_DB << '\t' << ""
+    manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << TARGET_LUFS << '\t' << stems
              << '\n';
     std::fprintf(stderr, "%-28s %d bars at %d bpm %6.2f s, first downbeat %.4f s\n", entry.song.file.c_str(),
                  arranger.bars(), entry.song.bpm, arranger.seconds(), arranger.beat_offset());

@@ -7,8 +7,8 @@
 // from the analyser's peak in the low band, smoothed with a fast attack and a slow release.
 class DiscoRhythm {
  public:
-  static constexpr double BASS_FLOOR = 0.0025;    // raw bass at or below this is level 0
-  static constexpr double BASS_CEILING = 0.055;   // and at or above this level 1
+  static constexpr double BASS_FLOOR = 0.0011;    // raw bass at or below this is level 0
+  static constexpr double BASS_CEILING = 0.024;   // and at or above this level 1
   static constexpr double BASS_ATTACK = 20.0;     // per second, while rising
   static constexpr double BASS_RELEASE = 4.2;     // per second, while falling
   static constexpr double REST_BASS_FALL = 5.0;   // per second, while not dancing
