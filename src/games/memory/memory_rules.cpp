@@ -118,7 +118,9 @@ QString MemoryRules::winner_text() const {
 }
 
 QString MemoryRules::completion_body() const {
-  if (scores.size() <= 1) return QString("Ты нашёл %1 лесных друзей!").arg(pairs_accusative(found));
+  if (scores.size() <= 1)
+    return QString("Молодец! Все пары найдены: %1 лесных друзей.")
+        .arg(russian_count(found, "пара", "пары", "пар"));
   QStringList entries;
   for (int k = 0; k < scores.size(); ++k) entries.append(QString("Игрок %1 — %2").arg(k + 1).arg(scores[k]));
   return "Счёт: " + entries.join(", ") + ".  " + winner_text();

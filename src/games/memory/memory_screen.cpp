@@ -69,7 +69,7 @@ struct ModeChoice {
 const QList<ModeChoice>& mode_choices() {
   static const QList<ModeChoice> choices{
       {"solo",
-       "Играть самому",
+       "Играть в одиночку",
        "Небольшая колода",
        QColor("#d6eab4"),
        {"assets/animal_library/mammals/fox.png"}},
