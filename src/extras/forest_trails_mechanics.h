@@ -59,7 +59,7 @@ class ForestTrailsMechanics : public ActivityMechanics {
   static inline const QString BRIDGE_PICTURE = "assets/trails/broken-bridge.png";
   static inline const QString PLANK_PICTURE = "assets/trails/plank.png";
   static inline const QString SIDE_TEXT = "↪";
-  static inline const QString BRANCH_CLEARED = "Ты убрал ветку. Дорожка открыта!";
+  static inline const QString BRANCH_CLEARED = "Ветка убрана! Дорожка открыта!";
   static inline const QString BRIDGE_MENDED = "Мост починен. Можно идти!";
   static inline const QString GATE_LINE = "Помоги открыть дорожку: убери ветку или принеси доску";
   static inline const QString DETOUR_LINE = "Проверим боковую дорожку и вернёмся к домику.";
