@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -130,6 +131,50 @@ class TestMagicCameraEndToEnd : public QObject {
     const double y = screen->mask_item(0)->pos().y() / area().height();
     QVERIFY2(y > FACE.y() && y < FACE.y() + FACE.height() * 0.6, qPrintable(QString::number(y)));
 #endif
+  }
+
+  // Files that are no picture or video this machine can play, each as the camera: the
+  // start ends within five seconds with the enable button back, whatever the player says.
+  void a_broken_camera_file_never_leaves_the_camera_starting_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("may_play");
+    QTest::newRow("a text file named .jpg") << "text.jpg" << false;
+    QTest::newRow("an empty .jpg") << "empty.jpg" << false;
+    QTest::newRow("an empty .mp4") << "empty.mp4" << false;
+    QTest::newRow("an empty .webm") << "empty.webm" << false;
+    QTest::newRow("random bytes as .webm") << "random.webm" << false;
+    QTest::newRow("random bytes as .mp4") << "random.mp4" << false;
+    QTest::newRow("a truncated .mp4") << "truncated.mp4" << false;
+    // The first frames of a cut video may still show; then the camera runs.
+    QTest::newRow("a truncated .webm") << "truncated.webm" << true;
+    // Plays only where an H.264 decoder is installed.
+    QTest::newRow("H.264") << "h264.mp4" << true;
+  }
+  void a_broken_camera_file_never_leaves_the_camera_starting() {
+    QFETCH(QString, file);
+    QFETCH(bool, may_play);
+    TestApp test(
+        {"--camera-file=" + QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/broken/") + file});
+    test.show("scenes/magic_camera");
+    auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
+    QVERIFY(test.press("EnableCamera"));
+    using State = MagicCameraScreen::CameraState;
+    // In app time and in real time alike, since the player works on its own.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 100 && screen->camera_state() == State::Starting; ++i) {
+      test.advance(0.05);
+      QTest::qWait(30);
+    }
+    QVERIFY2(clock.elapsed() < 5000 || screen->camera_state() != State::Starting, "still starting");
+    if (screen->camera_active()) {
+      QVERIFY2(may_play, "a broken file showed a picture");
+      return;
+    }
+    QCOMPARE(screen->camera_state(), State::Off);
+    QVERIFY(test.control("EnableCamera"));
+    QVERIFY(!screen->camera_message().isEmpty());
+    QVERIFY(screen->camera_message() != "Запускаю камеру…");
   }
 
   void a_child_opens_the_camera_from_the_hub_takes_a_photo_and_goes_back() {

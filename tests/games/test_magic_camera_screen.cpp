@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +31,17 @@ class FakeCamera : public CameraSource {
     opened_format = format;
     return !refuse;
   }
-  void start() override { running = true; }
+  void start() override {
+    running = true;
+    rearm_failure();
+  }
   void stop() override { running = false; }
   void send_frame(const QColor& colour = QColor("#806040")) {
     QImage frame(640, 480, QImage::Format_RGB32);
     frame.fill(colour);
     deliver(frame);
   }
+  void break_down(const QString& reason) { report_failure(reason); }
   void plug_in(const CameraDevice& device) {
     cameras << device;
     notify_devices_changed();
@@ -225,6 +230,51 @@ class TestMagicCameraScreen : public QObject {
     QVERIFY(rig.test->control("EnableCamera"));  // enabled again: try once more
     QVERIFY(rig.test->control("CameraPlaceholder"));
     QCOMPARE(rig.voice_heard(MagicCameraScreen::ADULT_NEEDED), adult);
+  }
+
+  void a_camera_that_breaks_or_stays_dark_ends_the_start_data() {
+    QTest::addColumn<bool>("first_frame");
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<double>("wait");
+    QTest::newRow("an error while starting") << false << true << 0.05;
+    QTest::newRow("an error while showing") << true << true << 0.05;
+    QTest::newRow("no first frame in time") << false << false << MagicCameraScreen::START_TIMEOUT + 0.1;
+  }
+  void a_camera_that_breaks_or_stays_dark_ends_the_start() {
+    QFETCH(bool, first_frame);
+    QFETCH(bool, report);
+    QFETCH(double, wait);
+    CameraRig rig({camera("front", true)});
+    QVERIFY(rig.test->press("EnableCamera"));
+    rig.test->advance(0.05);
+    if (first_frame) {
+      rig.fake_camera->send_frame();
+      rig.test->advance(0.05);
+      QVERIFY(rig.screen->camera_active());
+    }
+    // Just short of the timeout nothing is given up yet.
+    if (!report) {
+      rig.test->advance(MagicCameraScreen::START_TIMEOUT - 0.3);
+      QCOMPARE(rig.screen->camera_state(), MagicCameraScreen::CameraState::Starting);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Magic camera: "));
+    if (report) rig.fake_camera->break_down("unplugged");
+    rig.test->advance(wait);
+    QCOMPARE(rig.screen->camera_state(), MagicCameraScreen::CameraState::Off);
+    QVERIFY(!rig.fake_camera->running);
+    QCOMPARE(rig.screen->camera_message(), MagicCameraScreen::NOT_RESPONDING);
+    QVERIFY(rig.test->control("CameraPlaceholder"));
+    QVERIFY(rig.test->control("EnableCamera"));
+    QVERIFY(!rig.test->control("TakePhoto"));
+    QVERIFY(!rig.screen->mask_item(0)->isVisible());
+    QVERIFY(rig.voice_heard(MagicCameraScreen::ADULT_NEEDED));
+    // A second report of the broken run changes nothing; the grown-up can try again.
+    rig.fake_camera->break_down("again");
+    QVERIFY(rig.test->press("EnableCamera"));
+    rig.test->advance(0.05);
+    rig.fake_camera->send_frame();
+    rig.test->advance(0.05);
+    QVERIFY(rig.screen->camera_active());
   }
 
   void a_camera_plugged_in_later_is_found() {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDebug>
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <algorithm>
@@ -114,6 +115,7 @@ void MagicCameraScreen::ready() {
   });
   connect(camera.get(), &CameraSource::frame_arrived, this, &MagicCameraScreen::show_frame);
   connect(camera.get(), &CameraSource::format_changed, this, &MagicCameraScreen::show_frame);
+  connect(camera.get(), &CameraSource::failed, this, &MagicCameraScreen::camera_broke);
 
   turn_camera_off();
   counter->set_text(t("📷  Снимков: %1", "📷  Photos: %1").arg(photos));
@@ -363,6 +365,15 @@ void MagicCameraScreen::turn_camera_on() {
 }
 
 void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
+  if (state == CameraState::Active) {
+    // The picture goes with the camera; the masks go back to the waiting screen's.
+    face_tracker.clear();
+    frame_aspect = 0;
+    view->clear_frame();
+    layout(window_size());
+    photo_button->set_disabled(true);
+    set_status(t("Камера выключена", "Camera is off"));
+  }
   state = CameraState::Off;
   if (camera) camera->stop();
   chosen = false;
@@ -370,6 +381,12 @@ void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
   enable_button->set_disabled(false);
   set_message(text);
   if (ask_adult) app().voice().say(this, ADULT_NEEDED);
+}
+
+void MagicCameraScreen::camera_broke(const QString& reason) {
+  if (state != CameraState::Starting && state != CameraState::Active) return;
+  qWarning().noquote() << "Magic camera:" << reason;
+  camera_failed(t(NOT_RESPONDING, NOT_RESPONDING_ENGLISH), true);
 }
 
 void MagicCameraScreen::choose_camera() {
@@ -399,6 +416,7 @@ void MagicCameraScreen::choose_camera() {
   mirror = device.front;
   update_display();
   state = CameraState::Starting;
+  since_start = 0;
   set_message(t("Запускаю камеру…", "Starting the camera…"));
   camera->start();
 }
@@ -514,6 +532,8 @@ void MagicCameraScreen::place(int slot, const CameraFace& face, bool show_mask, 
 
 void MagicCameraScreen::process(double dt) {
   if (camera) camera->advance(dt);
+  if (state == CameraState::Starting && (since_start += dt) >= START_TIMEOUT)
+    camera_broke(QStringLiteral("no picture came within %1 s").arg(START_TIMEOUT));
   for (auto& effect : effects)
     if (effect) effect->advance_time(dt);
   if (!view || view->size().width() <= 1 || !root || !root->isVisible()) return;
