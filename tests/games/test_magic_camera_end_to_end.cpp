@@ -83,11 +83,11 @@ class TestMagicCameraEndToEnd : public QObject {
     QVERIFY(screen->bridge());
     QVERIFY(test.press("EnableCamera"));
     // The finder works on its own thread: step the app until its answer is in.
-    for (int i = 0; i < 200 && screen->faces().tracked().isEmpty(); ++i) {
+    for (int i = 0; i < 200 && screen->faces().count() == 0; ++i) {
       test.advance(0.05);
       QTest::qWait(10);
     }
-    QCOMPARE(screen->faces().tracked().size(), 1);
+    QCOMPARE(screen->faces().count(), 1);
     QCOMPARE(screen->status_text(), QString("Найдено лиц: 1 · маски следуют за вами"));
     test.advance(0.3);
     const QSizeF area = qobject_cast<MagicCameraView*>(screen->camera_stage())->size();
@@ -120,7 +120,7 @@ class TestMagicCameraEndToEnd : public QObject {
     for (int i = 0; i < 400 && seen.size() < 3; ++i) {
       test.advance(0.05);
       QTest::qWait(15);
-      if (!screen->camera_active() || screen->faces().tracked().isEmpty()) continue;
+      if (!screen->camera_active() || screen->faces().count() == 0) continue;
       const QString side = mask_x() < 0.34 ? "left" : mask_x() > 0.58 ? "right" : "";
       if (!side.isEmpty() && (seen.isEmpty() || seen.last() != side)) seen << side;
       // While a face is tracked the mask sits on it, never at the fallback point.

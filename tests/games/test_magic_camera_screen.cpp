@@ -62,6 +62,11 @@ class FakeBridge : public MagicCameraBridge {
     mirrored_flags << mirrored;
   }
   void answer(const QString& payload) { emit faces_detected(payload); }
+  // A face wears a mask once it has been found twice.
+  void answer_twice(const QString& payload) {
+    answer(payload);
+    answer(payload);
+  }
   QList<QByteArray> frames;
   QList<bool> mirrored_flags;
 };
@@ -374,6 +379,10 @@ class TestMagicCameraScreen : public QObject {
     rig.start_camera();
     rig.fake_bridge->answer(TWO_FACES);
     rig.test->advance(0.05);
+    // Found once: not yet a face of its own.
+    QVERIFY(!rig.screen->mask_item(1)->isVisible());
+    rig.fake_bridge->answer(TWO_FACES);
+    rig.test->advance(0.05);
     QCOMPARE(rig.screen->status_text(), QString("Найдено лиц: 2 · маски следуют за вами"));
     for (int slot : {0, 1}) {
       QVERIFY(rig.screen->mask_item(slot)->isVisible());
@@ -386,34 +395,42 @@ class TestMagicCameraScreen : public QObject {
     rig.test->press("Effect_hearts");
     rig.test->advance(0.05);
     QVERIFY(rig.screen->effect_item(0)->isVisible() && rig.screen->effect_item(1)->isVisible());
+    // The second child steps away: a missed find or two keep the mask, a second without
+    // one hides it.
     rig.fake_bridge->answer(ONE_FACE);
-    rig.test->advance(1.0 / 60);
+    rig.test->advance(0.5);
+    QVERIFY(rig.screen->mask_item(1)->isVisible());
+    for (int i = 0; i < 3; ++i) {
+      rig.fake_bridge->answer(ONE_FACE);
+      rig.test->advance(0.24);
+    }
     QVERIFY(!rig.screen->mask_item(1)->isVisible());
     QVERIFY(!rig.screen->effect_item(1)->isVisible());
+    QVERIFY(rig.screen->mask_item(0)->isVisible());
     QCOMPARE(rig.screen->status_text(), QString("Найдено лиц: 1 · маски следуют за вами"));
   }
 
   void faces_without_an_answer_for_a_second_give_way_to_the_fallback() {
     CameraRig rig;
     rig.start_camera();
-    rig.fake_bridge->answer(ONE_FACE);
+    rig.fake_bridge->answer_twice(ONE_FACE);
     rig.test->advance(0.9);
     QVERIFY(near(rig.mask_centre(0).x(), 0.3, 1e-3));
     rig.test->advance(0.2);
-    QVERIFY(rig.screen->faces().tracked().isEmpty());
+    QCOMPARE(rig.screen->faces().count(), 0);
     QCOMPARE(rig.screen->status_text(), QString("Коснись лица на экране, чтобы передвинуть маску"));
     QVERIFY(near(rig.mask_centre(0).x(), 0.5, 1e-3));
     // Malformed answers change nothing.
     rig.fake_bridge->answer("[1, 2]");
     rig.fake_bridge->answer(R"({"faces": "many"})");
     rig.test->advance(0.05);
-    QVERIFY(rig.screen->faces().tracked().isEmpty());
+    QCOMPARE(rig.screen->faces().count(), 0);
   }
 
   void no_mask_hides_the_masks_but_keeps_the_effects() {
     CameraRig rig;
     rig.start_camera();
-    rig.fake_bridge->answer(TWO_FACES);
+    rig.fake_bridge->answer_twice(TWO_FACES);
     rig.screen->select_effect("bubbles");  // far along its row, out of sight
     QVERIFY(rig.test->press("Mask_none"));
     rig.test->advance(0.1);

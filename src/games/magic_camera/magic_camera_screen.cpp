@@ -492,7 +492,7 @@ void MagicCameraScreen::show_face_status(int count) {
 void MagicCameraScreen::on_faces(const QString& payload) {
   if (!camera_active()) return;
   if (!face_tracker.take_answer(payload, app().loop().time() * 1000.0)) return;
-  show_face_status(int(face_tracker.tracked().size()));
+  show_face_status(face_tracker.count());
 }
 
 void MagicCameraScreen::send_detection_frame() {
@@ -548,8 +548,8 @@ void MagicCameraScreen::process(double dt) {
     if (plugin) send_detection_frame();
   }
   const double now_ms = app().loop().time() * 1000.0;
-  if (face_tracker.drop_if_lost(now_ms)) show_face_status(0);
-  if (face_tracker.tracked().isEmpty()) {
+  if (face_tracker.drop_if_lost(now_ms)) show_face_status(face_tracker.count());
+  if (face_tracker.count() == 0) {
     hide_slot(1);
     CameraFace face{fallback.x(), fallback.y(), FALLBACK_WIDTH, FALLBACK_HEIGHT, 0.0, true};
     place(0, face, true, WOBBLE * std::sin(now_ms / WOBBLE_MS));
