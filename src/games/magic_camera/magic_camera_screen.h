@@ -114,6 +114,7 @@ class MagicCameraScreen : public Screen {
   void show_frame();
   void update_display();
   void set_status(const QString& text);
+  void fit_status();
   void set_message(const QString& text);
   void show_face_status(int count);
   void on_faces(const QString& payload);
