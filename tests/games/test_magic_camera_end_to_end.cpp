@@ -7,10 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app_process.h"
+#include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "games/magic_camera/magic_camera_screen.h"
 #include "games/magic_camera/magic_camera_view.h"
@@ -69,6 +72,83 @@ class TestMagicCameraEndToEnd : public QObject {
     blank.save(&out, "JPEG", 58);
     QCOMPARE(detector.detect(empty, false), QString(R"({"faces":[]})"));
     QCOMPARE(detector.detect("not a picture", false), QString(R"({"faces":[]})"));
+#endif
+  }
+
+  // The portrait as the camera would send it: turned about its face, or shrunk on a grey
+  // wall so the face is `face_pixels` wide in the 320 x 240 frame.
+  void the_finder_finds_small_and_tilted_faces_data() {
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<double>("face_pixels");
+    QTest::newRow("tilted 30 degrees left") << -30.0 << 0.0;
+    QTest::newRow("tilted 30 degrees right") << 30.0 << 0.0;
+    QTest::newRow("a face 40 pixels wide") << 0.0 << 40.0;
+  }
+  void the_finder_finds_small_and_tilted_faces() {
+#ifndef ZELVORY_HAS_OPENCV_DNN
+    QSKIP("built without OpenCV's DNN module: the cascades find upright faces only");
+#else
+    QFETCH(double, degrees);
+    QFETCH(double, face_pixels);
+    DesktopFaceFinder::Detector detector;
+    QVERIFY(detector.uses_network());
+    const QImage portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB32);
+    QImage frame(320, 240, QImage::Format_RGB32);
+    frame.fill(QColor(120, 120, 120));
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPointF face = QPointF(FACE.center().x() * 320, FACE.center().y() * 240);
+    if (face_pixels > 0) {
+      // Shrunk about the middle of the frame.
+      const double shrink = face_pixels / (FACE.width() * 320);
+      const QRectF at(160 - 160 * shrink, 120 - 120 * shrink, 320 * shrink, 240 * shrink);
+      painter.drawImage(at, portrait);
+      face = at.topLeft() + face * shrink;
+    } else {
+      painter.translate(face);
+      painter.rotate(degrees);
+      painter.translate(-face);
+      painter.drawImage(QRectF(0, 0, 320, 240), portrait);
+    }
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    frame.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "JPEG", 58);
+    const QJsonArray faces =
+        QJsonDocument::fromJson(detector.detect(jpeg, false).toUtf8()).object().value("faces").toArray();
+    QCOMPARE(faces.size(), 1);
+    const QJsonObject found = faces.first().toObject();
+    const QPointF centre(found.value("x").toDouble() * 320, found.value("y").toDouble() * 240);
+    const double width = face_pixels > 0 ? face_pixels : FACE.width() * 320;
+    QVERIFY2(QLineF(centre, face).length() < width * 0.4,
+             qPrintable(QString("%1 %2").arg(centre.x()).arg(centre.y())));
+    QVERIFY(found.value("width").toDouble() * 320 > width * 0.6);
+    QVERIFY(found.value("width").toDouble() * 320 < width * 1.6);
+    // The roll follows the tilt, positive turning clockwise.
+    QVERIFY2(std::abs(found.value("roll").toDouble() - degrees * M_PI / 180) < 0.2,
+             qPrintable(QString::number(found.value("roll").toDouble())));
+#endif
+  }
+
+  void without_the_packaged_model_the_cascades_find_faces() {
+#ifndef ZELVORY_HAS_OPENCV
+    QSKIP("built without OpenCV");
+#else
+    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
+    QTemporaryDir empty;
+    Resources::set_root(empty.path());
+    DesktopFaceFinder::Detector detector;
+    Resources::set_root(QString());
+    QVERIFY(detector.loaded());
+    QVERIFY(!detector.uses_network());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(PORTRAIT).convertToFormat(QImage::Format_Grayscale8).scaled(320, 240).save(&buffer, "JPEG", 58);
+    const QJsonArray faces =
+        QJsonDocument::fromJson(detector.detect(jpeg, false).toUtf8()).object().value("faces").toArray();
+    QCOMPARE(faces.size(), 1);
 #endif
   }
 
