@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 
 #include "app_process.h"
 #include "engine/resources.h"
@@ -29,8 +30,12 @@ const QString PORTRAIT = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camer
 // Where the face of the portrait is, as fractions of the picture (measured by eye on the
 // fixture: forehead to chin, ear to ear).
 const QRectF FACE(0.30, 0.08, 0.26, 0.38);
-// The portrait moving across a wider picture (made from the portrait with ffmpeg).
+// Two faces before a painting that the cascades take for faces, four seconds looping: the
+// portrait's face grows while the other shrinks and back, each swaying a little sideways
+// (made with ffmpeg from the portrait, a public-domain photograph and a public-domain
+// painting). Where each face's eyes can be, as fractions of the picture.
 const QString MOVING_FACE = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/moving_face.webm");
+const std::array<QRectF, 2> MOVING_FACES = {QRectF(0.36, 0.36, 0.2, 0.2), QRectF(0.71, 0.36, 0.18, 0.2)};
 }  // namespace
 
 class TestMagicCameraEndToEnd : public QObject {
@@ -180,36 +185,44 @@ class TestMagicCameraEndToEnd : public QObject {
 #endif
   }
 
-  void the_mask_follows_a_face_moving_through_a_video() {
+  void each_mask_stays_on_its_own_face_through_a_video() {
 #ifndef ZELVORY_HAS_OPENCV
     QSKIP("built without OpenCV: the touch fallback stands in");
 #else
-    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
-    // Four seconds, looping: the portrait stands on the left, slides right, stands there and
-    // slides back. The face's centre is at x 0.24 of the picture on the left, 0.68 on the right.
+    if (!DesktopFaceFinder::available()) QSKIP("no face finder is installed");
     TestApp test({"--camera-file=" + MOVING_FACE});
     test.show("scenes/magic_camera");
     auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
     QVERIFY(screen->bridge());
     QVERIFY(test.press("EnableCamera"));
     auto area = [screen] { return qobject_cast<MagicCameraView*>(screen->camera_stage())->size(); };
-    auto mask_x = [&] { return screen->mask_item(0)->pos().x() / area().width(); };
-    // The video plays in real time and the finder answers from its thread: step the app
-    // until the mask has been seen at each end, in the order the face gets there.
-    QStringList seen;
-    for (int i = 0; i < 400 && seen.size() < 3; ++i) {
+    // The video plays in real time and the finder answers from its thread: step the app for
+    // two loops of the video and look where each mask is.
+    std::array<int, 2> face_of{-1, -1};
+    int both = 0;
+    for (int i = 0; i < 240; ++i) {
       test.advance(0.05);
-      QTest::qWait(15);
+      QTest::qWait(25);
       if (!screen->camera_active() || screen->faces().count() == 0) continue;
-      const QString side = mask_x() < 0.34 ? "left" : mask_x() > 0.58 ? "right" : "";
-      if (!side.isEmpty() && (seen.isEmpty() || seen.last() != side)) seen << side;
-      // While a face is tracked the mask sits on it, never at the fallback point.
-      QVERIFY(screen->mask_item(0)->isVisible());
+      int shown = 0;
+      for (int slot = 0; slot < 2; ++slot) {
+        Picture* mask = screen->mask_item(slot);
+        if (!mask->isVisible()) continue;
+        ++shown;
+        const QPointF at(mask->pos().x() / area().width(), mask->pos().y() / area().height());
+        // Only ever on one of the two faces, at the eyes, never on the painting behind them.
+        int face = -1;
+        for (int k = 0; k < 2; ++k)
+          if (MOVING_FACES[size_t(k)].contains(at)) face = k;
+        QVERIFY2(face >= 0, qPrintable(QString("mask %1 at %2 %3").arg(slot).arg(at.x()).arg(at.y())));
+        // And always the same face: the masks never swap, though the faces' sizes cross.
+        if (face_of[size_t(slot)] < 0) face_of[size_t(slot)] = face;
+        QCOMPARE(face, face_of[size_t(slot)]);
+      }
+      if (shown == 2) ++both;
     }
-    QVERIFY2(seen.size() >= 3, qPrintable(seen.join(' ')));
-    // The glasses sit at the eyes' height all the way (the face moves only sideways).
-    const double y = screen->mask_item(0)->pos().y() / area().height();
-    QVERIFY2(y > FACE.y() && y < FACE.y() + FACE.height() * 0.6, qPrintable(QString::number(y)));
+    QVERIFY2(both > 60, qPrintable(QString::number(both)));
+    QVERIFY(face_of[0] != face_of[1]);
 #endif
   }
 
