@@ -234,10 +234,20 @@ std::vector<MagicCameraMechanics::Arrangement> MagicCameraMechanics::arrangement
   return choices;
 }
 
-QList<QRectF> MagicCameraMechanics::face_areas() const {
-  // Each face with what its mask may cover: ears and hats above it, a wide mask beside it.
+QList<QRectF> MagicCameraMechanics::kept_clear() const {
   auto* area = qobject_cast<MagicCameraView*>(camera->camera_stage());
   const QSizeF size = area ? area->size() : QSizeF(1, 1);
+  // Before the picture runs there is no face, only the placeholder with its enable button.
+  if (!camera->camera_active()) {
+    QList<QRectF> waiting;
+    if (area)
+      for (QGraphicsItem* item : area->childItems())
+        if (auto* object = item->toGraphicsObject();
+            object && object->objectName() == "CameraPlaceholder" && object->isVisible())
+          waiting << object->mapRectToParent(object->boundingRect());
+    return waiting;
+  }
+  // Each face with what its mask may cover: ears and hats above it, a wide mask beside it.
   const auto box = [&](double x, double y, double w, double h) {
     return QRectF((x - FACE_REACH_SIDE * w) * size.width(), (y - FACE_REACH_UP * h) * size.height(),
                   2 * FACE_REACH_SIDE * w * size.width(), (FACE_REACH_UP + 0.5) * h * size.height());
@@ -256,7 +266,7 @@ QList<QRectF> MagicCameraMechanics::face_areas() const {
 
 double MagicCameraMechanics::covered(const Arrangement& choice) const {
   double total = 0;
-  for (const QRectF& face : face_areas())
+  for (const QRectF& face : kept_clear())
     for (const QRectF& rect : {choice.panel, choice.task_button, choice.frame_button}) {
       const QRectF shared = face & rect;
       total += shared.width() * shared.height();

@@ -78,9 +78,10 @@ class MagicCameraMechanics : public ActivityMechanics {
     QRectF panel, task_button, frame_button;
   };
   std::vector<Arrangement> arrangements(const QSizeF& size) const;
-  // The faces (or the touch point) with the room their masks take, in the area's units.
-  QList<QRectF> face_areas() const;
-  // How much of the faces an arrangement covers, in square units.
+  // What the help keeps off on the picture, in the area's units: the faces (or the touch
+  // point) with the room their masks take, or the placeholder before the camera runs.
+  QList<QRectF> kept_clear() const;
+  // How much of it an arrangement covers, in square units.
   double covered(const Arrangement& choice) const;
   void arrange(const Arrangement& choice);
   void show_task();
