@@ -266,11 +266,17 @@ QList<QRectF> MagicCameraMechanics::kept_clear() const {
 
 double MagicCameraMechanics::covered(const Arrangement& choice) const {
   double total = 0;
-  for (const QRectF& face : kept_clear())
+  const auto add = [&](const QRectF& kept, double weight) {
     for (const QRectF& rect : {choice.panel, choice.task_button, choice.frame_button}) {
-      const QRectF shared = face & rect;
-      total += shared.width() * shared.height();
+      const QRectF shared = kept & rect;
+      total += weight * shared.width() * shared.height();
     }
+  };
+  for (const QRectF& face : kept_clear()) add(face, 1.0);
+  // The frame's corner pictures matter less than a face, but a place that leaves them
+  // showing is better.
+  for (const auto& corner : corners)
+    if (corner) add(corner->mapRectToItem(layer, corner->rect()), CORNER_WEIGHT);
   return total;
 }
 
@@ -324,6 +330,7 @@ void MagicCameraMechanics::toggle_frame() {
   if (frame) {
     delete frame.data();
     page_number = 0;
+    if (inside) layout();
     frame_button->setProperty("state", "");
     return;
   }
@@ -353,4 +360,5 @@ void MagicCameraMechanics::toggle_frame() {
   page_number = number;
   frame_button->setProperty("state", "selected");
   layout_frame();
+  if (inside) layout();
 }

@@ -42,6 +42,8 @@ class MagicCameraMechanics : public ActivityMechanics {
   // On the picture, the help moves when another place covers less than this share of what
   // it covers now.
   static constexpr double MOVE_WHEN_COVERING = 0.5;
+  // How much a square unit of the frame's corner pictures counts against one of a face.
+  static constexpr double CORNER_WEIGHT = 0.3;
   static constexpr QSizeF BUTTON_SIZE{190, 64};
   static constexpr double GAP = 12;
   static inline const QString FRAME_COLOR = "#e6abce";
