@@ -186,10 +186,10 @@ class TestMagicCameraEndToEnd : public QObject {
   }
 
   void each_mask_stays_on_its_own_face_through_a_video() {
-#ifndef ZELVORY_HAS_OPENCV
-    QSKIP("built without OpenCV: the touch fallback stands in");
+#ifndef ZELVORY_HAS_OPENCV_DNN
+    QSKIP("built without OpenCV's DNN module: the cascades take the painting for faces");
 #else
-    if (!DesktopFaceFinder::available()) QSKIP("no face finder is installed");
+    QVERIFY2(DesktopFaceFinder::Detector().uses_network(), "the packaged face network does not load");
     TestApp test({"--camera-file=" + MOVING_FACE});
     test.show("scenes/magic_camera");
     auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
