@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream
   # the magic camera: camera plug-ins of Qt Multimedia's GStreamer backend, and the desktop face finder
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libopencv-core-dev libopencv-imgproc-dev libopencv-objdetect-dev opencv-data
+  libopencv-core-dev libopencv-imgproc-dev libopencv-objdetect-dev libopencv-dnn-dev opencv-data
 )
 # node and npm come with the machine (the regenerating tools check for them).
 if [[ "${1:-}" == "--tools" ]]; then

@@ -1,16 +1,20 @@
 #include "extras/magic_camera_mechanics.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QJsonArray>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/app.h"
 #include "engine/json_file.h"
 #include "engine/stage_view.h"
 #include "extras/forest_activity_extras.h"
 #include "games/coloring/coloring_artwork.h"
+#include "games/magic_camera/magic_camera_faces.h"
 #include "games/magic_camera/magic_camera_screen.h"
 #include "games/magic_camera/magic_camera_view.h"
 #include "kit/button.h"
@@ -64,8 +68,8 @@ constexpr double LAYER_Z = 4;
 MagicCameraMechanics::MagicCameraMechanics(ForestActivityExtras& owner) : ActivityMechanics(owner) {}
 
 MagicCameraMechanics::~MagicCameraMechanics() {
-  // The controls stand on the host's camera area (the buttons may stand beside it), not in
-  // the extension's own layer.
+  // The help may stand beside the camera area, outside the extension's own layer.
+  delete task_panel.data();
   delete task_button.data();
   delete frame_button.data();
   delete layer.data();
@@ -101,70 +105,214 @@ void MagicCameraMechanics::build() {
     help->setProperty("group", MagicCameraScreen::CAMERA_HELP_GROUP);
     camera->add_camera_help(help);
   }
-  QObject::connect(area, &MagicCameraView::size_changed, layer, [this] { layout(); });
+  QObject::connect(area, &MagicCameraView::size_changed, layer, [this] {
+    layout();
+    layout_frame();
+  });
   // The area may move without changing its size; the screen lays itself out first.
   QObject::connect(extras.app().view(), &StageView::window_resized, layer, [this] { layout(); });
   show_task();
   layout();
 }
 
+double MagicCameraMechanics::task_height(double width) const {
+  if (!task_label) return TASK_PANEL.height();
+  const QFontMetricsF metrics(task_label->font());
+  const QRectF text = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * TASK_PADDING), 1e4),
+                                           Qt::AlignCenter | Qt::TextWordWrap, task_label->text());
+  return std::max(TASK_PANEL.height(), std::ceil(text.height()) + 2 * TASK_PADDING);
+}
+
+void MagicCameraMechanics::step(double) {
+  // Only while the help stands on the picture: it moves off a face that comes under it, to
+  // where it covers clearly less.
+  if (!inside) return;
+  auto* area = qobject_cast<MagicCameraView*>(camera->camera_stage());
+  if (!area) return;
+  const double now = covered(shown);
+  if (now <= 0) return;
+  for (const Arrangement& choice : arrangements(area->size()))
+    if (covered(choice) < now * MOVE_WHEN_COVERING) {
+      layout();
+      return;
+    }
+}
+
 void MagicCameraMechanics::layout() {
   auto* area = camera ? qobject_cast<MagicCameraView*>(camera->camera_stage()) : nullptr;
   if (!area || !layer) return;
   const QSizeF size = area->size();
-  // The task keeps inside a narrow area; its words wrap.
-  QRectF task_rect = TASK_PANEL;
-  task_rect.setWidth(std::min(TASK_PANEL.width(), size.width() - 2 * TASK_PANEL.left()));
-  task_panel->set_rect(task_rect);
-  task_label->set_rect(task_rect);
-
-  // The buttons stand one above the other at the right edge, under the frame's corner
-  // picture, when the area is wide and tall enough; else beside the area where the stage has
-  // room, so they never cover a face; else under the task.
-  const double beside = TASK_PANEL.right() + GAP + BUTTON_SIZE.width() + TASK_PANEL.left();
-  const double top = FRAME_BORDER + CORNER_PICTURE + GAP;
-  const double tall = top + 2 * BUTTON_SIZE.height() + GAP + GAP + CORNER_PICTURE + FRAME_BORDER;
-  // The camera's stage is the window: the room beside the area is the scene's.
-  QGraphicsItem* outside = extras.root();
-  const QRectF on_stage = outside ? outside->mapRectFromItem(area, QRectF(QPointF(0, 0), size)) : QRectF();
-  const double window_right =
-      outside ? outside->mapFromScene(camera->scene()->sceneRect().topRight()).x() : 0.0;
-  const bool room_beside = outside && window_right - on_stage.right() >= BUTTON_SIZE.width() + 2 * GAP;
-  const auto place = [](Button* button, QGraphicsItem* parent, const QPointF& at) {
-    button->setParentItem(parent);
-    button->setPos(at);
+  const auto place = [](QGraphicsObject* item, QGraphicsItem* parent, const QPointF& at) {
+    item->setParentItem(parent);
+    item->setPos(at);
   };
-  if (size.width() >= beside && size.height() >= tall) {
-    const double x = size.width() - TASK_PANEL.left() - BUTTON_SIZE.width();
-    place(task_button, layer, QPointF(x, top));
-    place(frame_button, layer, QPointF(x, top + BUTTON_SIZE.height() + GAP));
-  } else if (room_beside) {
-    const QPointF at(on_stage.right() + GAP, on_stage.top() + top);
-    place(task_button, outside, at);
-    place(frame_button, outside, at + QPointF(0, BUTTON_SIZE.height() + GAP));
-  } else {
-    // Side by side where the two fit across, else one above the other.
-    const double y = TASK_PANEL.bottom() + GAP;
-    const bool row = size.width() >= 2 * (TASK_PANEL.left() + BUTTON_SIZE.width()) + GAP;
-    place(task_button, layer, QPointF(TASK_PANEL.left(), y));
-    place(frame_button, layer,
-          row ? QPointF(TASK_PANEL.left() + BUTTON_SIZE.width() + GAP, y)
-              : QPointF(TASK_PANEL.left(), y + BUTTON_SIZE.height() + GAP));
+  const auto set_task = [this](double width, double height) {
+    const QRectF rect(0, 0, width, height);
+    task_panel->set_rect(rect);
+    task_label->set_rect(rect.adjusted(TASK_PADDING / 2, 0, -TASK_PADDING / 2, 0));
+  };
+  const double edge = TASK_PANEL.left();
+  const double stack = 2 * BUTTON_SIZE.height() + GAP;
+
+  // Beside the picture where the window has room: the task to its left, the buttons to its
+  // right, or all of it on the one side that has room. The camera's stage is the window, so
+  // the room beside the area is the scene's.
+  QGraphicsItem* outside = extras.root();
+  if (outside && camera->scene()) {
+    const QRectF picture = outside->mapRectFromItem(area, QRectF(QPointF(0, 0), size));
+    const QRectF window = outside->mapRectFromScene(camera->scene()->sceneRect());
+    const double left_room = std::min(TASK_PANEL.width(), picture.left() - window.left() - edge - GAP);
+    const double right_room = std::min(TASK_PANEL.width(), window.right() - picture.right() - edge - GAP);
+    const bool left = left_room >= BUTTON_SIZE.width(), right = right_room >= BUTTON_SIZE.width();
+    if (left && right) {
+      inside = false;
+      set_task(left_room, task_height(left_room));
+      place(task_panel, outside, QPointF(picture.left() - GAP - left_room, picture.top()));
+      place(task_button, outside, QPointF(picture.right() + GAP, picture.top()));
+      place(frame_button, outside,
+            QPointF(picture.right() + GAP, picture.top() + BUTTON_SIZE.height() + GAP));
+      return;
+    }
+    if (left || right) {
+      const double width = left ? left_room : right_room;
+      const double height = task_height(width);
+      if (height + GAP + stack <= picture.height()) {
+        inside = false;
+        const double x = left ? picture.left() - GAP - width : picture.right() + GAP;
+        const double button_x = left ? picture.left() - GAP - BUTTON_SIZE.width() : x;
+        set_task(width, height);
+        place(task_panel, outside, QPointF(x, picture.top()));
+        const double y = picture.top() + height + GAP;
+        place(task_button, outside, QPointF(button_x, y));
+        place(frame_button, outside, QPointF(button_x, y + BUTTON_SIZE.height() + GAP));
+        return;
+      }
+    }
   }
-  if (frame) {
-    static_cast<FrameOutline*>(frame.data())->set_rect(QRectF(QPointF(0, 0), size));
-    const double inset = FRAME_BORDER;
-    const double far_x = size.width() - inset - CORNER_PICTURE,
-                 far_y = size.height() - inset - CORNER_PICTURE;
-    const std::array<QPointF, 4> at = {QPointF(inset, inset), QPointF(far_x, inset), QPointF(inset, far_y),
-                                       QPointF(far_x, far_y)};
-    for (size_t i = 0; i < corners.size(); ++i)
-      if (corners[i]) corners[i]->set_rect(QRectF(at[i], QSizeF(CORNER_PICTURE, CORNER_PICTURE)));
+
+  // No room beside it: on the picture, in the arrangement that covers the faces least.
+  inside = true;
+  const std::vector<Arrangement> choices = arrangements(size);
+  int best = 0;
+  for (int i = 1; i < int(choices.size()); ++i)
+    if (covered(choices[size_t(i)]) < covered(choices[size_t(best)])) best = i;
+  arrange(choices[size_t(best)]);
+}
+
+std::vector<MagicCameraMechanics::Arrangement> MagicCameraMechanics::arrangements(const QSizeF& size) const {
+  const double edge = TASK_PANEL.left();
+  const double across = size.width() - 2 * edge;
+  const double buttons = 2 * BUTTON_SIZE.width() + 2 * GAP;
+  std::vector<Arrangement> choices;
+  // Along the top or the bottom: the buttons beside the task where they fit across, else in
+  // a row under it.
+  const bool one_row = across - buttons >= BUTTON_SIZE.width();
+  const double width = std::min(TASK_PANEL.width(), one_row ? across - buttons : across);
+  const double height = task_height(width);
+  const double band = one_row ? std::max(height, BUTTON_SIZE.height()) : height + GAP + BUTTON_SIZE.height();
+  for (const double top : {edge, size.height() - edge - band}) {
+    Arrangement choice;
+    choice.panel = QRectF(edge, top, width, height);
+    const QPointF first = one_row ? QPointF(edge + width + GAP, top) : QPointF(edge, top + height + GAP);
+    choice.task_button = QRectF(first, BUTTON_SIZE);
+    choice.frame_button = QRectF(first + QPointF(BUTTON_SIZE.width() + GAP, 0), BUTTON_SIZE);
+    choices.push_back(choice);
+  }
+  // Down the two sides, the task on the left and the buttons on the right, at the top or the
+  // bottom: beside a face in the middle.
+  const double side = BUTTON_SIZE.width();
+  const double side_height = task_height(side);
+  const double stack = 2 * BUTTON_SIZE.height() + GAP;
+  if (across >= 2 * side + GAP && std::max(side_height, stack) <= size.height() - 2 * edge)
+    for (const bool low : {false, true}) {
+      Arrangement choice;
+      const double panel_top = low ? size.height() - edge - side_height : edge;
+      const double buttons_top = low ? size.height() - edge - stack : edge;
+      choice.panel = QRectF(edge, panel_top, side, side_height);
+      choice.task_button = QRectF(QPointF(size.width() - edge - side, buttons_top), BUTTON_SIZE);
+      choice.frame_button = choice.task_button.translated(0, BUTTON_SIZE.height() + GAP);
+      choices.push_back(choice);
+    }
+  return choices;
+}
+
+QList<QRectF> MagicCameraMechanics::kept_clear() const {
+  auto* area = qobject_cast<MagicCameraView*>(camera->camera_stage());
+  const QSizeF size = area ? area->size() : QSizeF(1, 1);
+  // Before the picture runs there is no face, only the placeholder with its enable button.
+  if (!camera->camera_active()) {
+    QList<QRectF> waiting;
+    if (area)
+      for (QGraphicsItem* item : area->childItems())
+        if (auto* object = item->toGraphicsObject();
+            object && object->objectName() == "CameraPlaceholder" && object->isVisible())
+          waiting << object->mapRectToParent(object->boundingRect());
+    return waiting;
+  }
+  // Each face with what its mask may cover: ears and hats above it, a wide mask beside it.
+  const auto box = [&](double x, double y, double w, double h) {
+    return QRectF((x - FACE_REACH_SIDE * w) * size.width(), (y - FACE_REACH_UP * h) * size.height(),
+                  2 * FACE_REACH_SIDE * w * size.width(), (FACE_REACH_UP + 0.5) * h * size.height());
+  };
+  QList<QRectF> faces;
+  for (int slot = 0; slot < MagicCameraFaces::SLOTS; ++slot) {
+    const CameraFace& face = camera->faces().shown(slot);
+    if (face.valid) faces << box(face.x, face.y, face.width, face.height);
+  }
+  if (faces.isEmpty()) {
+    const QPointF at = camera->fallback_face();
+    faces << box(at.x(), at.y(), MagicCameraScreen::FALLBACK_WIDTH, MagicCameraScreen::FALLBACK_HEIGHT);
+  }
+  return faces;
+}
+
+double MagicCameraMechanics::covered(const Arrangement& choice) const {
+  double total = 0;
+  const auto add = [&](const QRectF& kept, double weight) {
+    for (const QRectF& rect : {choice.panel, choice.task_button, choice.frame_button}) {
+      const QRectF shared = kept & rect;
+      total += weight * shared.width() * shared.height();
+    }
+  };
+  for (const QRectF& face : kept_clear()) add(face, 1.0);
+  // The frame's corner pictures matter less than a face, but a place that leaves them
+  // showing is better.
+  for (const auto& corner : corners)
+    if (corner) add(corner->mapRectToItem(layer, corner->rect()), CORNER_WEIGHT);
+  return total;
+}
+
+void MagicCameraMechanics::arrange(const Arrangement& choice) {
+  shown = choice;
+  const QRectF local(QPointF(0, 0), choice.panel.size());
+  task_panel->set_rect(local);
+  task_label->set_rect(local.adjusted(TASK_PADDING / 2, 0, -TASK_PADDING / 2, 0));
+  for (auto [item, rect] : {std::pair<QGraphicsObject*, QRectF>{task_panel, choice.panel},
+                            {task_button, choice.task_button},
+                            {frame_button, choice.frame_button}}) {
+    item->setParentItem(layer);
+    item->setPos(rect.topLeft());
   }
 }
 
+void MagicCameraMechanics::layout_frame() {
+  auto* area = camera ? qobject_cast<MagicCameraView*>(camera->camera_stage()) : nullptr;
+  if (!area || !frame) return;
+  const QSizeF size = area->size();
+  static_cast<FrameOutline*>(frame.data())->set_rect(QRectF(QPointF(0, 0), size));
+  const double inset = FRAME_BORDER;
+  const double far_x = size.width() - inset - CORNER_PICTURE, far_y = size.height() - inset - CORNER_PICTURE;
+  const std::array<QPointF, 4> at = {QPointF(inset, inset), QPointF(far_x, inset), QPointF(inset, far_y),
+                                     QPointF(far_x, far_y)};
+  for (size_t i = 0; i < corners.size(); ++i)
+    if (corners[i]) corners[i]->set_rect(QRectF(at[i], QSizeF(CORNER_PICTURE, CORNER_PICTURE)));
+}
+
 void MagicCameraMechanics::show_task() {
-  if (task_label) task_label->set_text(TASKS.at(task));
+  if (!task_label) return;
+  task_label->set_text(TASKS.at(task));
+  // A longer task may need another line.
+  layout();
 }
 
 void MagicCameraMechanics::next_task() {
@@ -184,6 +332,7 @@ void MagicCameraMechanics::toggle_frame() {
   if (frame) {
     delete frame.data();
     page_number = 0;
+    if (inside) layout();
     frame_button->setProperty("state", "");
     return;
   }
@@ -212,5 +361,6 @@ void MagicCameraMechanics::toggle_frame() {
   }
   page_number = number;
   frame_button->setProperty("state", "selected");
-  layout();
+  layout_frame();
+  if (inside) layout();
 }

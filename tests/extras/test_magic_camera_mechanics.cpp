@@ -19,17 +19,19 @@ namespace {
 // A camera that shows one colour whenever told.
 class OneColourCamera : public CameraSource {
  public:
+  explicit OneColourCamera(QSize size) : size(size) {}
   QList<CameraDevice> devices() const override {
-    return {CameraDevice{"cam", "cam", false, {{"RGBA_8888", 640, 360}}}};
+    return {CameraDevice{"cam", "cam", false, {{"RGBA_8888", size.width(), size.height()}}}};
   }
   bool open(const CameraDevice&, const CameraFormat&) override { return true; }
   void start() override {}
   void stop() override {}
   void send(const QColor& colour) {
-    QImage frame(640, 360, QImage::Format_RGB32);
+    QImage frame(size, QImage::Format_RGB32);
     frame.fill(colour);
     deliver(frame);
   }
+  QSize size;
 };
 
 // Saved coloring pages: page number and whether its record holds colours.
@@ -39,8 +41,9 @@ const QColor CAMERA_GREEN("#20c040");
 const QColor FRAME_PINK("#e6abce");
 
 struct Fixture {
-  explicit Fixture(const Pages& coloured = {}) {
-    auto made = std::make_unique<OneColourCamera>();
+  explicit Fixture(const Pages& coloured = {}, const QString& window = "800x600",
+                   QSize picture = {640, 360}) {
+    auto made = std::make_unique<OneColourCamera>(picture);
     camera = made.get();
     auto held = std::make_shared<std::unique_ptr<OneColourCamera>>(std::move(made));
     MagicCameraScreen::camera_factory = [held](App&) -> std::unique_ptr<CameraSource> {
@@ -51,8 +54,8 @@ struct Fixture {
     auto fake_speech = std::make_unique<FakeSpeechEngine>();
     speech = fake_speech.get();
     platform.speech = std::move(fake_speech);
-    app =
-        std::make_unique<TestApp>(QStringList{"--window-size=800x600", "--qa-no-save"}, std::move(platform));
+    app = std::make_unique<TestApp>(QStringList{"--window-size=" + window, "--qa-no-save"},
+                                    std::move(platform));
     for (const auto& [page, colours] : coloured) {
       SettingsDict record;
       if (colours) record.insert(qint64(3), QColor("#ed5a54"));
@@ -77,6 +80,11 @@ struct Fixture {
                : dynamic_cast<MagicCameraMechanics*>(extensions().first()->active_mechanics());
   }
   MagicCameraView* area() const { return qobject_cast<MagicCameraView*>(screen->camera_stage()); }
+  // A control's rectangle in the camera area's units.
+  QRectF on_area(const char* name) const {
+    QGraphicsObject* control = app->control(name);
+    return control ? control->mapRectToItem(area(), control->property("rect").toRectF()) : QRectF();
+  }
   QString task() const { return app->control("CameraTask")->property("text").toString(); }
   bool heard(const QString& text) {
     for (int k = 0; k < 12; ++k) {
@@ -113,25 +121,67 @@ class TestMagicCameraMechanics : public QObject {
     Fixture fixture;
     QCOMPARE(fixture.extensions().size(), 1);
     QVERIFY(fixture.mechanics());
-    // The panel, its label and both buttons stand on the camera area, in its units.
-    QGraphicsObject* panel = fixture.app->control("CameraTaskPanel");
-    QVERIFY(panel);
-    QVERIFY(fixture.area()->isAncestorOf(panel));
-    QCOMPARE(panel->mapToItem(fixture.area(), QPointF(18, 18)), QPointF(18, 18));
+    QVERIFY(fixture.area()->isAncestorOf(fixture.app->control("CameraTaskPanel")));
     for (const char* name : {"CameraTaskPanel", "CameraNextTask", "CameraFrameButton"})
       QCOMPARE(fixture.app->control(name)->property("group").toString(),
                MagicCameraScreen::CAMERA_HELP_GROUP);
-    // The buttons stay inside the camera area, clear of the task, whatever its size.
-    for (const char* name : {"CameraNextTask", "CameraFrameButton"}) {
-      QGraphicsObject* control = fixture.app->control(name);
-      const QRectF button = control->mapRectToItem(fixture.area(), control->property("rect").toRectF());
-      QVERIFY2(QRectF(QPointF(0, 0), fixture.area()->size()).contains(button.center()), name);
-      QVERIFY(!button.intersects(MagicCameraMechanics::TASK_PANEL));
-    }
     // Leaving takes every control with it.
     delete fixture.extensions().first();
     QVERIFY(!fixture.app->control("CameraTaskPanel"));
     QVERIFY(!fixture.app->control("CameraNextTask"));
+  }
+
+  // The help stands beside the picture where the window has room, else on it along the edge
+  // the face leaves free; never on another control or out of the window.
+  void the_help_keeps_off_the_picture_or_off_the_face_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("1280x720, a 4:3 camera") << "1280x720" << QSize(640, 480) << true;
+    QTest::newRow("1024x768, a 4:3 camera") << "1024x768" << QSize(640, 480) << false;
+    QTest::newRow("1024x768, a wide camera") << "1024x768" << QSize(1280, 720) << false;
+    QTest::newRow("1280x720, a wide camera") << "1280x720" << QSize(1280, 720) << true;
+  }
+  void the_help_keeps_off_the_picture_or_off_the_face() {
+    QFETCH(QString, window);
+    QFETCH(QSize, picture);
+    QFETCH(bool, beside);
+    Fixture fixture({}, window, picture);
+    fixture.start_camera();
+    const QRectF area(QPointF(0, 0), fixture.area()->size());
+    const QRectF shown = fixture.area()->mapRectFromScene(fixture.screen->scene()->sceneRect());
+    // The face where the mask waits, from the top of a wizard's hat to the chin.
+    auto face = [&] {
+      const QPointF at = fixture.screen->fallback_face();
+      const double w = MagicCameraScreen::FALLBACK_WIDTH * area.width();
+      const double h = MagicCameraScreen::FALLBACK_HEIGHT * area.height();
+      // A pixel less all round: standing right beside the cheek is off the face.
+      return QRectF(at.x() * area.width() - w / 2, at.y() * area.height() - 1.1 * h, w, 1.6 * h)
+          .adjusted(1, 1, -1, -1);
+    };
+    for (int move = 0; move < 2; ++move) {
+      const QList<const char*> names = {"CameraTaskPanel", "CameraNextTask", "CameraFrameButton"};
+      for (const char* name : names) {
+        const QRectF rect = fixture.on_area(name);
+        QVERIFY2(shown.contains(rect), name);
+        if (beside)
+          QVERIFY2(!rect.intersects(area), name);
+        else {
+          QVERIFY2(area.contains(rect), name);
+          QVERIFY2(!rect.intersects(face()), name);
+        }
+        for (const char* other : names)
+          if (other != name) QVERIFY2(!rect.intersects(fixture.on_area(other)), name);
+      }
+      if (beside || move == 1) break;
+      // The child drags the mask down to their face low in the picture: the help goes up.
+      const double before = fixture.on_area("CameraTaskPanel").top();
+      fixture.app->drag(fixture.area()->mapToScene(QPointF(area.width() / 2, area.height() * 0.3)),
+                        fixture.area()->mapToScene(QPointF(area.width() / 2, area.height() * 0.8)));
+      fixture.app->advance(0.1);
+      QVERIFY(fixture.screen->fallback_face().y() > 0.75);
+      QVERIFY(fixture.on_area("CameraTaskPanel").top() < before);
+    }
   }
 
   void tasks_come_in_order_and_are_said() {
@@ -225,12 +275,15 @@ class TestMagicCameraMechanics : public QObject {
     // The frame's border runs along every side (5 units in, the middle of the 10 wide line).
     QCOMPARE(at(size.width() / 2, 5), FRAME_PINK);
     QCOMPARE(at(5, size.height() / 2), FRAME_PINK);
-    // Where the task panel and the task button stand, the photo shows the camera picture.
-    const QRectF button =
-        fixture.app->control("CameraNextTask")
-            ->mapRectToItem(fixture.area(), fixture.app->control("CameraNextTask")->boundingRect());
-    QCOMPARE(at(300, 60), CAMERA_GREEN);
-    QCOMPARE(at(button.center().x(), button.center().y()), CAMERA_GREEN);
+    // Where the task panel and the buttons stand (clear of the frame's corner pictures), the
+    // photo shows the camera picture.
+    const double corner = MagicCameraMechanics::FRAME_BORDER + MagicCameraMechanics::CORNER_PICTURE + 4;
+    for (const char* name : {"CameraTaskPanel", "CameraNextTask", "CameraFrameButton"}) {
+      const QRectF rect = fixture.on_area(name).adjusted(8, 8, -8, -8);
+      const double x = std::clamp(rect.center().x(), corner, size.width() - corner);
+      QVERIFY2(rect.left() <= x && x <= rect.right(), name);
+      QCOMPARE(at(x, rect.center().y()), CAMERA_GREEN);
+    }
     // And the help is back afterwards.
     QVERIFY(fixture.app->control("CameraTaskPanel"));
     QVERIFY(fixture.app->control("CameraNextTask"));

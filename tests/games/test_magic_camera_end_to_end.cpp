@@ -1,15 +1,20 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 
 #include "app_process.h"
+#include "engine/resources.h"
 #include "engine/screen_host.h"
 #include "games/magic_camera/magic_camera_screen.h"
 #include "games/magic_camera/magic_camera_view.h"
@@ -25,8 +30,12 @@ const QString PORTRAIT = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camer
 // Where the face of the portrait is, as fractions of the picture (measured by eye on the
 // fixture: forehead to chin, ear to ear).
 const QRectF FACE(0.30, 0.08, 0.26, 0.38);
-// The portrait moving across a wider picture (made from the portrait with ffmpeg).
+// Two faces before a painting that the cascades take for faces, four seconds looping: the
+// portrait's face grows while the other shrinks and back, each swaying a little sideways
+// (made with ffmpeg from the portrait, a public-domain photograph and a public-domain
+// painting). Where each face's eyes can be, as fractions of the picture.
 const QString MOVING_FACE = QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/moving_face.webm");
+const std::array<QRectF, 2> MOVING_FACES = {QRectF(0.36, 0.36, 0.2, 0.2), QRectF(0.71, 0.36, 0.18, 0.2)};
 }  // namespace
 
 class TestMagicCameraEndToEnd : public QObject {
@@ -71,6 +80,83 @@ class TestMagicCameraEndToEnd : public QObject {
 #endif
   }
 
+  // The portrait as the camera would send it: turned about its face, or shrunk on a grey
+  // wall so the face is `face_pixels` wide in the 320 x 240 frame.
+  void the_finder_finds_small_and_tilted_faces_data() {
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<double>("face_pixels");
+    QTest::newRow("tilted 30 degrees left") << -30.0 << 0.0;
+    QTest::newRow("tilted 30 degrees right") << 30.0 << 0.0;
+    QTest::newRow("a face 40 pixels wide") << 0.0 << 40.0;
+  }
+  void the_finder_finds_small_and_tilted_faces() {
+#ifndef ZELVORY_HAS_OPENCV_DNN
+    QSKIP("built without OpenCV's DNN module: the cascades find upright faces only");
+#else
+    QFETCH(double, degrees);
+    QFETCH(double, face_pixels);
+    DesktopFaceFinder::Detector detector;
+    QVERIFY(detector.uses_network());
+    const QImage portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB32);
+    QImage frame(320, 240, QImage::Format_RGB32);
+    frame.fill(QColor(120, 120, 120));
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPointF face = QPointF(FACE.center().x() * 320, FACE.center().y() * 240);
+    if (face_pixels > 0) {
+      // Shrunk about the middle of the frame.
+      const double shrink = face_pixels / (FACE.width() * 320);
+      const QRectF at(160 - 160 * shrink, 120 - 120 * shrink, 320 * shrink, 240 * shrink);
+      painter.drawImage(at, portrait);
+      face = at.topLeft() + face * shrink;
+    } else {
+      painter.translate(face);
+      painter.rotate(degrees);
+      painter.translate(-face);
+      painter.drawImage(QRectF(0, 0, 320, 240), portrait);
+    }
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    frame.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "JPEG", 58);
+    const QJsonArray faces =
+        QJsonDocument::fromJson(detector.detect(jpeg, false).toUtf8()).object().value("faces").toArray();
+    QCOMPARE(faces.size(), 1);
+    const QJsonObject found = faces.first().toObject();
+    const QPointF centre(found.value("x").toDouble() * 320, found.value("y").toDouble() * 240);
+    const double width = face_pixels > 0 ? face_pixels : FACE.width() * 320;
+    QVERIFY2(QLineF(centre, face).length() < width * 0.4,
+             qPrintable(QString("%1 %2").arg(centre.x()).arg(centre.y())));
+    QVERIFY(found.value("width").toDouble() * 320 > width * 0.6);
+    QVERIFY(found.value("width").toDouble() * 320 < width * 1.6);
+    // The roll follows the tilt, positive turning clockwise.
+    QVERIFY2(std::abs(found.value("roll").toDouble() - degrees * M_PI / 180) < 0.2,
+             qPrintable(QString::number(found.value("roll").toDouble())));
+#endif
+  }
+
+  void without_the_packaged_model_the_cascades_find_faces() {
+#ifndef ZELVORY_HAS_OPENCV
+    QSKIP("built without OpenCV");
+#else
+    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
+    QTemporaryDir empty;
+    Resources::set_root(empty.path());
+    DesktopFaceFinder::Detector detector;
+    Resources::set_root(QString());
+    QVERIFY(detector.loaded());
+    QVERIFY(!detector.uses_network());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(PORTRAIT).convertToFormat(QImage::Format_Grayscale8).scaled(320, 240).save(&buffer, "JPEG", 58);
+    const QJsonArray faces =
+        QJsonDocument::fromJson(detector.detect(jpeg, false).toUtf8()).object().value("faces").toArray();
+    QCOMPARE(faces.size(), 1);
+#endif
+  }
+
   void the_glasses_land_on_the_portraits_eyes_through_the_file_camera() {
 #ifndef ZELVORY_HAS_OPENCV
     QSKIP("built without OpenCV: the touch fallback stands in");
@@ -82,11 +168,11 @@ class TestMagicCameraEndToEnd : public QObject {
     QVERIFY(screen->bridge());
     QVERIFY(test.press("EnableCamera"));
     // The finder works on its own thread: step the app until its answer is in.
-    for (int i = 0; i < 200 && screen->faces().tracked().isEmpty(); ++i) {
+    for (int i = 0; i < 200 && screen->faces().count() == 0; ++i) {
       test.advance(0.05);
       QTest::qWait(10);
     }
-    QCOMPARE(screen->faces().tracked().size(), 1);
+    QCOMPARE(screen->faces().count(), 1);
     QCOMPARE(screen->status_text(), QString("Найдено лиц: 1 · маски следуют за вами"));
     test.advance(0.3);
     const QSizeF area = qobject_cast<MagicCameraView*>(screen->camera_stage())->size();
@@ -99,37 +185,89 @@ class TestMagicCameraEndToEnd : public QObject {
 #endif
   }
 
-  void the_mask_follows_a_face_moving_through_a_video() {
-#ifndef ZELVORY_HAS_OPENCV
-    QSKIP("built without OpenCV: the touch fallback stands in");
+  void each_mask_stays_on_its_own_face_through_a_video() {
+#ifndef ZELVORY_HAS_OPENCV_DNN
+    QSKIP("built without OpenCV's DNN module: the cascades take the painting for faces");
 #else
-    if (!DesktopFaceFinder::available()) QSKIP("OpenCV's face cascade is not installed");
-    // Four seconds, looping: the portrait stands on the left, slides right, stands there and
-    // slides back. The face's centre is at x 0.24 of the picture on the left, 0.68 on the right.
+    QVERIFY2(DesktopFaceFinder::Detector().uses_network(), "the packaged face network does not load");
     TestApp test({"--camera-file=" + MOVING_FACE});
     test.show("scenes/magic_camera");
     auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
     QVERIFY(screen->bridge());
     QVERIFY(test.press("EnableCamera"));
     auto area = [screen] { return qobject_cast<MagicCameraView*>(screen->camera_stage())->size(); };
-    auto mask_x = [&] { return screen->mask_item(0)->pos().x() / area().width(); };
-    // The video plays in real time and the finder answers from its thread: step the app
-    // until the mask has been seen at each end, in the order the face gets there.
-    QStringList seen;
-    for (int i = 0; i < 400 && seen.size() < 3; ++i) {
+    // The video plays in real time and the finder answers from its thread: step the app for
+    // two loops of the video and look where each mask is.
+    std::array<int, 2> face_of{-1, -1};
+    int both = 0;
+    for (int i = 0; i < 240; ++i) {
       test.advance(0.05);
-      QTest::qWait(15);
-      if (!screen->camera_active() || screen->faces().tracked().isEmpty()) continue;
-      const QString side = mask_x() < 0.34 ? "left" : mask_x() > 0.58 ? "right" : "";
-      if (!side.isEmpty() && (seen.isEmpty() || seen.last() != side)) seen << side;
-      // While a face is tracked the mask sits on it, never at the fallback point.
-      QVERIFY(screen->mask_item(0)->isVisible());
+      QTest::qWait(25);
+      if (!screen->camera_active() || screen->faces().count() == 0) continue;
+      int shown = 0;
+      for (int slot = 0; slot < 2; ++slot) {
+        Picture* mask = screen->mask_item(slot);
+        if (!mask->isVisible()) continue;
+        ++shown;
+        const QPointF at(mask->pos().x() / area().width(), mask->pos().y() / area().height());
+        // Only ever on one of the two faces, at the eyes, never on the painting behind them.
+        int face = -1;
+        for (int k = 0; k < 2; ++k)
+          if (MOVING_FACES[size_t(k)].contains(at)) face = k;
+        QVERIFY2(face >= 0, qPrintable(QString("mask %1 at %2 %3").arg(slot).arg(at.x()).arg(at.y())));
+        // And always the same face: the masks never swap, though the faces' sizes cross.
+        if (face_of[size_t(slot)] < 0) face_of[size_t(slot)] = face;
+        QCOMPARE(face, face_of[size_t(slot)]);
+      }
+      if (shown == 2) ++both;
     }
-    QVERIFY2(seen.size() >= 3, qPrintable(seen.join(' ')));
-    // The glasses sit at the eyes' height all the way (the face moves only sideways).
-    const double y = screen->mask_item(0)->pos().y() / area().height();
-    QVERIFY2(y > FACE.y() && y < FACE.y() + FACE.height() * 0.6, qPrintable(QString::number(y)));
+    QVERIFY2(both > 60, qPrintable(QString::number(both)));
+    QVERIFY(face_of[0] != face_of[1]);
 #endif
+  }
+
+  // Files that are no picture or video this machine can play, each as the camera: the
+  // start ends within five seconds with the enable button back, whatever the player says.
+  void a_broken_camera_file_never_leaves_the_camera_starting_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("may_play");
+    QTest::newRow("a text file named .jpg") << "text.jpg" << false;
+    QTest::newRow("an empty .jpg") << "empty.jpg" << false;
+    QTest::newRow("an empty .mp4") << "empty.mp4" << false;
+    QTest::newRow("an empty .webm") << "empty.webm" << false;
+    QTest::newRow("random bytes as .webm") << "random.webm" << false;
+    QTest::newRow("random bytes as .mp4") << "random.mp4" << false;
+    QTest::newRow("a truncated .mp4") << "truncated.mp4" << false;
+    // The first frames of a cut video may still show; then the camera runs.
+    QTest::newRow("a truncated .webm") << "truncated.webm" << true;
+    // Plays only where an H.264 decoder is installed.
+    QTest::newRow("H.264") << "h264.mp4" << true;
+  }
+  void a_broken_camera_file_never_leaves_the_camera_starting() {
+    QFETCH(QString, file);
+    QFETCH(bool, may_play);
+    TestApp test(
+        {"--camera-file=" + QStringLiteral(ZELVORY_FIXTURES_DIR "/games/magic_camera/broken/") + file});
+    test.show("scenes/magic_camera");
+    auto* screen = qobject_cast<MagicCameraScreen*>(test->host().current());
+    QVERIFY(test.press("EnableCamera"));
+    using State = MagicCameraScreen::CameraState;
+    // In app time and in real time alike, since the player works on its own.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 100 && screen->camera_state() == State::Starting; ++i) {
+      test.advance(0.05);
+      QTest::qWait(30);
+    }
+    QVERIFY2(clock.elapsed() < 5000 || screen->camera_state() != State::Starting, "still starting");
+    if (screen->camera_active()) {
+      QVERIFY2(may_play, "a broken file showed a picture");
+      return;
+    }
+    QCOMPARE(screen->camera_state(), State::Off);
+    QVERIFY(test.control("EnableCamera"));
+    QVERIFY(!screen->camera_message().isEmpty());
+    QVERIFY(screen->camera_message() != "Запускаю камеру…");
   }
 
   void a_child_opens_the_camera_from_the_hub_takes_a_photo_and_goes_back() {

@@ -43,59 +43,78 @@ class TestMagicCameraRules : public QObject {
     QTest::newRow("no faces key") << R"({"other":1})" << 0;
     QTest::newRow("empty") << R"({"faces":[]})" << 0;
     QTest::newRow("one") << R"({"faces":[{"x":0.3,"y":0.4,"width":0.2,"height":0.3,"roll":0.1}]})" << 1;
-    QTest::newRow("three, two used") << R"({"faces":[{"x":0.1},{"x":0.2},{"x":0.3}]})" << 2;
+    QTest::newRow("three") << R"({"faces":[{"x":0.1},{"x":0.5},{"x":0.9}]})" << 3;
   }
   void payloads_that_are_not_faces_are_ignored() {
     QFETCH(QString, payload);
     QFETCH(int, faces);
+    const auto parsed = MagicCameraFaces::parse(payload);
+    QCOMPARE(bool(parsed), faces >= 0);
+    if (parsed) QCOMPARE(int(parsed->size()), faces);
     MagicCameraFaces tracker;
     QVERIFY(tracker.take_answer(R"({"faces":[{"x":0.9}]})", 0));
-    const bool taken = tracker.take_answer(payload, 100);
-    QCOMPARE(taken, faces >= 0);
-    // An ignored answer keeps the faces and the time of the last good one.
-    QCOMPARE(int(tracker.tracked().size()), faces >= 0 ? faces : 1);
+    QCOMPARE(tracker.take_answer(payload, 100), faces >= 0);
+    // An ignored answer keeps the time of the last good one.
     QCOMPARE(tracker.last_faces_ms(), faces >= 0 ? 100.0 : 0.0);
   }
 
-  void the_first_two_faces_keep_the_finders_order() {
-    const auto faces = MagicCameraFaces::parse(R"({"faces":[{"x":0.1,"roll":0.2},{"x":0.2},{"x":0.3}]})");
+  void faces_keep_the_finders_order_and_their_keys() {
+    const auto faces = MagicCameraFaces::parse(R"({"faces":[{"x":0.1,"roll":0.2},{"x":0.2},7,{"x":0.3}]})");
     QVERIFY(faces);
+    QCOMPARE(faces->size(), 3);
     QCOMPARE(faces->at(0).x, 0.1);
     QCOMPARE(faces->at(0).roll, 0.2);
     QCOMPARE(faces->at(1).x, 0.2);
+    QCOMPARE(faces->at(1).width, MagicCameraFaces::FIRST_START.width);
+    QCOMPARE(faces->at(2).x, 0.3);
   }
 
   void faces_are_lost_after_a_second_without_an_answer() {
     MagicCameraFaces tracker;
+    tracker.take_answer(R"({"faces":[{"x":0.3}]})", 4760);
     tracker.take_answer(R"({"faces":[{"x":0.3}]})", 5000);
     QVERIFY(!tracker.drop_if_lost(6000));  // exactly 1000 ms is not yet lost
-    QCOMPARE(tracker.tracked().size(), 1);
+    QCOMPARE(tracker.count(), 1);
     QVERIFY(tracker.drop_if_lost(6001));
-    QVERIFY(tracker.tracked().isEmpty());
+    QCOMPARE(tracker.count(), 0);
     QVERIFY(!tracker.drop_if_lost(9000));  // nothing left to drop: no second status change
   }
 
   void shown_faces_glide_and_a_returning_face_jumps() {
     MagicCameraFaces tracker;
+    // A face wears its mask from its second find.
+    tracker.take_answer(R"({"faces":[{"x":0.2,"y":0.3,"width":0.3,"height":0.4,"roll":0}]})", -240);
+    tracker.follow(1.0 / 60);
+    QVERIFY(!tracker.shown(0).valid);
     tracker.take_answer(R"({"faces":[{"x":0.2,"y":0.3,"width":0.3,"height":0.4,"roll":0}]})", 0);
     tracker.follow(1.0 / 60);
     QCOMPARE(tracker.shown(0).x, 0.2);  // a new face takes its place at once
     QVERIFY(tracker.shown(0).valid);
     QVERIFY(!tracker.shown(1).valid);
-    tracker.take_answer(R"({"faces":[{"x":0.6,"y":0.3,"width":0.3,"height":0.4,"roll":0}]})", 240);
+    tracker.take_answer(R"({"faces":[{"x":0.4,"y":0.3,"width":0.3,"height":0.4,"roll":0}]})", 240);
     const double dt = 0.05;
     tracker.follow(dt);
     const double k = 1 - std::exp(-13 * dt);
-    QVERIFY(std::abs(tracker.shown(0).x - (0.2 + 0.4 * k)) < 1e-12);
+    QVERIFY(std::abs(tracker.shown(0).x - (0.2 + 0.2 * k)) < 1e-12);
     for (int i = 0; i < 120; ++i) tracker.follow(1.0 / 60);
-    QVERIFY(std::abs(tracker.shown(0).x - 0.6) < 1e-4);
-    // Gone, then back somewhere else: no glide from the old place.
+    QVERIFY(std::abs(tracker.shown(0).x - 0.4) < 1e-4);
+    // Gone, then someone else: no glide from the old place.
     tracker.take_answer(R"({"faces":[]})", 500);
     tracker.follow(dt);
+    QVERIFY(tracker.shown(0).valid);  // a missed find keeps the face a while
+    QVERIFY(tracker.drop_if_lost(1300));
+    tracker.follow(dt);
     QVERIFY(!tracker.shown(0).valid);
-    tracker.take_answer(R"({"faces":[{"x":0.1,"y":0.5}]})", 740);
+    tracker.take_answer(R"({"faces":[{"x":0.1,"y":0.5}]})", 1500);
+    tracker.take_answer(R"({"faces":[{"x":0.1,"y":0.5}]})", 1740);
     tracker.follow(dt);
     QCOMPARE(tracker.shown(0).x, 0.1);
+    // Another face taking a slot within one frame also jumps there.
+    tracker.take_answer(R"({"faces":[{"x":0.8,"y":0.5}]})", 2700);
+    QVERIFY(tracker.drop_if_lost(2741));
+    tracker.take_answer(R"({"faces":[{"x":0.8,"y":0.5}]})", 2760);
+    tracker.follow(dt);
+    QCOMPARE(tracker.shown(0).x, 0.8);
   }
 
   void roll_goes_the_short_way_round_data() {

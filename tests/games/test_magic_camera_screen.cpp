@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +31,17 @@ class FakeCamera : public CameraSource {
     opened_format = format;
     return !refuse;
   }
-  void start() override { running = true; }
+  void start() override {
+    running = true;
+    rearm_failure();
+  }
   void stop() override { running = false; }
   void send_frame(const QColor& colour = QColor("#806040")) {
     QImage frame(640, 480, QImage::Format_RGB32);
     frame.fill(colour);
     deliver(frame);
   }
+  void break_down(const QString& reason) { report_failure(reason); }
   void plug_in(const CameraDevice& device) {
     cameras << device;
     notify_devices_changed();
@@ -57,6 +62,11 @@ class FakeBridge : public MagicCameraBridge {
     mirrored_flags << mirrored;
   }
   void answer(const QString& payload) { emit faces_detected(payload); }
+  // A face wears a mask once it has been found twice.
+  void answer_twice(const QString& payload) {
+    answer(payload);
+    answer(payload);
+  }
   QList<QByteArray> frames;
   QList<bool> mirrored_flags;
 };
@@ -227,6 +237,51 @@ class TestMagicCameraScreen : public QObject {
     QCOMPARE(rig.voice_heard(MagicCameraScreen::ADULT_NEEDED), adult);
   }
 
+  void a_camera_that_breaks_or_stays_dark_ends_the_start_data() {
+    QTest::addColumn<bool>("first_frame");
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<double>("wait");
+    QTest::newRow("an error while starting") << false << true << 0.05;
+    QTest::newRow("an error while showing") << true << true << 0.05;
+    QTest::newRow("no first frame in time") << false << false << MagicCameraScreen::START_TIMEOUT + 0.1;
+  }
+  void a_camera_that_breaks_or_stays_dark_ends_the_start() {
+    QFETCH(bool, first_frame);
+    QFETCH(bool, report);
+    QFETCH(double, wait);
+    CameraRig rig({camera("front", true)});
+    QVERIFY(rig.test->press("EnableCamera"));
+    rig.test->advance(0.05);
+    if (first_frame) {
+      rig.fake_camera->send_frame();
+      rig.test->advance(0.05);
+      QVERIFY(rig.screen->camera_active());
+    }
+    // Just short of the timeout nothing is given up yet.
+    if (!report) {
+      rig.test->advance(MagicCameraScreen::START_TIMEOUT - 0.3);
+      QCOMPARE(rig.screen->camera_state(), MagicCameraScreen::CameraState::Starting);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Magic camera: "));
+    if (report) rig.fake_camera->break_down("unplugged");
+    rig.test->advance(wait);
+    QCOMPARE(rig.screen->camera_state(), MagicCameraScreen::CameraState::Off);
+    QVERIFY(!rig.fake_camera->running);
+    QCOMPARE(rig.screen->camera_message(), MagicCameraScreen::NOT_RESPONDING);
+    QVERIFY(rig.test->control("CameraPlaceholder"));
+    QVERIFY(rig.test->control("EnableCamera"));
+    QVERIFY(!rig.test->control("TakePhoto"));
+    QVERIFY(!rig.screen->mask_item(0)->isVisible());
+    QVERIFY(rig.voice_heard(MagicCameraScreen::ADULT_NEEDED));
+    // A second report of the broken run changes nothing; the grown-up can try again.
+    rig.fake_camera->break_down("again");
+    QVERIFY(rig.test->press("EnableCamera"));
+    rig.test->advance(0.05);
+    rig.fake_camera->send_frame();
+    rig.test->advance(0.05);
+    QVERIFY(rig.screen->camera_active());
+  }
+
   void a_camera_plugged_in_later_is_found() {
     CameraRig rig(QList<CameraDevice>{});
     QVERIFY(rig.test->press("EnableCamera"));
@@ -324,6 +379,10 @@ class TestMagicCameraScreen : public QObject {
     rig.start_camera();
     rig.fake_bridge->answer(TWO_FACES);
     rig.test->advance(0.05);
+    // Found once: not yet a face of its own.
+    QVERIFY(!rig.screen->mask_item(1)->isVisible());
+    rig.fake_bridge->answer(TWO_FACES);
+    rig.test->advance(0.05);
     QCOMPARE(rig.screen->status_text(), QString("Найдено лиц: 2 · маски следуют за вами"));
     for (int slot : {0, 1}) {
       QVERIFY(rig.screen->mask_item(slot)->isVisible());
@@ -336,34 +395,42 @@ class TestMagicCameraScreen : public QObject {
     rig.test->press("Effect_hearts");
     rig.test->advance(0.05);
     QVERIFY(rig.screen->effect_item(0)->isVisible() && rig.screen->effect_item(1)->isVisible());
+    // The second child steps away: a missed find or two keep the mask, a second without
+    // one hides it.
     rig.fake_bridge->answer(ONE_FACE);
-    rig.test->advance(1.0 / 60);
+    rig.test->advance(0.5);
+    QVERIFY(rig.screen->mask_item(1)->isVisible());
+    for (int i = 0; i < 3; ++i) {
+      rig.fake_bridge->answer(ONE_FACE);
+      rig.test->advance(0.24);
+    }
     QVERIFY(!rig.screen->mask_item(1)->isVisible());
     QVERIFY(!rig.screen->effect_item(1)->isVisible());
+    QVERIFY(rig.screen->mask_item(0)->isVisible());
     QCOMPARE(rig.screen->status_text(), QString("Найдено лиц: 1 · маски следуют за вами"));
   }
 
   void faces_without_an_answer_for_a_second_give_way_to_the_fallback() {
     CameraRig rig;
     rig.start_camera();
-    rig.fake_bridge->answer(ONE_FACE);
+    rig.fake_bridge->answer_twice(ONE_FACE);
     rig.test->advance(0.9);
     QVERIFY(near(rig.mask_centre(0).x(), 0.3, 1e-3));
     rig.test->advance(0.2);
-    QVERIFY(rig.screen->faces().tracked().isEmpty());
+    QCOMPARE(rig.screen->faces().count(), 0);
     QCOMPARE(rig.screen->status_text(), QString("Коснись лица на экране, чтобы передвинуть маску"));
     QVERIFY(near(rig.mask_centre(0).x(), 0.5, 1e-3));
     // Malformed answers change nothing.
     rig.fake_bridge->answer("[1, 2]");
     rig.fake_bridge->answer(R"({"faces": "many"})");
     rig.test->advance(0.05);
-    QVERIFY(rig.screen->faces().tracked().isEmpty());
+    QCOMPARE(rig.screen->faces().count(), 0);
   }
 
   void no_mask_hides_the_masks_but_keeps_the_effects() {
     CameraRig rig;
     rig.start_camera();
-    rig.fake_bridge->answer(TWO_FACES);
+    rig.fake_bridge->answer_twice(TWO_FACES);
     rig.screen->select_effect("bubbles");  // far along its row, out of sight
     QVERIFY(rig.test->press("Mask_none"));
     rig.test->advance(0.1);

@@ -15,7 +15,7 @@ std::optional<QList<CameraFace>> MagicCameraFaces::parse(const QString& payload)
   const QJsonValue list = root.value("faces");
   if (!list.isArray()) return std::nullopt;
   for (const QJsonValue& entry : list.toArray()) {
-    if (faces.size() == SLOTS) break;
+    if (faces.size() == MagicCameraFaceTracker::MAX_FACES) break;
     if (!entry.isObject()) continue;
     const QJsonObject face = entry.toObject();
     CameraFace record;
@@ -40,19 +40,15 @@ double MagicCameraFaces::smoothing(double dt) { return 1.0 - std::exp(-SMOOTHING
 bool MagicCameraFaces::take_answer(const QString& payload, double now_ms) {
   const auto faces = parse(payload);
   if (!faces) return false;
-  tracked_faces = *faces;
+  tracker.update(std::vector<CameraFace>(faces->begin(), faces->end()), now_ms);
   last_ms = now_ms;
   return true;
 }
 
-bool MagicCameraFaces::drop_if_lost(double now_ms) {
-  if (tracked_faces.isEmpty() || now_ms - last_ms <= LOST_AFTER_MS) return false;
-  tracked_faces.clear();
-  return true;
-}
+bool MagicCameraFaces::drop_if_lost(double now_ms) { return tracker.expire(now_ms); }
 
 void MagicCameraFaces::clear() {
-  tracked_faces.clear();
+  tracker.clear();
   invalidate_shown();
 }
 
@@ -64,14 +60,16 @@ void MagicCameraFaces::follow(double dt) {
   const double k = smoothing(dt);
   for (int i = 0; i < SLOTS; ++i) {
     CameraFace& shown = shown_faces[size_t(i)];
-    if (i >= tracked_faces.size()) {
+    const CameraFace& found = tracker.face(i);
+    if (!found.valid) {
       shown.valid = false;
       continue;
     }
-    const CameraFace& found = tracked_faces[i];
-    if (!shown.valid) {
+    // Another face in the slot is shown where it is, not glided to from the last one.
+    if (!shown.valid || shown_identity[size_t(i)] != tracker.identity(i)) {
       shown = found;
       shown.valid = true;
+      shown_identity[size_t(i)] = tracker.identity(i);
       continue;
     }
     shown.x += (found.x - shown.x) * k;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDebug>
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <algorithm>
@@ -35,8 +36,9 @@
 namespace {
 const QColor VEIL("#fff6ea");
 constexpr double VEIL_OPACITY = 0.28;
-const QColor LIGHT_INK("#fffaf0");
-const QColor OUTLINE("#4a2d6b");
+// The header and row titles stand on the sky and the meadow in one deep ink, drawn plain
+// like the other screens' titles.
+const QColor INK("#46295f");
 const QColor BACK_COLOR("#dceac6");
 const QColor VOICE_COLOR("#bfe0a6");
 const QColor CHOICE_COLOR("#fff3d6");
@@ -45,6 +47,8 @@ const QColor PHOTO_COLOR("#ff9fb8");
 const QColor ENABLE_COLOR("#9ad27a");
 const QColor PLACEHOLDER_FACE("#fff8ea");
 constexpr double HEADER_HEIGHT = 84;
+constexpr double GUIDE_HEIGHT = 28;
+constexpr double STATUS_FONT = 21, STATUS_FONT_MIN = 14;
 constexpr double ROW_TITLE = 30, ROW_TITLE_WIDTH = 128, ROW_HEIGHT = 62, BLOCK_GAP = 12;
 constexpr double CHOICE_FONT = 22;
 constexpr double PHOTO_WIDTH = 190;
@@ -114,6 +118,7 @@ void MagicCameraScreen::ready() {
   });
   connect(camera.get(), &CameraSource::frame_arrived, this, &MagicCameraScreen::show_frame);
   connect(camera.get(), &CameraSource::format_changed, this, &MagicCameraScreen::show_frame);
+  connect(camera.get(), &CameraSource::failed, this, &MagicCameraScreen::camera_broke);
 
   turn_camera_off();
   counter->set_text(t("📷  Снимков: %1", "📷  Photos: %1").arg(photos));
@@ -150,15 +155,12 @@ void MagicCameraScreen::build() {
       },
       BACK_COLOR, 27);
   back_button->setObjectName("CameraBack");
-  title = ForestUI::label(root, t("Волшебная камера", "Magic Camera"), QRectF(0, 0, 600, 46), 36, LIGHT_INK);
+  title = ForestUI::label(root, t("Волшебная камера", "Magic Camera"), QRectF(0, 0, 600, 46), 36, INK);
   title->set_font(GameFont::game(36));
-  title->set_outline(OUTLINE, 6);
   title->setObjectName("CameraTitle");
-  status = ForestUI::label(root, QString(), QRectF(0, 0, 600, 32), 21, LIGHT_INK);
-  status->set_outline(OUTLINE, 4);
+  status = ForestUI::label(root, QString(), QRectF(0, 0, 600, 32), STATUS_FONT, INK);
   status->setObjectName("CameraStatus");
-  counter = ForestUI::label(root, QString(), QRectF(0, 0, 230, 60), 24, LIGHT_INK);
-  counter->set_outline(OUTLINE, 4);
+  counter = ForestUI::label(root, QString(), QRectF(0, 0, 230, 60), 24, INK);
   counter->setObjectName("PhotoCounter");
   voice_button = ForestUI::button(
       root, "🔊", QRectF(0, 0, 96, 72), [this] { app().voice().repeat_help(this); }, VOICE_COLOR, 34);
@@ -187,13 +189,12 @@ void MagicCameraScreen::build() {
       QRectF((PLACEHOLDER_SIZE.width() - 380) / 2, 196, 380, 80), [this] { request_camera(); }, ENABLE_COLOR,
       27);
   enable_button->setObjectName("EnableCamera");
-  guide = ForestUI::label(view,
+  // Under the picture, so it covers neither a face nor the photo frame's corners.
+  guide = ForestUI::label(root,
                           t("Можно вдвоём · маски обрабатываются только на устройстве",
                             "Two people can play · masks are processed only on this device"),
-                          QRectF(0, 0, 100, 52), 18, LIGHT_INK);
-  guide->set_outline(OUTLINE, 4);
+                          QRectF(0, 0, 100, GUIDE_HEIGHT), 18, INK);
   guide->setObjectName("CameraGuide");
-  guide->setZValue(6);
   flash_item = new QGraphicsRectItem(view);
   flash_item->setBrush(Qt::white);
   flash_item->setPen(Qt::NoPen);
@@ -202,9 +203,8 @@ void MagicCameraScreen::build() {
   flash_item->setVisible(false);
 
   masks_title =
-      ForestUI::label(root, t("Маски", "Masks"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, LIGHT_INK);
+      ForestUI::label(root, t("Маски", "Masks"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
   masks_title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  masks_title->set_outline(OUTLINE, 4);
   mask_row = new MagicCameraScrollRow(root, app());
   mask_row->setObjectName("MaskRow");
   for (const CameraMask& mask : MagicCameraMasks::all()) {
@@ -212,10 +212,9 @@ void MagicCameraScreen::build() {
     mask_buttons << add_row_button(mask_row, t(mask.russian, mask.english), "Mask_" + id,
                                    [this, id] { select_mask(id); });
   }
-  effects_title = ForestUI::label(root, t("Эффекты", "Effects"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE),
-                                  22, LIGHT_INK);
+  effects_title =
+      ForestUI::label(root, t("Эффекты", "Effects"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
   effects_title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  effects_title->set_outline(OUTLINE, 4);
   effect_row = new MagicCameraScrollRow(root, app());
   effect_row->setObjectName("EffectRow");
   for (const CameraEffectChoice& effect : MagicCameraEffects::all()) {
@@ -278,10 +277,11 @@ void MagicCameraScreen::layout(const QSizeF& window) {
   title->setPos(title_left, content.top() - 4);
   status->set_rect(QRectF(0, 0, title_width, 32));
   status->setPos(title_left, content.top() + 44);
+  fit_status();
 
   const double toolbar = 2 * ROW_HEIGHT + BLOCK_GAP;
   const double camera_top = content.top() + HEADER_HEIGHT;
-  const double camera_bottom = content.bottom() - toolbar - BLOCK_GAP;
+  const double camera_bottom = content.bottom() - toolbar - BLOCK_GAP - GUIDE_HEIGHT;
   QSizeF camera_size(content.width(), std::max(1.0, camera_bottom - camera_top));
   // The picture fills the area stretched; the area takes the camera's proportions, so a
   // face is never squeezed, and the background shows beside it.
@@ -297,10 +297,10 @@ void MagicCameraScreen::layout(const QSizeF& window) {
   flash_item->setRect(QRectF(QPointF(0, 0), camera_size));
   placeholder->setPos((camera_size.width() - PLACEHOLDER_SIZE.width()) / 2,
                       (camera_size.height() - PLACEHOLDER_SIZE.height()) / 2);
-  guide->set_rect(QRectF(0, 0, camera_size.width() - 24, 52));
-  guide->setPos(12, camera_size.height() - 58);
+  guide->set_rect(QRectF(0, 0, content.width(), GUIDE_HEIGHT));
+  guide->setPos(content.left(), camera_bottom);
 
-  double y = camera_bottom + BLOCK_GAP;
+  double y = camera_bottom + GUIDE_HEIGHT + BLOCK_GAP;
   const double rows_left = content.left() + ROW_TITLE_WIDTH;
   masks_title->setPos(content.left(), y + (ROW_HEIGHT - ROW_TITLE) / 2);
   mask_row->setPos(rows_left, y);
@@ -363,6 +363,15 @@ void MagicCameraScreen::turn_camera_on() {
 }
 
 void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
+  if (state == CameraState::Active) {
+    // The picture goes with the camera; the masks go back to the waiting screen's.
+    face_tracker.clear();
+    frame_aspect = 0;
+    view->clear_frame();
+    layout(window_size());
+    photo_button->set_disabled(true);
+    set_status(t("Камера выключена", "Camera is off"));
+  }
   state = CameraState::Off;
   if (camera) camera->stop();
   chosen = false;
@@ -370,6 +379,12 @@ void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
   enable_button->set_disabled(false);
   set_message(text);
   if (ask_adult) app().voice().say(this, ADULT_NEEDED);
+}
+
+void MagicCameraScreen::camera_broke(const QString& reason) {
+  if (state != CameraState::Starting && state != CameraState::Active) return;
+  qWarning().noquote() << "Magic camera:" << reason;
+  camera_failed(t(NOT_RESPONDING, NOT_RESPONDING_ENGLISH), true);
 }
 
 void MagicCameraScreen::choose_camera() {
@@ -399,6 +414,7 @@ void MagicCameraScreen::choose_camera() {
   mirror = device.front;
   update_display();
   state = CameraState::Starting;
+  since_start = 0;
   set_message(t("Запускаю камеру…", "Starting the camera…"));
   camera->start();
 }
@@ -452,7 +468,18 @@ void MagicCameraScreen::turn_camera_off() {
 }
 
 void MagicCameraScreen::set_status(const QString& text) {
-  if (status) status->set_text(text);
+  if (!status) return;
+  status->set_text(text);
+  fit_status();
+}
+
+void MagicCameraScreen::fit_status() {
+  // One line under the title: a long status in a narrow window takes smaller letters.
+  double size = STATUS_FONT;
+  while (size > STATUS_FONT_MIN &&
+         QFontMetricsF(GameFont::standard(size)).horizontalAdvance(status->text()) > status->rect().width())
+    size -= 1;
+  status->set_font(GameFont::standard(size));
 }
 
 void MagicCameraScreen::set_message(const QString& text) {
@@ -474,7 +501,7 @@ void MagicCameraScreen::show_face_status(int count) {
 void MagicCameraScreen::on_faces(const QString& payload) {
   if (!camera_active()) return;
   if (!face_tracker.take_answer(payload, app().loop().time() * 1000.0)) return;
-  show_face_status(int(face_tracker.tracked().size()));
+  show_face_status(face_tracker.count());
 }
 
 void MagicCameraScreen::send_detection_frame() {
@@ -514,6 +541,8 @@ void MagicCameraScreen::place(int slot, const CameraFace& face, bool show_mask, 
 
 void MagicCameraScreen::process(double dt) {
   if (camera) camera->advance(dt);
+  if (state == CameraState::Starting && (since_start += dt) >= START_TIMEOUT)
+    camera_broke(QStringLiteral("no picture came within %1 s").arg(START_TIMEOUT));
   for (auto& effect : effects)
     if (effect) effect->advance_time(dt);
   if (!view || view->size().width() <= 1 || !root || !root->isVisible()) return;
@@ -528,8 +557,8 @@ void MagicCameraScreen::process(double dt) {
     if (plugin) send_detection_frame();
   }
   const double now_ms = app().loop().time() * 1000.0;
-  if (face_tracker.drop_if_lost(now_ms)) show_face_status(0);
-  if (face_tracker.tracked().isEmpty()) {
+  if (face_tracker.drop_if_lost(now_ms)) show_face_status(face_tracker.count());
+  if (face_tracker.count() == 0) {
     hide_slot(1);
     CameraFace face{fallback.x(), fallback.y(), FALLBACK_WIDTH, FALLBACK_HEIGHT, 0.0, true};
     place(0, face, true, WOBBLE * std::sin(now_ms / WOBBLE_MS));
@@ -612,7 +641,6 @@ void MagicCameraScreen::take_photo() {
   if (saving) return;
   saving = true;
   photo_button->set_disabled(true);
-  guide->setVisible(false);
   help_hidden.clear();
   QList<QPointer<QGraphicsObject>> group = help_items;
   for (QGraphicsItem* item : view->childItems())
@@ -652,7 +680,6 @@ void MagicCameraScreen::finish_photo() {
       if (!pixels.isEmpty()) photo = window.copy(pixels);
     }
   }
-  guide->setVisible(true);
   for (const auto& item : help_hidden)
     if (item) item->setVisible(true);
   help_hidden.clear();

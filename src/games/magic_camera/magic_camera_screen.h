@@ -38,6 +38,8 @@ class MagicCameraScreen : public Screen {
   static constexpr QSize DETECTION_SIZE{320, 240};
   static constexpr int DETECTION_QUALITY = 58;
   static constexpr double CAPTURE_DELAY = 0.5;
+  // A camera without a first frame by then is given up, so the start never hangs.
+  static constexpr double START_TIMEOUT = 4.0;
   static constexpr double FALLBACK_WIDTH = 0.34, FALLBACK_HEIGHT = 0.48;
   static constexpr double WOBBLE = 0.018, WOBBLE_MS = 900.0;
   static constexpr double POP_FROM = 0.72, POP_SECONDS = 0.26;
@@ -47,6 +49,11 @@ class MagicCameraScreen : public Screen {
   static inline const QString BACKGROUND = QStringLiteral("assets/magic_camera/sunset_rainbow.png");
   static inline const QString ADULT_NEEDED =
       QStringLiteral("Не получилось включить камеру. Позови взрослого, он поможет.");
+  // For the child's grown-up, when a camera that was found breaks or never shows a picture.
+  static inline const QString NOT_RESPONDING =
+      QStringLiteral("Камера не отвечает… Проверьте, что она подключена и не занята, и включите снова.");
+  static inline const QString NOT_RESPONDING_ENGLISH = QStringLiteral(
+      "The camera is not responding… Check that it is connected and free, and turn it on again.");
 
   // Where the camera and the bridge come from; tests put their own here.
   static inline std::function<std::unique_ptr<CameraSource>(App&)> camera_factory;
@@ -102,9 +109,12 @@ class MagicCameraScreen : public Screen {
   void turn_camera_on();
   void choose_camera();
   void camera_failed(const QString& message, bool ask_adult);
+  // The camera broke after it was chosen: `reason` goes to the log.
+  void camera_broke(const QString& reason);
   void show_frame();
   void update_display();
   void set_status(const QString& text);
+  void fit_status();
   void set_message(const QString& text);
   void show_face_status(int count);
   void on_faces(const QString& payload);
@@ -133,6 +143,7 @@ class MagicCameraScreen : public Screen {
   int tracked_touch = -1;
   bool mouse_dragging = false;
   double since_detection = 0.0;
+  double since_start = 0.0;   // while starting
   double frame_aspect = 0.0;  // of the camera's picture, 0 before one came
   std::array<double, 2> mask_scale{1.0, 1.0};
   QImage photo;

@@ -15,7 +15,8 @@ CameraFileSource::CameraFileSource(const QString& file, QObject* parent) : Camer
 CameraFileSource::~CameraFileSource() { stop(); }
 
 void CameraFileSource::load() {
-  if (!QFileInfo(path).isReadable()) return;
+  // An empty file is no picture and no video.
+  if (!QFileInfo(path).isReadable() || QFileInfo(path).size() == 0) return;
   QImageReader reader(path);
   if (reader.canRead()) {
     while (reader.canRead()) {
@@ -54,6 +55,7 @@ bool CameraFileSource::open(const CameraDevice& device, const CameraFormat& form
 void CameraFileSource::start() {
   if (!opened || running) return;
   running = true;
+  rearm_failure();
   clock = 0.0;
   since_frame = FRAME_INTERVAL;
   shown = -1;
@@ -67,6 +69,14 @@ void CameraFileSource::start() {
     const QImage picture = frame.toImage();
     if (!picture.isNull()) deliver(picture.convertToFormat(QImage::Format_RGB32));
   });
+  // A file the player cannot read or decode ends the start at once.
+  connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+    if (running) report_failure(QStringLiteral("the video %1 cannot be played: %2").arg(path, text));
+  });
+  connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus media) {
+    if (running && media == QMediaPlayer::InvalidMedia)
+      report_failure(QStringLiteral("the video %1 cannot be played").arg(path));
+  });
   player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
   player->play();
 }
@@ -75,10 +85,15 @@ void CameraFileSource::stop() {
   running = false;
   opened = false;
   if (player) {
+    // Whatever the old player still says belongs to no run.
+    player->disconnect(this);
     player->stop();
     player->deleteLater();
   }
-  if (sink) sink->deleteLater();
+  if (sink) {
+    sink->disconnect(this);
+    sink->deleteLater();
+  }
 }
 
 void CameraFileSource::advance(double dt) {

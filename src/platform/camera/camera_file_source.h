@@ -13,7 +13,8 @@ class QVideoSink;
 // (`--camera-file=PATH`), so the magic camera runs on machines without one. Pictures and
 // animations are stepped by the app's clock; a video plays in real time and loops. The one
 // camera it offers faces away from the user, so the picture is shown as it is in the file.
-// A file that cannot be read offers no camera.
+// A file that cannot be read offers no camera; a video the player cannot play reports
+// failed().
 class CameraFileSource : public CameraSource {
   Q_OBJECT
 

@@ -68,3 +68,9 @@ const QImage& CameraSource::luminance() const {
 void CameraSource::notify_devices_changed() {
   if (watching) emit devices_changed();
 }
+
+void CameraSource::report_failure(const QString& reason) {
+  if (failure_reported) return;
+  failure_reported = true;
+  emit failed(reason);
+}

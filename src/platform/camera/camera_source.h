@@ -32,8 +32,10 @@ struct CameraDevice {
 // `luminance()` is the grey picture of the last frame at the camera's own size (its Y plane
 // when the camera delivers separate planes).
 //
-// Failures are quiet: open() answers false when the camera refuses the format, and a
-// camera that stops delivering simply sends no more frames.
+// open() answers false when the camera refuses the format. A camera that breaks later (it
+// reports an error, is taken away or stops by itself, a file that cannot be played) sends
+// failed() once with a line for the log; the screen also gives up on a camera that sends
+// no first frame in time, since some break without a word.
 class CameraSource : public QObject {
   Q_OBJECT
 
@@ -67,6 +69,7 @@ class CameraSource : public QObject {
   void devices_changed();
   void format_changed();
   void frame_arrived();
+  void failed(const QString& reason);
 
  protected:
   // Keeps a new frame in colour at the camera's size.
@@ -74,6 +77,10 @@ class CameraSource : public QObject {
   // Keeps a new frame of separate luminance and chroma planes (valid only during the call).
   void deliver(const CameraYuv::Planes& planes);
   void notify_devices_changed();
+  // Sends failed() for the camera started last; later reports of the same run are dropped.
+  void report_failure(const QString& reason);
+  // A new run of the camera may report its own failure.
+  void rearm_failure() { failure_reported = false; }
 
  private:
   // The buffer the next frame is written into: the one the screen let go of.
@@ -93,4 +100,5 @@ class CameraSource : public QObject {
   bool display_mirror = false;
   double display_ratio = 1.0;
   bool watching = false;
+  bool failure_reported = false;
 };

@@ -7,8 +7,10 @@
 
 #include "platform/camera/magic_camera_bridge.h"
 
-// Faces on the desktop: OpenCV's frontal face cascade (Debian's opencv-data) on the small
-// JPEG frames, the eyes inside each face giving its roll. Detection runs on a thread of its
+// Faces on the desktop, in the small JPEG frames: a face-detection network
+// (DesktopFaceNetwork) where OpenCV has its DNN module and the model is packaged, else
+// OpenCV's frontal face cascade (Debian's opencv-data), the eyes inside each face giving its
+// roll. Both give the face box the masks are made for. Detection runs on a thread of its
 // own; the answer comes back through the main loop as faces_detected(). While a frame is
 // being searched only the newest frame sent after it waits, so a slow machine answers
 // less often but never with old faces. Photos are left to the screen.
@@ -19,9 +21,12 @@ class DesktopFaceFinder : public MagicCameraBridge {
   // Finds faces in one frame, on the calling thread (the finder's thread, tests, the bench).
   class Detector {
    public:
-    Detector();
+    enum class Kind { Best, Cascade };
+    // Best: the network when it loads, else the cascades.
+    explicit Detector(Kind kind = Kind::Best);
     ~Detector();
     bool loaded() const;
+    bool uses_network() const;
     // The faces_detected payload for one JPEG frame ({"faces": []} when none or unreadable).
     QString detect(const QByteArray& jpeg, bool mirrored);
 
@@ -33,7 +38,8 @@ class DesktopFaceFinder : public MagicCameraBridge {
   // The face cascade's file, empty when it is not installed.
   static QString cascade_path();
   static QString eye_cascade_path();
-  static bool available() { return !cascade_path().isEmpty(); }
+  // Whether the face cascade or the packaged network can find faces here.
+  static bool available();
 
   explicit DesktopFaceFinder(QObject* parent = nullptr);
   ~DesktopFaceFinder() override;

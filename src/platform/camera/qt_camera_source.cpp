@@ -8,7 +8,12 @@
 #include "platform/camera/camera_yuv.h"
 
 QtCameraSource::QtCameraSource(QObject* parent) : CameraSource(parent) {
-  connect(&media_devices, &QMediaDevices::videoInputsChanged, this, [this] { notify_devices_changed(); });
+  connect(&media_devices, &QMediaDevices::videoInputsChanged, this, [this] {
+    // The camera in use taken away (unplugged, or the system gave it to another program).
+    if (camera && !QMediaDevices::videoInputs().contains(camera->cameraDevice()))
+      report_failure(QStringLiteral("the camera %1 was removed").arg(camera->cameraDevice().description()));
+    notify_devices_changed();
+  });
 }
 
 QtCameraSource::~QtCameraSource() { stop(); }
@@ -59,14 +64,19 @@ bool QtCameraSource::open(const CameraDevice& device, const CameraFormat& wanted
       if (format_name(format.pixelFormat()) != wanted.name ||
           format.resolution() != QSize(wanted.width, wanted.height))
         continue;
-      failed = false;
       camera = new QCamera(input, this);
       camera->setCameraFormat(format);
       if (camera->error() != QCamera::NoError) {
         stop();
         return false;
       }
-      connect(camera, &QCamera::errorOccurred, this, [this] { failed = true; });
+      connect(camera, &QCamera::errorOccurred, this, [this](QCamera::Error error, const QString& text) {
+        if (error != QCamera::NoError) report_failure(QStringLiteral("the camera failed: %1").arg(text));
+      });
+      // A camera that stops by itself (busy, suspended by the system) is gone for this run.
+      connect(camera, &QCamera::activeChanged, this, [this](bool active) {
+        if (!active && started) report_failure(QStringLiteral("the camera stopped by itself"));
+      });
       session = new QMediaCaptureSession(this);
       sink = new QVideoSink(this);
       session->setCamera(camera);
@@ -79,11 +89,20 @@ bool QtCameraSource::open(const CameraDevice& device, const CameraFormat& wanted
 }
 
 void QtCameraSource::start() {
-  if (camera) camera->start();
+  if (!camera) return;
+  rearm_failure();
+  started = true;
+  camera->start();
+  if (camera->error() != QCamera::NoError)
+    report_failure(QStringLiteral("the camera did not start: %1").arg(camera->errorString()));
 }
 
 void QtCameraSource::stop() {
-  if (camera) camera->stop();
+  started = false;
+  if (camera) {
+    camera->disconnect(this);
+    camera->stop();
+  }
   if (sink) sink->disconnect(this);
   // The camera may still be sending from inside this frame's signal, so it goes later.
   if (session) session->deleteLater();

@@ -17,7 +17,8 @@ class QVideoSink;
 // The device cameras through Qt Multimedia (GStreamer on Debian). Formats are named the
 // way the phone platforms name them: planar and semi-planar 4:2:0 YUV as "YUV_420_888",
 // 32-bit RGB as "RGBA_8888", 24-bit RGB as "RGB_888"; every other kind keeps Qt's own name.
-// Planar frames are converted with CameraYuv, the rest by Qt.
+// Planar frames are converted with CameraYuv, the rest by Qt. An error, a camera that goes
+// inactive by itself and a camera taken from the device list are reported as failed().
 class QtCameraSource : public CameraSource {
   Q_OBJECT
 
@@ -41,5 +42,5 @@ class QtCameraSource : public CameraSource {
   QPointer<QVideoSink> sink;
   QVideoFrameFormat::PixelFormat last_format = QVideoFrameFormat::Format_Invalid;
   QSize last_size;
-  bool failed = false;
+  bool started = false;  // stopping on purpose is no failure
 };
