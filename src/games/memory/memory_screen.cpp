@@ -450,6 +450,7 @@ void MemoryScreen::card_turned(MemoryCard* card) {
                 .property(c, "scale", 1.0, MATCH_SETTLE_SECONDS, CardFlip::grow_curve());
           }
           rules.pair_found();
+          right_answer();
           update_progress();
           update_player_bar();
           const QString name = second ? second->name() : QString();
@@ -462,7 +463,8 @@ void MemoryScreen::card_turned(MemoryCard* card) {
     return;
   }
   wrong_answer();
-  set_task("Запомни эти карточки");
+  set_task(REMEMBER_TEXT);
+  say(REMEMBER_TEXT);
   RoundChain(app().loop(), this, rounds)
       .wait(MISS_SHOWN)
       .await([this, first](RoundChain::Done done) { flip(first, false, done); })

@@ -13,6 +13,7 @@
 #include "engine/tween.h"
 #include "games/puzzle/forest_puzzle_piece.h"
 #include "games/puzzle/puzzle_complete_overlay.h"
+#include "kit/feedback_sound.h"
 #include "kit/button.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -248,7 +249,7 @@ void ForestPuzzleScreen::build_pieces(const QPixmap& picture) {
       item->setup(picture, points, uv, target, position_for(slot.centre, bounds, scale), scale, index);
       item->snap_distance = easy ? EASY_SNAP_DISTANCE : SNAP_DISTANCE;
       connect(item, &ForestPuzzlePiece::snapped, this, &ForestPuzzleScreen::on_snapped);
-      connect(item, &ForestPuzzlePiece::missed, this, [this] { wrong_answer(); });
+      connect(item, &ForestPuzzlePiece::missed, this, [this] { missed_place(); });
       pieces.append(item);
     }
   }
@@ -290,8 +291,14 @@ void ForestPuzzleScreen::on_snapped(ForestPuzzlePiece* piece) {
   ++placed;
   save_placed();
   refresh_progress();
+  right_answer();
   say(FITS_TEXT);
   if (placed >= pieces.size()) after_frame([this] { _finish_puzzle(); });
+}
+
+void ForestPuzzleScreen::missed_place() {
+  wrong_answer();
+  say(MISSED_TEXT);
 }
 
 void ForestPuzzleScreen::_finish_puzzle() {
@@ -301,6 +308,7 @@ void ForestPuzzleScreen::_finish_puzzle() {
   set_started(false);
   if (!app().args().has(ForestJourney::NO_SAVE_ARGUMENT))
     app().progress().complete_level("puzzle", level_index() + 1);
+  FeedbackSound::play(app(), FeedbackSound::Won);
   say(DONE_TEXT);
   for (const auto& p : pieces)
     if (p) p->setVisible(false);

@@ -11,6 +11,7 @@
 #include "engine/pointer_router.h"
 #include "engine/screen_host.h"
 #include "games/trails/trail_drawing.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_props.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -347,6 +348,7 @@ void TrailsScreen::_move(const QPointF& point) {
   for (int k = 1; k <= steps && !finished; ++k) {
     if (!_advance(from + (q - from) * (double(k) / steps))) {
       _release();
+      FeedbackSound::play(app(), FeedbackSound::Bump);
       counter_line->set_text(wait_text());
       app().voice().hint(this, wait_text());
       break;
@@ -376,6 +378,8 @@ bool TrailsScreen::_advance(const QPointF& q) {
     apple->hide();
     apple->setProperty("state", "collected");
     ++collected;
+    right_answer();
+    say(APPLE_TEXT);
   }
   refresh_counter();
   if (travelled >= path.path_length() - HOME_REACH) finish();
@@ -392,6 +396,7 @@ void TrailsScreen::finish() {
     rabbit->setProperty("state", "home");
   }
   app().progress().complete_level(game_id(), level_index() + 1);
+  FeedbackSound::play(app(), FeedbackSound::Won);
   say(home_text());
   complete_card->open();
 }
