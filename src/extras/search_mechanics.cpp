@@ -191,7 +191,6 @@ void SearchMechanics::play_call() {
     search_tone->setObjectName("SearchTone");
   }
   // One call at a time: a new press starts it again.
-  search_tone->stop();
-  search_tone->set_stream(std::make_shared<GeneratedSound>(call_samples(id), CALL_RATE));
-  search_tone->play();
+  app.music().play_sound(std::make_shared<GeneratedSound>(call_samples(id), CALL_RATE), "call_" + id,
+                         search_tone);
 }

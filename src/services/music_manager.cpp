@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <cstdio>
 
 #include "engine/app.h"
 #include "engine/resources.h"
@@ -43,12 +44,32 @@ MusicManager::MusicManager(App& app)
   music_player->setObjectName("BackgroundMusic");
   apply_volume();
   connect(music_player, &AudioStreamPlayer::finished, this, &MusicManager::on_stream_finished);
+  effects = new AudioStreamPlayer(app.platform().audio.get(), this);
+  effects->setObjectName("SoundEffects");
+  log_sounds = app.args().has("--qa-log-voice");
   if (is_headless) return;
   play_main_theme();
 }
 
 MusicManager::~MusicManager() {
   if (music_player) music_player->set_stream(nullptr);
+  if (effects) effects->set_stream(nullptr);
+}
+
+bool MusicManager::play_sound(const std::shared_ptr<AudioStream>& stream, const QString& name,
+                              AudioStreamPlayer* player) {
+  if (!_sound_enabled || !stream) return false;
+  AudioStreamPlayer* target = player ? player : effects.data();
+  if (!target) return false;
+  target->stop();
+  target->set_stream(stream);
+  target->play();
+  if (log_sounds) {
+    std::printf("[SOUND] %s\n", name.toUtf8().constData());
+    std::fflush(stdout);
+  }
+  emit sound_started(name);
+  return true;
 }
 
 QString MusicManager::settings_path() const { return QDir(app.user_dir()).filePath(SETTINGS_NAME); }

@@ -20,6 +20,10 @@ class App;
 // same file for every launch profile; an unreadable file gives both on, a file that cannot
 // be written is ignored. In a headless run no stream is ever started, but the switches work
 // and are stored. A file that will not load is logged and skipped, never fatal.
+//
+// Every sound effect of the app starts through `play_sound`, which obeys the sounds switch
+// and tells what was started: `sound_started`, and with `--qa-log-voice` a line
+// `[SOUND] <name>` on standard output.
 class MusicManager : public QObject {
   Q_OBJECT
 
@@ -46,6 +50,12 @@ class MusicManager : public QObject {
   bool is_music_enabled() const { return _music_enabled; }
   void set_sound_enabled(bool enabled);
   bool is_sound_enabled() const { return _sound_enabled; }
+  // Starts a short effect named `name` on `player` (cutting what it played before), or on the
+  // service's own player `SoundEffects` when `player` is null. Nothing happens while sounds
+  // are switched off; returns whether it started.
+  bool play_sound(const std::shared_ptr<AudioStream>& stream, const QString& name,
+                  AudioStreamPlayer* player = nullptr);
+  AudioStreamPlayer* effects_player() const { return effects; }
   // A state, not a count: true lowers the music by 12 dB, false restores it.
   void set_speech_duck(bool active);
   bool speech_duck() const { return ducked; }
@@ -63,6 +73,9 @@ class MusicManager : public QObject {
   int last_track_index() const { return _last_track_index; }
   bool main_theme_mode() const { return _main_theme_mode; }
 
+ signals:
+  void sound_started(const QString& name);
+
  private:
   void refill();
   void on_stream_finished();
@@ -72,6 +85,7 @@ class MusicManager : public QObject {
 
   App& app;
   QPointer<AudioStreamPlayer> music_player;
+  QPointer<AudioStreamPlayer> effects;
   std::mt19937 _random;
   std::vector<int> _remaining_tracks;
   int _last_track_index = -1;
@@ -80,6 +94,7 @@ class MusicManager : public QObject {
   bool _sound_enabled = true;
   bool ducked = false;
   bool is_headless = false;
+  bool log_sounds = false;  // --qa-log-voice
   // Tracks that failed to load one after another; a whole playlist of them stops the retries.
   int failed_in_a_row = 0;
 };

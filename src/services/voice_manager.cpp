@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QSequentialIterable>
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/app.h"
 #include "engine/json_file.h"
@@ -63,6 +64,7 @@ QRectF own_rect(QGraphicsObject* item) {
 VoiceManager::VoiceManager(App& app) : app(app), engine(app.platform().speech.get()) {
   qa_run = app.args().has("--qa-no-save") || app.args().first_value("--qa-profile=").has_value();
   no_system_voice = app.args().has("--qa-no-system-voice");
+  log_voice = app.args().has("--qa-log-voice");
   load_tables();
   if (!qa_run) load_settings();
 
@@ -245,6 +247,7 @@ void VoiceManager::speak_next() {
         active = text;
         speaking = true;
         _duck(true);
+        hand_over(text);
         return;
       }
     }
@@ -273,11 +276,28 @@ void VoiceManager::speak_next() {
     tts_cutoff = std::max(TTS_MIN_LIMIT, TTS_SECONDS_PER_CHARACTER * double(text.size()));
     _duck(true);
     engine->speak(clean(text), voices.first(), TTS_VOLUME, TTS_PITCH, TTS_RATE);
+    hand_over(text);
     return;
   }
 
-  // Nothing can say it: skip it and try the next one after this frame.
-  app.loop().defer(this, [this] { speak_next(); });
+  // Nothing can say it: skip it and try the next one after this frame. It is still told,
+  // so what a screen says can be checked on a machine without a Russian voice, and stays the
+  // active text until then, so that saying it again at once is dropped as on a real voice.
+  active = text;
+  hand_over(text);
+  app.loop().defer(this, [this, text] {
+    if (!speaking && active == text) active.clear();
+    speak_next();
+  });
+}
+
+void VoiceManager::hand_over(const QString& text) {
+  const QString heard = clean(text);
+  if (log_voice) {
+    std::printf("[VOICE] %s\n", heard.toUtf8().constData());
+    std::fflush(stdout);
+  }
+  emit spoken(heard);
 }
 
 void VoiceManager::end_text() {

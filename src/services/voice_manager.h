@@ -27,7 +27,10 @@ class Screen;
 //
 // Failures are quiet: missing guides or manifest give empty tables, a recorded line that
 // does not exist goes to the system voice, no Russian voice means the text is skipped, and
-// a system voice that hangs or never starts is cut off by the watchdog. The switch lives in
+// a system voice that hangs or never starts is cut off by the watchdog. Every text the voice
+// takes up passes `hand_over`, which tells it (`spoken`, and with `--qa-log-voice` a line
+// `[VOICE] <text>` on standard output) as the child hears it: cleaned, whether a recorded
+// line plays it, the system voice reads it, or no voice on the device can. The switch lives in
 // `voice_settings.cfg`, which QA runs (`--qa-profile=`, `--qa-no-save`) neither read nor write.
 //
 // It asks the current screen through Screen's members (its task, whether it gives idle
@@ -106,6 +109,10 @@ class VoiceManager : public QObject {
   AudioStreamPlayer* speech_player() const { return player; }
   QString settings_path() const;
 
+ signals:
+  // A text handed to the voice, as it is read (cleaned).
+  void spoken(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -117,6 +124,7 @@ class VoiceManager : public QObject {
 
   void queue_text(const QString& text);
   void speak_next();
+  void hand_over(const QString& text);
   void end_text();
   void process(double dt);
   // Per-frame work is needed only while a text is spoken or waits; the idle countdown
@@ -143,6 +151,7 @@ class VoiceManager : public QObject {
   QHash<QString, QString> recorded_lines;
   bool qa_run = false;
   bool no_system_voice = false;
+  bool log_voice = false;  // --qa-log-voice
   bool closing = false;
   bool waiting_for_engine = false;
 

@@ -8,7 +8,9 @@
 #include "engine/resources.h"
 #include "engine/settings_file.h"
 #include "platform/audio/audio_stream_player.h"
+#include "platform/audio/generated_sound.h"
 #include "services/music_manager.h"
+#include "support/heard_recorder.h"
 #include "support/test_app.h"
 
 namespace {
@@ -51,6 +53,30 @@ class TestMusicManager : public QObject {
     QCOMPARE(rig.player().objectName(), QString("BackgroundMusic"));
     for (bool call : calls) rig.music().set_speech_duck(call);
     QCOMPARE(rig.player().volume_db(), volume);
+  }
+
+  void sound_effects_start_by_name_only_while_sounds_are_on() {
+    MusicRig rig;
+    HeardRecorder recorder(rig.test.app());
+    auto beep = std::make_shared<GeneratedSound>(std::vector<qint16>(2205, 1000));
+    auto other = std::make_shared<GeneratedSound>(std::vector<qint16>(2205, -1000));
+    AudioStreamPlayer own(rig.test.app().platform().audio.get());
+    AudioStreamPlayer* effects = rig.music().effects_player();
+    QCOMPARE(effects->objectName(), QString("SoundEffects"));
+
+    QVERIFY(rig.music().play_sound(beep, "beep"));
+    QVERIFY(effects->playing());
+    QVERIFY(rig.music().play_sound(other, "other"));  // cuts the beep
+    QCOMPARE(effects->stream(), std::static_pointer_cast<AudioStream>(other));
+    QVERIFY(rig.music().play_sound(beep, "note", &own));
+    QVERIFY(own.playing());
+    QVERIFY(!rig.music().play_sound(nullptr, "nothing"));
+
+    rig.music().set_sound_enabled(false);
+    own.stop();
+    QVERIFY(!rig.music().play_sound(beep, "muted", &own));
+    QVERIFY(!own.playing());
+    QCOMPARE(recorder.sounds(), (QStringList{"beep", "other", "note"}));
   }
 
   void every_track_plays_once_per_cycle_and_no_cycle_starts_with_the_last_track() {

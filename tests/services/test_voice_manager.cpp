@@ -24,6 +24,7 @@
 #include "services/voice_manager.h"
 #include "support/fake_ad_plugin.h"
 #include "support/fake_speech_engine.h"
+#include "support/heard_recorder.h"
 #include "support/test_app.h"
 
 // A screen that answers what the voice service asks: a stage, levels with tasks, an intro
@@ -434,6 +435,53 @@ class TestVoiceManager : public QObject {
     QVERIFY(rig.speech->spoken.isEmpty());
     QVERIFY(rig.voice().pending().isEmpty());
     QVERIFY(!rig.voice().speech_active());
+  }
+
+  void every_text_taken_up_is_told_once_as_read_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("heard");
+    const QStringList read = {"Нашли Ёжик", "Два"};
+    QTest::newRow("system voice") << QStringList{} << true << read;
+    // A machine without a Russian voice still tells what would be read.
+    QTest::newRow("no system voice") << QStringList{"--qa-no-system-voice"} << true << read;
+    QTest::newRow("help off") << QStringList{} << false << QStringList{};
+  }
+  void every_text_taken_up_is_told_once_as_read() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, enabled);
+    QFETCH(QStringList, heard);
+    VoiceRig rig(arguments);
+    HeardRecorder recorder(rig.app());
+    rig.voice().enabled = enabled;
+    auto* screen = rig.show("scenes/sandbox");
+    rig.voice().say(screen, "Нашли: Ёжик!");
+    rig.voice().say(screen, "Нашли: Ёжик!");
+    rig.voice().say(screen, "Два");
+    // Queued texts are told when they are read, not when they are queued.
+    if (enabled && arguments.isEmpty()) QCOMPARE(recorder.voices(), heard.mid(0, 1));
+    for (int i = 0; i < 3; ++i) rig.finish_speaking();
+    QCOMPARE(recorder.voices(), heard);
+    QVERIFY(recorder.sounds().isEmpty());
+  }
+
+  void a_recorded_line_is_told_as_its_text() {
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("data"));
+    QFile manifest(root.filePath("data/voice_manifest.json"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly));
+    const QString line = QString(ZELVORY_FIXTURES_DIR) + "/voice/line.ogg";
+    manifest.write(QString(R"({"Молодец!": "%1"})").arg(line).toUtf8());
+    manifest.close();
+    Resources::set_root(root.path());
+    VoiceRig rig;
+    Resources::set_root(QString());
+    HeardRecorder recorder(rig.app());
+    auto* screen = rig.show("scenes/sandbox");
+    rig.voice().say(screen, "Молодец!");
+    QVERIFY(rig.voice().speech_player()->playing());
+    QVERIFY(rig.speech->spoken.isEmpty());
+    QCOMPARE(recorder.events(), QStringList{"[VOICE] Молодец"});
   }
 
   void texts_wait_for_a_system_voice_that_is_still_starting() {

@@ -450,12 +450,8 @@ void ForestActivityScreen::refresh_compose_button() {
 
 void ForestActivityScreen::sound_note(int note) {
   if (note < 0 || note >= R::NOTE_COUNT) return;
-  if (player && app().music().is_sound_enabled()) {
-    // One voice: a new note cuts the one before.
-    player->stop();
-    player->set_stream(notes[note]);
-    player->play();
-  }
+  // One voice: a new note cuts the one before.
+  if (player) app().music().play_sound(notes[note], QStringLiteral("note_%1").arg(note + 1), player);
   if (Button* button = instrument(note)) {
     Tween* swell = app().loop().tween(button);
     swell->property(button, "scale", NOTE_SWELL, SWELL_UP_SECONDS, QEasingCurve::OutQuad)
