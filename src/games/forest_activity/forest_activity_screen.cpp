@@ -371,14 +371,14 @@ void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_p
   const R::DropResult result =
       R::judge_drop(slot_specs, done, board->length(), board->quarter(), stage_point);
   if (result.outcome == R::Drop::NoPlace) {
+    mistake();
     tell(R::builds_bridge(level_index()) ? "Перенеси доску на светлое место моста"
                                          : "Перенеси доску на светлое место домика");
-    mistake();
     return;
   }
   if (result.outcome == R::Drop::Wrong) {
-    tell("Попробуй другую длину или поверни доску");
     mistake();
+    tell("Попробуй другую длину или поверни доску");
     return;
   }
   done[result.slot] = true;
@@ -478,6 +478,8 @@ void ForestActivityScreen::press_instrument(int note) {
     }
   if (note != melody[repeated]) {
     repeated = 0;
+    // Said first: from the fourth mistake the help plays the melody, which the voice must not
+    // talk over.
     tell("Послушаем ещё раз. Начни с первого звука");
     mistake();
     return;
@@ -627,8 +629,8 @@ void ForestActivityScreen::press_bed(int index) {
   if (button && button->text() == "· · ·") button->set_text(QString());
   const int next = R::apply_tool(crops[index], tool, targets[index]);
   if (next < 0) {
-    tell("Сначала семена, потом вода, свет и урожай");
     mistake();
+    tell("Сначала семена, потом вода, свет и урожай");
     return;
   }
   crops[index] = next;

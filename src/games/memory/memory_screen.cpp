@@ -109,7 +109,10 @@ MiniGameScreen::Setup memory_setup() {
 
 MemoryScreen::MemoryScreen(App& app)
     : MiniGameScreen(app, "scenes/memory_pairs", memory_setup()),
-      shuffler(QRandomGenerator::global()->generate()) {}
+      shuffler(app.args().first_value("--qa-seed=").value_or(QString()).toUInt()) {
+  // A QA script that presses cards by name needs the same deck every run.
+  if (!app.args().first_value("--qa-seed=")) shuffler.seed(QRandomGenerator::global()->generate());
+}
 
 MemoryScreen::~MemoryScreen() = default;
 

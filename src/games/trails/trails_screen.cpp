@@ -346,9 +346,10 @@ void TrailsScreen::_move(const QPointF& point) {
   const QPointF from = previous_pointer;
   const int steps = std::max(1, int(std::ceil(distance(from, q) / WALK_STEP)));
   for (int k = 1; k <= steps && !finished; ++k) {
-    if (!_advance(from + (q - from) * (double(k) / steps))) {
+    bool obstacle = false;
+    if (!_advance(from + (q - from) * (double(k) / steps), &obstacle)) {
       _release();
-      FeedbackSound::play(app(), FeedbackSound::Bump);
+      FeedbackSound::play(app(), obstacle ? FeedbackSound::Bump : FeedbackSound::Wrong);
       counter_line->set_text(wait_text());
       app().voice().hint(this, wait_text());
       break;
@@ -366,10 +367,13 @@ bool TrailsScreen::blocked(double candidate) const {
   return answer;
 }
 
-bool TrailsScreen::_advance(const QPointF& q) {
+bool TrailsScreen::_advance(const QPointF& q, bool* obstacle) {
   const TrailPath::Nearest nearest = path.nearest(q, travelled, path_width);
   if (!nearest.found) return false;
-  if (blocked(nearest.distance)) return false;
+  if (blocked(nearest.distance)) {
+    if (obstacle) *obstacle = true;
+    return false;
+  }
   travelled = std::max(travelled, nearest.distance);
   place_rabbit();
   for (int k = 0; k < apples.size(); ++k) {

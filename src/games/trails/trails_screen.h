@@ -124,7 +124,8 @@ class TrailsScreen : public MiniGameScreen {
 
  private:
   bool watch(const PointerEvent& event);
-  bool _advance(const QPointF& q);
+  // False when the walker cannot get there: off the path, or (`obstacle`) in front of one.
+  bool _advance(const QPointF& q, bool* obstacle = nullptr);
   bool blocked(double candidate) const;
   void place_rabbit();
   void finish();
