@@ -138,8 +138,7 @@ void DiscoScreen::build() {
   build_song_list(stage_root);
   dance_floor = new DiscoFloor(stage_root, app().loop());
   dance_floor->setPos(FLOOR_AT);
-  connect(dance_floor, &DiscoFloor::dancer_pressed, this,
-          [this](int i) { dancer_pressed(i); });
+  connect(dance_floor, &DiscoFloor::dancer_pressed, this, [this](int i) { dancer_pressed(i); });
   auto* banner = ForestUI::label(stage_root, "ТАНЦПОЛ ТИНКУЛЕЙ",
                                  QRectF(FLOOR_AT + QPointF(330, 118), QSizeF(460, 40)), 26, LIGHT_INK);
   banner->set_font(GameFont::game(26));

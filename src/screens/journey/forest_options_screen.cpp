@@ -57,7 +57,10 @@ void ForestOptionsScreen::build() {
       [](ForestJourney& j, int value) { j.memory_choice = value; },
       [](int value) { return russian_count(value, "пара", "пары", "пар"); });
   build_switch(
-      "CooperativeSwitch", [](const ForestJourney& j) -> QString { return j.cooperative ? "Парочки: вместе" : "Парочки: соревнование"; },
+      "CooperativeSwitch",
+      [](const ForestJourney& j) -> QString {
+        return j.cooperative ? "Парочки: вместе" : "Парочки: соревнование";
+      },
       446, 560, [](ForestJourney& j) { j.cooperative = !j.cooperative; });
 
   auto* pieces = ForestUI::label(content(), PIECES_LABEL, QRectF(286, 556, 1100, 50), 32);
@@ -69,7 +72,9 @@ void ForestOptionsScreen::build() {
       [](int value) { return russian_count(value, "деталь", "детали", "деталей"); });
   build_switch(
       "FishingSwitch",
-      [](const ForestJourney& j) -> QString { return j.fishing_drag ? "Рыбалка: ведём крючок" : "Рыбалка: нажимаем на рыбку"; },
+      [](const ForestJourney& j) -> QString {
+        return j.fishing_drag ? "Рыбалка: ведём крючок" : "Рыбалка: нажимаем на рыбку";
+      },
       730, 660, [](ForestJourney& j) { j.fishing_drag = !j.fishing_drag; });
 }
 
@@ -117,8 +122,8 @@ void ForestOptionsScreen::build_choice_row(const QString& prefix, const QList<in
   }
 }
 
-Button* ForestOptionsScreen::build_switch(const QString& name, QString (*text)(const ForestJourney&), double top,
-                                          double width, void (*flip)(ForestJourney&)) {
+Button* ForestOptionsScreen::build_switch(const QString& name, QString (*text)(const ForestJourney&),
+                                          double top, double width, void (*flip)(ForestJourney&)) {
   Button* button = ForestUI::button(
       content(), text(app().journey()), QRectF(STAGE_MIDDLE - width / 2, top, width, ROW_HEIGHT),
       [this, text, flip] {
