@@ -54,7 +54,7 @@ class ForestTrailsMechanics : public ActivityMechanics {
   static inline const QString BRIDGE_TEXT = "Мост закрыт";
   static inline const QString PLANK_TEXT = "🪵 Доска";
   static inline const QString SIDE_TEXT = "↪";
-  static inline const QString BRANCH_CLEARED = "Ты убрал ветку. Дорожка открыта!";
+  static inline const QString BRANCH_CLEARED = "Ветка убрана! Дорожка открыта!";
   static inline const QString BRIDGE_MENDED = "Мост починен. Можно идти!";
   static inline const QString GATE_LINE = "Помоги открыть дорожку: убери ветку или принеси доску";
   static inline const QString DETOUR_LINE = "Проверим боковую дорожку и вернёмся к домику.";

@@ -282,7 +282,7 @@ void MiniGameScreen::start_from_intro() {
 }
 
 MiniGameScreen::CompletionTexts MiniGameScreen::completion_texts(bool last_level) const {
-  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Ты прошёл всю игру. Молодец!"};
+  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Игра пройдена до конца. Молодец!"};
   return {"✦  ✦  ✦", "Молодец!", "Уровень пройден"};
 }
 

@@ -217,7 +217,8 @@ void VoiceManager::stop() {
 
 void VoiceManager::queue_text(const QString& raw) {
   const QString text = raw.trimmed();
-  if (text.isEmpty() || text == active || queue.contains(text)) return;
+  // A text of signs alone ("🔊", "✓") has nothing to read.
+  if (clean(text).isEmpty() || text == active || queue.contains(text)) return;
   // The oldest stays: the sentence that comes next keeps its place.
   if (queue.size() >= MAX_PENDING) queue.removeAt(1);
   queue.append(text);
@@ -403,19 +404,70 @@ void VoiceManager::_duck(bool active_now) {
   }
 }
 
+namespace {
+// Marks a voice reads as a pause or a tune, never by name.
+const QString KEPT_PUNCTUATION =
+    QStringLiteral(".,!?:;-\u2010\u2013\u2014\u2026()\u00ab\u00bb\"\u201e\u201c\u201d");
+// Marks that close what comes before them: no blank in front.
+const QString CLOSING = QStringLiteral(".,!?:;\u2026)\u00bb");
+
+bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'\u02BC'; }
+
+// Invisible joiners and presentation selectors that hold emoji together: dropped outright,
+// so a word they sit in stays one word.
+bool is_invisible(char32_t c) {
+  return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xE0000 && c <= 0xE007F);
+}
+
+// Blocks of signs only: letterlike symbols and number forms, arrows, maths, technical
+// signs, enclosed and boxed characters, shapes, dingbats, stars, braille; combining marks
+// for symbols (the keycap); private use; every emoji plane block.
+bool is_sign(char32_t c) {
+  return (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x2100 && c <= 0x2BFF) || (c >= 0x2E00 && c <= 0x2E7F) ||
+         (c >= 0x3200 && c <= 0x32FF) || (c >= 0xE000 && c <= 0xF8FF) || (c >= 0x1F000 && c <= 0x1FAFF);
+}
+}  // namespace
+
 QString VoiceManager::clean(const QString& text) {
-  QString result;
-  result.reserve(text.size());
-  for (const QChar c : text) {
-    if (c == u'\'' || c == u'\u2019' || c == u'\u02BC') continue;
-    if (c == u'&')
-      result += QStringLiteral(" и ");
-    else if (c.isLetter() || c.isDigit() || c.isSpace())
-      result += c;
+  QString spaced;
+  spaced.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    if (is_apostrophe(c) || is_invisible(c)) continue;
+    if (c == U'&') {
+      spaced += QStringLiteral(" и ");
+      continue;
+    }
+    const bool sound =
+        QChar::isLetter(c) || QChar::isDigit(c) || QChar::category(c) == QChar::Mark_NonSpacing;
+    if (sound && !is_sign(c))
+      spaced += QString::fromUcs4(&c, 1);
+    else if (c < 0x10000 && KEPT_PUNCTUATION.contains(QChar(c)))
+      spaced += QChar(c);
     else
-      result += u' ';
+      spaced += u' ';
   }
-  return result.simplified();
+  // Blanks: single, none before a closing mark or after an opening one; marks left at the
+  // start (by a dropped symbol) go, and so do guillemets standing alone, which are arrows.
+  const QString blanked = spaced.simplified();
+  QString result;
+  result.reserve(blanked.size());
+  for (qsizetype i = 0; i < blanked.size(); ++i) {
+    const QChar c = blanked[i];
+    const bool before_blank = i + 1 >= blanked.size() || blanked[i + 1] == u' ';
+    if (c == u'\u00ab' && before_blank) continue;
+    if (c == u'\u00bb' && (result.isEmpty() || result.endsWith(u' '))) continue;
+    if (c == u' ' &&
+        (result.isEmpty() || result.endsWith(u' ') || result.endsWith(u'(') || result.endsWith(u'\u00ab')))
+      continue;
+    if (CLOSING.contains(c) && result.endsWith(u' ')) result.chop(1);
+    if (result.isEmpty() && (CLOSING.contains(c) || c == u'-' || c == u'\u2013' || c == u'\u2014')) continue;
+    result += c;
+  }
+  result = result.trimmed();
+  const bool sayable =
+      std::any_of(result.cbegin(), result.cend(), [](QChar c) { return c.isLetter() || c.isDigit(); });
+  return sayable ? result : QString();
 }
 
 // ---- help button, glow, waiting ------------------------------------------------------

@@ -80,8 +80,12 @@ class VoiceManager : public QObject {
   // The glow on what the owner's child should press next.
   void _highlight(QObject* owner);
 
-  // How the system voice reads a text: no apostrophes, "&" as "и", only letters, digits and
-  // single spaces.
+  // What the voice reads of a text, the one place every spoken text passes: letters, digits,
+  // stress marks and ordinary punctuation (. , ! ? : ; - – — … ( ) « » and double quotes)
+  // stay; apostrophes go, "&" is read "и"; every other sign a voice would read out by name
+  // (emoji, arrows, ticks, stars, bullets, box drawing, chevrons, maths) becomes a blank.
+  // Blanks are single, none before a closing mark, none at either end; a text left without a
+  // letter or digit is empty and never spoken. The shown text is not touched.
   static QString clean(const QString& text);
   // The voice key of a screen or of a view that speaks for itself.
   static QString voice_key_of(QObject* owner);

@@ -34,7 +34,7 @@ class TestMemoryEndToEnd : public QObject {
     QVERIFY2(run.finished && run.exit_code == 0, qPrintable(run.output));
     const QString shown = read(dir.filePath("complete.json"));
     QVERIFY2(shown.contains("Все пары найдены!"), qPrintable(shown.left(2000)));
-    QVERIFY(shown.contains("Ты нашёл 2 пары лесных друзей!"));
+    QVERIFY(shown.contains("Молодец! У тебя 2 пары лесных друзей."));
     QVERIFY(shown.contains("Сыграть ещё раз"));
 
     SettingsFile progress;

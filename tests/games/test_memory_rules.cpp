@@ -172,11 +172,11 @@ class TestMemoryRules : public QObject {
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("body");
     QTest::newRow("solo, one pair") << 1 << true << "p"
-                                    << "Ты нашёл 1 пару лесных друзей!";
+                                    << "Молодец! У тебя 1 пара лесных друзей.";
     QTest::newRow("solo, three pairs") << 1 << true << "ppp"
-                                       << "Ты нашёл 3 пары лесных друзей!";
+                                       << "Молодец! У тебя 3 пары лесных друзей.";
     QTest::newRow("solo, eleven pairs") << 1 << true << "ppppppppppp"
-                                        << "Ты нашёл 11 пар лесных друзей!";
+                                        << "Молодец! У тебя 11 пар лесных друзей.";
     QTest::newRow("duo, a winner") << 2 << false << "pmp"
                                    << "Счёт: Игрок 1 — 2, Игрок 2 — 0.  Победил игрок 1!";
     QTest::newRow("duo, 3 : 3 is a draw") << 2 << false << "pppppp"

@@ -154,7 +154,7 @@ class TestMemoryScreen : public QObject {
   void the_preview_counts_down_once_the_voice_is_quiet_then_the_cards_turn_over() {
     Fixture f({"--mode=solo"}, false, true, true);
     const QStringList said = f.speech->texts();
-    QVERIFY2(said.contains("Посмотри и запомни 4 пары лесных друзей"), qPrintable(said.join(" | ")));
+    QVERIFY2(said.contains("Посмотри и запомни 4 пары лесных друзей."), qPrintable(said.join(" | ")));
     QCOMPARE(f.screen->preview_text(), QString("Посмотри и запомни 4 пары"));
     // While the voice still speaks the countdown waits.
     f.advance(6.5);
@@ -165,7 +165,7 @@ class TestMemoryScreen : public QObject {
       f.speech->finish();
       f.advance(FrameLoop::STEP);
     }
-    QVERIFY(f.speech->texts().contains("Запоминай Карточки спрячутся через 6 секунд"));
+    QVERIFY(f.speech->texts().contains("Запоминай. Карточки спрячутся через 6 секунд."));
     QCOMPARE(f.screen->preview_text(), QString("Запоминай! Карточки спрячутся через 6"));
     f.advance(5.5);
     QCOMPARE(f.screen->preview_text(), QString("Запоминай! Карточки спрячутся через 1"));

@@ -135,8 +135,8 @@ class TestMotherBabyScreen : public QObject {
     f.advance(0.2);
     QCOMPARE(bear->pos(), bear->home());
     const QStringList said = f.spoken();
-    QVERIFY2(said.contains("Это другая мама Найди маму для лисёнка"), qPrintable(said.join(" | ")));
-    QVERIFY(said.contains("Сначала выбери малыша"));
+    QVERIFY2(said.contains("Это другая мама. Найди маму для лисёнка."), qPrintable(said.join(" | ")));
+    QVERIFY(said.contains("Сначала выбери малыша."));
   }
 
   void repeated_mistakes_light_both_cards_of_one_family_until_they_are_joined() {
@@ -219,7 +219,7 @@ class TestMotherBabyScreen : public QObject {
     QVERIFY(f.completion_visible());
     QVERIFY(!f.screen->started());
     QCOMPARE(f.screen->complete_button()->text(), MiniGameScreen::PLAY_AGAIN_TEXT);
-    QVERIFY(f.spoken().contains("Все 3 уровня пройдены Ты отлично знаешь лесные семьи"));
+    QVERIFY(f.spoken().contains("Все 3 уровня пройдены! Ты отлично знаешь лесные семьи"));
     QVERIFY(f.app->press("CompleteNext"));
     QCOMPARE(f.screen->level_index(), 0);
     QVERIFY(f.screen->intro_overlay()->isVisible());
@@ -228,7 +228,7 @@ class TestMotherBabyScreen : public QObject {
   void skip_intro_speaks_the_level_task() {
     Fixture f({"--skip-intro"});
     QVERIFY(f.screen->started());
-    QVERIFY(f.spoken().contains("Нажми на малыша а потом найди его маму"));
+    QVERIFY(f.spoken().contains("Нажми на малыша, а потом найди его маму."));
   }
 };
 

@@ -134,13 +134,12 @@ class TestSearchScreen : public QObject {
 
   void skip_intro_speaks_the_task_and_each_wrong_tap_names_the_animal_and_the_task() {
     Fixture f({"--level=2", "--skip-intro"});
-    // The voice hands its sentences to the engine without their full stops.
-    QVERIFY(f.spoken().contains("Найди лису и сову"));
+    QVERIFY(f.spoken().contains("Найди лису и сову."));
     f.tap_animal("wolf");
     f.spoken();
     f.tap_animal("wolf");  // the second brings the help; its correction is still said
     QCOMPARE(f.screen->animal_button("fox")->tint(), SearchScreen::HELP_TINT);
-    QCOMPARE(f.spoken().filter("Это серый волк Найди лису и сову").size(), 2);
+    QCOMPARE(f.spoken().filter("Это серый волк. Найди лису и сову.").size(), 2);
   }
 
   void two_wrong_taps_mark_the_first_missing_target_and_the_fourth_shows_the_arrow() {

@@ -52,7 +52,7 @@ class TestSpotDifferenceEndToEnd : public QObject {
     QVERIFY(run.finished);
     QVERIFY2(run.exit_code == 0, qPrintable(run.output));
     const QString shown = read_text(dir.filePath("complete.json"));
-    QVERIFY2(shown.contains("Ты очень внимательно смотрел"), "the completion card is up");
+    QVERIFY2(shown.contains("Ты очень внимательно смотришь!"), "the completion card is up");
     QVERIFY(shown.contains("Следующий уровень  ›"));
     QCOMPARE(shown.count("\"state\": \"found\""), 2 * int(places.size()) + int(places.size()));
 

@@ -193,7 +193,7 @@ class TestSpotDifferenceScreen : public QObject {
     QCOMPARE(f.rings("HintGlow").size(), 2);
     f.app.advance(1.0);
     QVERIFY(f.rings("HintGlow").isEmpty());
-    QVERIFY(f.spoken().contains("Посмотри в светящуюся область"));
+    QVERIFY(f.spoken().contains("Посмотри в светящуюся область."));
   }
 
   void two_mistakes_bring_the_glow_as_the_learning_help() {
@@ -210,9 +210,9 @@ class TestSpotDifferenceScreen : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("card_spoken");
     QTest::newRow("a level before the last") << 1 << "Все отличия найдены!"
-                                             << "Все отличия найдены Ты очень внимательно смотрел";
+                                             << "Все отличия найдены! Ты очень внимательно смотришь!";
     QTest::newRow("the last level") << 2 << "Все уровни пройдены!"
-                                    << "Все уровни пройдены Ты стал настоящим знатоком отличий";
+                                    << "Все уровни пройдены! Ты отлично находишь отличия!";
   }
   void the_card_comes_after_the_last_find_and_says_all_found_only_once() {
     QFETCH(int, level);

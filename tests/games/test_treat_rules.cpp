@@ -94,9 +94,9 @@ class TestTreatRules : public QObject {
     QTest::newRow("wrong spoken") << TreatRules::wrong_spoken("Мышка любит сыр.")
                                   << "Это угощение не подходит. Мышка любит сыр.";
     QTest::newRow("twelve friends") << TreatRules::completion_body(12)
-                                    << "Ты подобрал угощение для всех 12 лесных друзей.";
+                                    << "Угощение нашлось для всех 12 лесных друзей.";
     QTest::newRow("twenty-one friends")
-        << TreatRules::completion_body(21) << "Ты подобрал угощение для всех 21 лесного друга.";
+        << TreatRules::completion_body(21) << "Угощение нашлось для всех 21 лесного друга.";
   }
   void texts_of_the_screen() {
     QFETCH(QString, text);

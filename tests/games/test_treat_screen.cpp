@@ -68,7 +68,7 @@ class TestTreatScreen : public QObject {
     QCOMPARE(f.screen->property("foods").toMap().size(), 5);
     QCOMPARE(f.screen->property("animals").toMap().value("hedgehog").toMap().value("name_ru"),
              QVariant("Ёжик"));
-    QVERIFY(f.spoken().contains("Чем угостить зайчика"));
+    QVERIFY(f.spoken().contains("Чем угостить зайчика?"));
 
     QTest::ignoreMessage(QtWarningMsg, "Неизвестная еда в treat_levels.json: cake");
     f.screen->_load_level(1);
@@ -92,7 +92,7 @@ class TestTreatScreen : public QObject {
     QVERIFY(f.app.control("Flight"));
 
     const QStringList said = f.spoken(1.5);
-    QVERIFY(said.contains("Правильно Зайчик любит морковку"));
+    QVERIFY(said.contains("Правильно! Зайчик любит морковку."));
     QCOMPARE(f.screen->level_index(), 1);
     QCOMPARE(f.screen->animal_name(), QString("Ёжик"));
     QVERIFY(!f.screen->input_locked());
@@ -182,7 +182,7 @@ class TestTreatScreen : public QObject {
     QCOMPARE(f.card("fish")->pos(), home);
     QCOMPARE(f.state("fish"), QString(""));
     QVERIFY(!f.screen->input_locked());
-    QVERIFY(f.spoken().contains("Это угощение не подходит Зайчик любит морковку с грядки"));
+    QVERIFY(f.spoken().contains("Это угощение не подходит. Зайчик любит морковку с грядки."));
 
     // The same card again: a second mistake, which brings the help's tint on the right card.
     QVERIFY(f.app.press("Food_fish"));
@@ -231,7 +231,7 @@ class TestTreatScreen : public QObject {
     QVERIFY(f.screen->input_locked());
     QCOMPARE(f.screen->complete_button()->text(), MiniGameScreen::PLAY_AGAIN_TEXT);
     // The same sentence the card shows, "всех" included.
-    QVERIFY(said.contains("Все друзья сыты Ты подобрал угощение для всех 4 лесных друзей"));
+    QVERIFY(said.contains("Все друзья сыты! Угощение нашлось для всех 4 лесных друзей."));
     QCOMPARE(f.app->ads().completed_natural_pauses(), 0);
     QVERIFY(f.app.press("CompleteNext"));
     QCOMPARE(f.app->ads().completed_natural_pauses(), 1);

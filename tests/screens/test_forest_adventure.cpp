@@ -97,8 +97,7 @@ class TestForestAdventure : public QObject {
                QString(completed.contains(i) ? "completed" : "open"));
     }
     // The spoken line invites to the party only once a story has been finished.
-    // (the engine hears the lines without their punctuation)
-    const bool party = f.spoken().contains("Друзья собрались на праздник Выбери украшение для своей поляны");
+    const bool party = f.spoken().contains("Друзья собрались на праздник! Выбери украшение для своей поляны.");
     QCOMPARE(party, !completed.isEmpty());
   }
 

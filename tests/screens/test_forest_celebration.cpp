@@ -60,10 +60,10 @@ class TestForestCelebration : public QObject {
     QCOMPARE(f.app->host().current_name(), ForestCelebrationScreen::SCENE);
     QVERIFY(!f.journey().story_advanced);
     QCOMPARE(f.text("CelebrationTitle"), title);
-    QCOMPARE(f.text("CelebrationLine"), QString("Ты помог друзьям. Теперь можно праздновать!"));
+    QCOMPARE(f.text("CelebrationLine"), QString("С твоей помощью всё получилось! Пора праздновать!"));
     QCOMPARE(f.text("ChooseGiftButton"), QString("Выбрать подарок для поляны"));
     const QStringList heard = f.spoken();
-    QVERIFY2(heard.contains("Спасибо Все друзья собрались вместе Выбери подарок для своей поляны"),
+    QVERIFY2(heard.contains("Спасибо! Все друзья собрались вместе. Выбери подарок для своей поляны."),
              qPrintable(heard.join(" / ")));
 
     // Back on the adventure, the cards show with the story marked as done.

@@ -137,7 +137,7 @@ class TestVoiceManager : public QObject {
     auto* screen = rig.show("scenes/sandbox");
     rig.voice().say(screen, "Молодец!");
     rig.voice().say(screen, "  Молодец!  ");
-    QCOMPARE(rig.speech->texts(), QStringList{"Молодец"});
+    QCOMPARE(rig.speech->texts(), QStringList{"Молодец!"});
     QVERIFY(rig.voice().pending().isEmpty());
   }
 
@@ -158,7 +158,7 @@ class TestVoiceManager : public QObject {
     rig.voice().say(screen, "Нашли: Ёжик!");
     QCOMPARE(rig.speech->spoken.size(), 1);
     const auto& spoken = rig.speech->spoken.first();
-    QCOMPARE(spoken.text, QString("Нашли Ёжик"));
+    QCOMPARE(spoken.text, QString("Нашли: Ёжик!"));
     QCOMPARE(spoken.voice, QString("Russian"));
     QCOMPARE(spoken.volume, 85);
     QCOMPARE(spoken.pitch, 1.0);
@@ -441,7 +441,7 @@ class TestVoiceManager : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QStringList>("heard");
-    const QStringList read = {"Нашли Ёжик", "Два"};
+    const QStringList read = {"Нашли: Ёжик!", "Два"};
     QTest::newRow("system voice") << QStringList{} << true << read;
     // A machine without a Russian voice still tells what would be read.
     QTest::newRow("no system voice") << QStringList{"--qa-no-system-voice"} << true << read;
@@ -481,7 +481,7 @@ class TestVoiceManager : public QObject {
     rig.voice().say(screen, "Молодец!");
     QVERIFY(rig.voice().speech_player()->playing());
     QVERIFY(rig.speech->spoken.isEmpty());
-    QCOMPARE(recorder.events(), QStringList{"[VOICE] Молодец"});
+    QCOMPARE(recorder.events(), QStringList{"[VOICE] Молодец!"});
   }
 
   void texts_wait_for_a_system_voice_that_is_still_starting() {
@@ -653,7 +653,7 @@ class TestVoiceManager : public QObject {
     rig.advance(0.7);
     // The line (0.6 s) has ended; the missing recording falls back to the system voice.
     QVERIFY(!player->playing());
-    QCOMPARE(rig.speech->texts(), QStringList{"Умница"});
+    QCOMPARE(rig.speech->texts(), QStringList{"Умница!"});
   }
 
   void a_recorded_line_does_not_wait_for_a_system_voice_still_starting() {
@@ -680,7 +680,7 @@ class TestVoiceManager : public QObject {
     QCOMPARE(rig.voice().pending(), QStringList{"Умница!"});
     rig.speech->starting = false;
     rig.advance(0.3);
-    QCOMPARE(rig.speech->texts(), QStringList{"Умница"});
+    QCOMPARE(rig.speech->texts(), QStringList{"Умница!"});
   }
 
   void speaking_on_the_disco_lowers_its_own_music() {
@@ -711,24 +711,54 @@ class TestVoiceManager : public QObject {
     QVERIFY(done);
   }
 
-  void cleaning_keeps_letters_digits_and_single_spaces_data() {
+  void the_voice_reads_words_and_punctuation_never_a_sign_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("cleaned");
-    QTest::newRow("punctuation") << "Нашли: Ёжик!"
-                                 << "Нашли Ёжик";
+    QTest::addColumn<QString>("read");
+    QTest::newRow("plain sentence") << "Нашли: Ёжик! А где белка?"
+                                    << "Нашли: Ёжик! А где белка?";
+    QTest::newRow("dashes, quotes, ellipsis") << "Кто-то — «Ёжик» (тут)…"
+                                              << "Кто-то — «Ёжик» (тут)…";
+    QTest::newRow("digits") << "Уровень 3 из 12"
+                            << "Уровень 3 из 12";
+    QTest::newRow("stress mark") << "за\u0301мок"
+                                 << "за\u0301мок";
     QTest::newRow("apostrophes") << "Fox's l’ami Бʼєм"
                                  << "Foxs lami Бєм";
     QTest::newRow("ampersand") << "Ёж&Белка"
                                << "Ёж и Белка";
-    QTest::newRow("symbols and runs of blanks") << "  ★ Уровень   3 / 12 ›  "
-                                                << "Уровень 3 12";
-    QTest::newRow("emoji") << "🔊 Послушай"
-                           << "Послушай";
+    QTest::newRow("chevrons and lone guillemets") << "‹ Уровни › « Дальше » »"
+                                                  << "Уровни Дальше";
+    QTest::newRow("arrows") << "↪ Назад ← → ↑ ↓ ⬅ ➡ ДО↑"
+                            << "Назад ДО";
+    QTest::newRow("ticks and crosses") << "✓ Лёгкий ✔ ✗ ✘ ❌ ✅"
+                                       << "Лёгкий";
+    QTest::newRow("stars") << "★ Молодец ☆ ⭐ ✨ !"
+                           << "Молодец!";
+    QTest::newRow("emoji, joined and with selectors")
+        << "🔊 Послушай 👨‍👩‍👧 ❤️ 🦊🇷🇺 1️⃣"
+        << "Послушай 1";
+    QTest::newRow("bullets and shapes") << "• Раз ◦ два ▪ три ● ▶ ■"
+                                        << "Раз два три";
+    QTest::newRow("box drawing and maths") << "─│┌ Ёж ┐ + = / * # № ½ ²"
+                                           << "Ёж";
+    QTest::newRow("mark left at the start") << "★: Уровень 3 / 12 ›  "
+                                            << "Уровень 3 12";
+    QTest::newRow("signs alone") << "🔊 ✓ ★ …"
+                                 << "";
   }
-  void cleaning_keeps_letters_digits_and_single_spaces() {
+  void the_voice_reads_words_and_punctuation_never_a_sign() {
     QFETCH(QString, text);
-    QFETCH(QString, cleaned);
-    QCOMPARE(VoiceManager::clean(text), cleaned);
+    QFETCH(QString, read);
+    QCOMPARE(VoiceManager::clean(text), read);
+  }
+
+  void a_text_of_signs_alone_is_never_spoken() {
+    VoiceRig rig;
+    auto* screen = rig.show("scenes/sandbox");
+    rig.voice().say(screen, "🔊 ✓");
+    rig.voice().say(screen, "› ★ Молодец!");
+    QCOMPARE(rig.speech->texts(), QStringList{"Молодец!"});
+    QVERIFY(rig.voice().pending().isEmpty());
   }
 
   void every_voice_key_has_a_short_plain_guide() {

@@ -5,7 +5,7 @@ namespace {
 const GameRegistry::Registration registration({
     .id = "memory",
     .title = "Лесные парочки",
-    .subtitle = "Играй сам, вдвоём или втроём",
+    .subtitle = "Играй в одиночку, вдвоём или втроём",
     .data_path = "data/memory_levels.json",
     .scene_path = "scenes/memory_pairs",
     .voice_key = "memory_pairs",

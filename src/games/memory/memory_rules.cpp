@@ -101,7 +101,7 @@ QString MemoryRules::player_entry(int index) const {
 }
 
 QString MemoryRules::mode_button_text(const QString& mode) const {
-  if (mode == "solo") return "Играю сам";
+  if (mode == "solo") return "Играю в одиночку";
   if (mode == "duo" || mode == "trio")
     return QString("%1  •  ход игрока %2").arg(mode == "duo" ? "Вдвоём" : "Втроём").arg(player + 1);
   return "Выбрать режим";
@@ -118,7 +118,8 @@ QString MemoryRules::winner_text() const {
 }
 
 QString MemoryRules::completion_body() const {
-  if (scores.size() <= 1) return QString("Ты нашёл %1 лесных друзей!").arg(pairs_accusative(found));
+  if (scores.size() <= 1)
+    return QString("Молодец! У тебя %1 лесных друзей.").arg(russian_count(found, "пара", "пары", "пар"));
   QStringList entries;
   for (int k = 0; k < scores.size(); ++k) entries.append(QString("Игрок %1 — %2").arg(k + 1).arg(scores[k]));
   return "Счёт: " + entries.join(", ") + ".  " + winner_text();

@@ -69,7 +69,7 @@ struct ModeChoice {
 const QList<ModeChoice>& mode_choices() {
   static const QList<ModeChoice> choices{
       {"solo",
-       "Играть самому",
+       "Играть в одиночку",
        "Небольшая колода",
        QColor("#d6eab4"),
        {"assets/animal_library/mammals/fox.png"}},
@@ -508,7 +508,7 @@ void MemoryScreen::_show_mode_selection() {
   // Nothing of the deal under the card goes on: a choice deals anew.
   rounds.next();
   modes->open();
-  say("Как будем играть? Самому, вдвоём или втроём?");
+  say("Как будем играть? В одиночку, вдвоём или втроём?");
 }
 
 void MemoryScreen::choose_mode(const QString& chosen) {

@@ -221,7 +221,7 @@ MiniGameScreen::IntroTexts MotherBabyScreen::intro_texts(const QJsonObject& leve
 MiniGameScreen::CompletionTexts MotherBabyScreen::completion_texts(bool last_level) const {
   if (last_level)
     return {"✦  ♥  ✦", MotherBabyRules::all_levels_title(levels().size()), "Ты отлично знаешь лесные семьи"};
-  return {"✦  ♥  ✦", "Все семьи вместе!", "Ты помог малышам найти мам"};
+  return {"✦  ♥  ✦", "Все семьи вместе!", "Спасибо за помощь малышам!"};
 }
 
 void MotherBabyScreen::_on_baby_pressed(const QString& family_id) {

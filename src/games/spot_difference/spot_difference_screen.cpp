@@ -161,8 +161,8 @@ MiniGameScreen::IntroTexts SpotDifferenceScreen::intro_texts(const QJsonObject& 
 }
 
 MiniGameScreen::CompletionTexts SpotDifferenceScreen::completion_texts(bool last_level) const {
-  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Ты стал настоящим знатоком отличий"};
-  return {"✦  ✦  ✦", ALL_FOUND, "Ты очень внимательно смотрел"};
+  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Ты отлично находишь отличия!"};
+  return {"✦  ✦  ✦", ALL_FOUND, "Ты очень внимательно смотришь!"};
 }
 
 void SpotDifferenceScreen::picture_tapped(Side side, QPointF point) {

@@ -83,7 +83,7 @@ QString TreatRules::wrong_spoken(const QString& hint) { return "Это угощ�
 
 QString TreatRules::completion_body(int count) {
   // "для всех 12 лесных друзей", "для всех 21 лесного друга".
-  return QString("Ты подобрал угощение для всех %1 %2.")
+  return QString("Угощение нашлось для всех %1 %2.")
       .arg(count)
       .arg(russian_plural(count, "лесного друга", "лесных друзей", "лесных друзей"));
 }

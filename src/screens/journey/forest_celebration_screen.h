@@ -22,7 +22,7 @@ class ForestCelebrationScreen : public JourneyScreen {
   static inline const QString SCENE = "scenes/forest_celebration";
   static inline const QString MEADOW_SCENE = "scenes/forest_meadow";
   static inline const QString TITLE_SUFFIX = " — готово!";
-  static inline const QString LINE = "Ты помог друзьям. Теперь можно праздновать!";
+  static inline const QString LINE = "С твоей помощью всё получилось! Пора праздновать!";
   static inline const QString CHOOSE_GIFT = "Выбрать подарок для поляны";
   static inline const QString THANKS =
       "Спасибо! Все друзья собрались вместе. Выбери подарок для своей поляны.";

@@ -50,7 +50,7 @@ class ForestMeadowScreen : public Screen {
   static inline const QString PLAYED_SUFFIX = " радует лесных друзей";
   static inline const QString GREETING =
       "Это твоя поляна. Раскрашенные друзья и выбранные украшения живут здесь.";
-  static inline const QString REWARD_SPOKEN = "Ты заработал подарок! Выбери украшение по картинке.";
+  static inline const QString REWARD_SPOKEN = "Тебе подарок! Выбери украшение по картинке.";
 
   static constexpr QPointF HOUSE_AT{1100, 445};
   static constexpr double HOUSE_SCALE = 0.9;
