@@ -202,7 +202,7 @@ class TestForestActivityScreen : public QObject {
     QTest::newRow("a board on its place") << "workshop"
                                           << "fits"
                                           << "right"
-                                          << "Подходит Доска на месте";
+                                          << "Подходит! Доска на месте";
     QTest::newRow("the spare board") << "workshop"
                                      << "spare"
                                      << "wrong"
@@ -214,7 +214,7 @@ class TestForestActivityScreen : public QObject {
     QTest::newRow("a wrong note") << "orchestra"
                                   << "note"
                                   << "wrong"
-                                  << "Послушаем ещё раз Начни с первого звука";
+                                  << "Послушаем ещё раз. Начни с первого звука";
     QTest::newRow("a seed in its bed") << "garden"
                                        << "seed"
                                        << "right"
@@ -222,7 +222,7 @@ class TestForestActivityScreen : public QObject {
     QTest::newRow("water on an empty bed") << "garden"
                                            << "water"
                                            << "wrong"
-                                           << "Сначала семена потом вода свет и урожай";
+                                           << "Сначала семена, потом вода, свет и урожай";
   }
   void a_move_is_heard() {
     QFETCH(QString, game);
@@ -245,8 +245,9 @@ class TestForestActivityScreen : public QObject {
     }
     f.step(0.5);
     QVERIFY2(heard.sounds().contains(sound), qPrintable(heard.events().join('\n')));
-    QVERIFY2(heard.voices().contains(said), qPrintable(heard.events().join('\n')));
-    QCOMPARE(heard.voices().count(said), 1);
+    const QString read = VoiceManager::clean(said);
+    QVERIFY2(heard.voices().contains(read), qPrintable(heard.events().join('\n')));
+    QCOMPARE(heard.voices().count(read), 1);
   }
 
   // Left alone for a while, the child hears the game's guide once; a melody being listened to
