@@ -80,16 +80,20 @@ class TestForestOptions : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("said");
     QTest::newRow("independent mode") << "ModeButton_independent"
-                                      << "mode" << QVariant("independent") << "✓ Умею сам" << "Умею сам";
+                                      << "mode" << QVariant("independent") << "✓ Умею сам"
+                                      << "Умею сам";
     QTest::newRow("six pairs") << "PairsButton_6"
-                               << "memory_choice" << QVariant(6) << "✓ 6" << "6 пар";
+                               << "memory_choice" << QVariant(6) << "✓ 6"
+                               << "6 пар";
     QTest::newRow("nine pieces") << "PiecesButton_9"
-                                 << "puzzle_choice" << QVariant(9) << "✓ 9" << "9 деталей";
+                                 << "puzzle_choice" << QVariant(9) << "✓ 9"
+                                 << "9 деталей";
     QTest::newRow("contest") << "CooperativeSwitch"
                              << "cooperative" << QVariant(false) << "Парочки: соревнование"
                              << "Парочки: соревнование";
     QTest::newRow("hook") << "FishingSwitch"
-                          << "fishing_drag" << QVariant(true) << "Рыбалка: ведём крючок" << "Рыбалка: ведём крючок";
+                          << "fishing_drag" << QVariant(true) << "Рыбалка: ведём крючок"
+                          << "Рыбалка: ведём крючок";
   }
   void every_press_is_saved_and_shown_at_once() {
     QFETCH(QString, control);
