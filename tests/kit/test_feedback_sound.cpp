@@ -43,7 +43,8 @@ class TestFeedbackSound : public QObject {
 
   void each_cue_plays_under_its_name_unless_sounds_are_off() {
     TestApp test;
-    HeardRecorder recorder(test.app());
+    HeardRecorder& recorder = test.heard();
+    recorder.clear();
     FeedbackSound::play(test.app(), FeedbackSound::Right);
     QVERIFY(test->music().effects_player()->playing());
     FeedbackSound::play(test.app(), FeedbackSound::Wrong);

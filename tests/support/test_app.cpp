@@ -10,6 +10,7 @@
 #include "engine/stage_view.h"
 #include "fake_display.h"
 #include "fake_speech_engine.h"
+#include "heard_recorder.h"
 #include "platform/audio/silent_audio_output.h"
 
 QPointingDevice* TestApp::finger() {
@@ -26,6 +27,7 @@ TestApp::TestApp(const QStringList& arguments, Platform platform) {
   if (!platform.speech && QGuiApplication::platformName() != "offscreen")
     platform.speech = std::make_unique<FakeSpeechEngine>();
   instance = std::make_unique<App>(arguments, std::move(platform));
+  recorder = new HeardRecorder(*instance);
   instance->view()->show();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 
 class FakeDisplay;
+class HeardRecorder;
 class QPointingDevice;
 
 // A fresh app for one test: its own empty user-data folder, fake platform parts, the
@@ -21,6 +22,8 @@ class TestApp {
   App& app() { return *instance; }
   App* operator->() { return instance.get(); }
   QString user_dir() const { return folder.path(); }
+  // What the child has heard since the app began (voice texts as read, sound effects).
+  HeardRecorder& heard() { return *recorder; }
 
   // Steps the frame loop (and lets Qt deliver what it posted).
   void advance(double seconds);
@@ -42,4 +45,5 @@ class TestApp {
  private:
   QTemporaryDir folder;
   std::unique_ptr<App> instance;
+  HeardRecorder* recorder = nullptr;  // a child of the app
 };
