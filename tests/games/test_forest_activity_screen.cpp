@@ -64,7 +64,7 @@ class TestForestActivityScreen : public QObject {
   Q_OBJECT
  private slots:
   void each_path_opens_its_game_with_its_task() {
-    for (const QString& game : {"workshop", "orchestra", "garden"}) {
+    for (const QString& game : QStringList{"workshop", "orchestra", "garden"}) {
       Fixture f(game);
       QVERIFY(f.screen);
       QCOMPARE(f.screen->game(), game);
