@@ -249,7 +249,7 @@ void ForestPuzzleScreen::build_pieces(const QPixmap& picture) {
       item->setup(picture, points, uv, target, position_for(slot.centre, bounds, scale), scale, index);
       item->snap_distance = easy ? EASY_SNAP_DISTANCE : SNAP_DISTANCE;
       connect(item, &ForestPuzzlePiece::snapped, this, &ForestPuzzleScreen::on_snapped);
-      connect(item, &ForestPuzzlePiece::missed, this, [this] { missed_place(); });
+      connect(item, &ForestPuzzlePiece::missed, this, [this, item] { missed_place(item); });
       pieces.append(item);
     }
   }
@@ -296,7 +296,9 @@ void ForestPuzzleScreen::on_snapped(ForestPuzzlePiece* piece) {
   if (placed >= pieces.size()) after_frame([this] { _finish_puzzle(); });
 }
 
-void ForestPuzzleScreen::missed_place() {
+void ForestPuzzleScreen::missed_place(ForestPuzzlePiece* piece) {
+  // A tap on a piece is a look at it, not a try.
+  if (piece->carried() < TAP_TRAVEL) return;
   wrong_answer();
   say(MISSED_TEXT);
 }
