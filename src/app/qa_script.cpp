@@ -324,6 +324,12 @@ void QaScript::run(const QString& line) {
     if (app.host().current_name() != words[1])
       return fail(QString("screen is %1, not %2").arg(app.host().current_name(), words[1]));
     proceed();
+  } else if (command == "mark") {
+    // A landmark in the output, so a run's lines can be told apart step by step.
+    if (words.size() < 2) return fail("mark needs a name");
+    std::printf("QA_MARK %s\n", qPrintable(words.mid(1).join(' ')));
+    std::fflush(stdout);
+    proceed();
   } else if (command == "quit") {
     finish();
   } else {

@@ -13,7 +13,7 @@ class QPointingDevice;
 
 // Drives the app from a line-based script, like a child's taps, for automated runs:
 //   wait S | press NAME | tap X Y | drag X1 Y1 X2 Y2 [S] | key NAME | back |
-//   capture PATH | dump PATH | expect-screen NAME | quit        (# starts a comment)
+//   capture PATH | dump PATH | expect-screen NAME | mark NAME | quit   (# starts a comment)
 // A press first brings a control that lies in a scrolling row into view: every ancestor with a
 // Q_INVOKABLE `double ensure_visible(QGraphicsObject*)` (seconds until it stands still with
 // the control in view, 0 when it already does) is asked, nearest first, until it answers 0.

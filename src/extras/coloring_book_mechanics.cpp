@@ -8,6 +8,7 @@
 #include "games/coloring/coloring_living_page.h"
 #include "games/coloring/coloring_screen.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_drag_item.h"
 #include "kit/forest_ui.h"
 #include "kit/label.h"
@@ -144,7 +145,8 @@ void ColoringBookMechanics::open_sticker_menu() {
           // A second tap during the closing frame chooses nothing more.
           if (!guard || !guard->isVisible()) return;
           close_menu(guard);
-          add_sticker(path);
+          // A full page takes no more: the child hears that nothing was put down.
+          FeedbackSound::play(extras.app(), add_sticker(path) ? FeedbackSound::Pop : FeedbackSound::Wrong);
         },
         STICKER_CHOICE_COLOR);
     choice->setObjectName(QString("StickerChoice_%1").arg(i + 1));
@@ -201,13 +203,15 @@ void ColoringBookMechanics::open_pattern_menu() {
   for (int i = 0; i < int(std::size(PATTERN_CHOICES)); ++i) {
     const PatternChoice& choice = PATTERN_CHOICES[i];
     const QRectF rect(PATTERN_MENU_RECT.topLeft() + QPointF(20 + 250 * i, 25), PATTERN_CHOICE_SIZE);
-    const QString kind = choice.kind;
+    const QString kind = choice.kind, spoken = choice.text;
     Button* button = ForestUI::button(
         menu, choice.text, rect,
-        [this, guard, kind] {
+        [this, guard, kind, spoken] {
           if (!guard || !guard->isVisible()) return;
           close_menu(guard);
           choose_pattern(kind);
+          FeedbackSound::play(extras.app(), FeedbackSound::Pop);
+          extras.app().voice().say(extras.host(), spoken);
         },
         PATTERN_CHOICE_COLOR, PATTERN_CHOICE_FONT);
     button->setObjectName(choice.name);

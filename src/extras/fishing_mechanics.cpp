@@ -44,9 +44,7 @@ void FishingMechanics::build() {
         ForestJourney& journey = extras.journey();
         journey.fishing_drag = !hook_mode;
         journey.save();
-        // After this frame: the reload takes this extension and the pressed button away.
-        QPointer<FishingScreen> screen = host;
-        extras.app().loop().defer(screen, [screen] { screen->_load_level(screen->level_index(), true); });
+        extras.reload_after_saying(hook_mode ? TAP_TEXT : HOOK_TEXT, true);
       },
       SWITCH_COLOR, SWITCH_FONT);
   switch_button->setObjectName("HookModeButton");

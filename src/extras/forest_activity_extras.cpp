@@ -8,6 +8,7 @@
 #include "extras/activity_mechanics.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
+#include "services/voice_manager.h"
 
 void ForestActivityExtras::install() {
   Screen::mechanics_factory = [](Screen& screen) -> QObject* {
@@ -75,14 +76,31 @@ bool ForestActivityExtras::accent_flag(const QString& name) const {
   return journey().accents.value(name).toBool();
 }
 
-void ForestActivityExtras::switch_accent(const QString& name, const QVariant& value, bool show_intro) {
+void ForestActivityExtras::switch_accent(const QString& name, const QVariant& value, bool show_intro,
+                                         const QString& spoken) {
+  if (reloading) return;
   ForestJourney& world = journey();
   world.accents.insert(name, value);
   world.save();
-  // After this frame: the reload removes this extension and the button that was pressed.
+  reload_after_saying(spoken, show_intro);
+}
+
+void ForestActivityExtras::reload_after_saying(const QString& spoken, bool show_intro) {
+  if (reloading || !host_screen) return;
+  reloading = true;
   Screen* screen = host_screen.data();
+  // The screen, not this extension, carries the steps: the reload takes the extension away.
+  const auto reload = [screen, show_intro] { screen->_load_level(screen->level_index(), show_intro); };
+  if (spoken.isEmpty()) {
+    app().loop().defer(screen, reload);
+    return;
+  }
+  // The new way to play is named while the level stays (a reload at once would cut it off);
+  // what was being said goes, as the reload would take it anyway.
+  app().voice().stop();
+  app().voice().say(screen, spoken);
   app().loop().defer(screen,
-                     [screen, show_intro] { screen->_load_level(screen->level_index(), show_intro); });
+                     [screen, reload] { screen->app().voice().wait_until_quiet(screen, screen, reload); });
 }
 
 void ForestActivityExtras::family_reunion(const QString& family_id) {

@@ -49,8 +49,12 @@ class ForestActivityExtras : public QObject {
   int accent_choice(const QString& name, int count) const;
   bool accent_flag(const QString& name) const;
   // Stores a choice, saves the journey and reloads the host's current level, which
-  // rebuilds the extension in the new mode.
-  void switch_accent(const QString& name, const QVariant& value, bool show_intro);
+  // rebuilds the extension in the new mode; `spoken` (the new mode's name) is said first.
+  void switch_accent(const QString& name, const QVariant& value, bool show_intro, const QString& spoken = {});
+  // Says `spoken` and, once it is said, reloads the host's current level (after this frame at
+  // the earliest: the reload takes this extension and the pressed button away). Presses
+  // meanwhile change nothing.
+  void reload_after_saying(const QString& spoken, bool show_intro);
 
   // Called by the hosts by name.
   Q_INVOKABLE void family_reunion(const QString& family_id);
@@ -65,4 +69,5 @@ class ForestActivityExtras : public QObject {
   QPointer<StageItem> layer;
   std::unique_ptr<ActivityMechanics> mechanics;
   double seconds = 0;
+  bool reloading = false;
 };

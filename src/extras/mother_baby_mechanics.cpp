@@ -65,7 +65,7 @@ void MotherBabyMechanics::build() {
   const int next = (mode + 1) % MODE_NAMES.size();
   Button* button = ForestUI::button(
       extras.root(), MODE_NAMES[mode], MODE_BUTTON,
-      [owner, next] { owner->switch_accent(ACCENT, next, true); }, MODE_COLOR, MODE_FONT);
+      [owner, next] { owner->switch_accent(ACCENT, next, true, MODE_NAMES[next]); }, MODE_COLOR, MODE_FONT);
   button->setObjectName("FamilyModeButton");
   button->set_picture(MODE_PICTURES.value(mode));
 

@@ -83,7 +83,8 @@ void SearchMechanics::build() {
   const int next = (mode + 1) % MODE_NAMES.size();
   Button* switcher = ForestUI::button(
       root, MODE_NAMES.at(mode), MODE_BUTTON_RECT,
-      [this, next] { extras.switch_accent(MODE_ACCENT, next, true); }, MODE_BUTTON_COLOR, 27);
+      [this, next] { extras.switch_accent(MODE_ACCENT, next, true, MODE_NAMES.at(next)); }, MODE_BUTTON_COLOR,
+      27);
   switcher->setObjectName("SearchModeButton");
   switcher->set_picture(MODE_PICTURES.at(mode));
   switcher->setZValue(BUTTON_Z);

@@ -10,6 +10,7 @@
 #include "engine/json_file.h"
 #include "engine/window_capture.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
@@ -295,6 +296,7 @@ void MiniGameScreen::complete() {
   completion_body->set_text(texts.body);
   next_button->set_text(last ? PLAY_AGAIN_TEXT : NEXT_LEVEL_TEXT);
   completion->open();
+  FeedbackSound::play(app(), FeedbackSound::Won);
   say(texts.title + " " + texts.body);
 }
 
@@ -302,7 +304,12 @@ void MiniGameScreen::go_to_next_level() {
   app().ads().continue_after_natural_pause(this, [this] { _load_level(current_index + 1, true); });
 }
 
-void MiniGameScreen::wrong_answer() { app().journey().mistake(this); }
+void MiniGameScreen::right_answer() { FeedbackSound::play(app(), FeedbackSound::Right); }
+
+void MiniGameScreen::wrong_answer() {
+  app().journey().mistake(this);
+  FeedbackSound::play(app(), FeedbackSound::Wrong);
+}
 
 void MiniGameScreen::later(double seconds, std::function<void()> fn) {
   app().loop().after(seconds, this, rounds.guard(std::move(fn)));

@@ -129,9 +129,13 @@ class MiniGameScreen : public Screen {
   // Launch switches of one game, after the first level is loaded.
   virtual void apply_test_switches() {}
 
-  // The completion steps: input ends, the level is recorded, the card is shown and spoken.
+  // The completion steps: input ends, the level is recorded, the card is shown, sounds and is
+  // spoken.
   void complete();
-  // Every wrong move: the journey hears of it first; the game then reacts softly.
+  // Every right move: a short sound, so a child who cannot read the line hears it was right.
+  void right_answer();
+  // Every wrong move: the journey hears of it first, a soft sound says it; the game then
+  // reacts softly.
   void wrong_answer();
   // Runs fn after `seconds` (after the current frame) unless another level is loaded first.
   void later(double seconds, std::function<void()> fn);

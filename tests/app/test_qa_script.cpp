@@ -82,12 +82,13 @@ class TestQaScript : public QObject {
   }
 
   void qa_log_voice_prints_what_is_heard_in_order() {
-    // The orchestra: its guide and task are spoken, then a pressed instrument sounds its note.
+    // The orchestra: its guide and task are spoken, then a pressed instrument (the melody's
+    // first) sounds its note.
     QTemporaryDir dir;
     AppProcess app;
     app.arguments = {"--hub-game=13", "--qa-log-voice", "--qa-no-system-voice"};
     app.script =
-        "wait 1\npress PlayButton\nwait 1\npress Play_orchestra\nwait 4\npress Instrument_2\nwait 0.3\n";
+        "wait 1\npress PlayButton\nwait 1\npress Play_orchestra\nwait 4\npress Instrument_1\nwait 0.3\n";
     const AppRun run = app.run(dir);
     QVERIFY(run.finished);
     QVERIFY2(run.exit_code == 0, qPrintable(run.output));
@@ -96,7 +97,7 @@ class TestQaScript : public QObject {
       if (line.startsWith("[VOICE] ") || line.startsWith("[SOUND] ")) heard.append(line);
     QVERIFY2(heard.size() >= 3, qPrintable(run.output));
     QVERIFY2(heard.first().startsWith("[VOICE] Привет"), qPrintable(heard.join('\n')));
-    QCOMPARE(heard.last(), QString("[SOUND] note_2"));
+    QCOMPARE(heard.last(), QString("[SOUND] note_1"));
     // Each line is what the voice reads: the help button's loudspeaker is never read out.
     for (const QString& line : heard) QVERIFY2(!line.contains(QStringLiteral("🔊")), qPrintable(line));
   }

@@ -116,8 +116,13 @@ class TestMotherBabyMechanics : public QObject {
       QVERIFY2(f.mode_button(), "the mode button stands once the level has begun");
       QCOMPARE(f.mode_button()->text(), names[press]);
       const int round = f.screen->round_id();
+      f.spoken();
+      f.speech->spoken.clear();
       QVERIFY(f.app.press("FamilyModeButton"));
+      // The new mode is named first; the level opens again once it is said.
       f.app.advance(0.1);
+      QCOMPARE(f.screen->round_id(), round);
+      QCOMPARE(f.spoken(1.0).value(0), names[press + 1]);
       QCOMPARE(f.app->journey().accents.value("family_mode").toInt(), (press + 1) % 3);
       QCOMPARE(f.screen->round_id(), round + 1);
       QCOMPARE(f.screen->level_index(), 1);

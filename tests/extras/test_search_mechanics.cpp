@@ -162,8 +162,13 @@ class TestSearchMechanics : public QObject {
     const QStringList names = {"Прятки", "Силуэт", "Следы", "Голос", "Прятки"};
     for (int press = 0; press < 4; ++press) {
       QCOMPARE(f.mode_name(), names[press]);
+      f.spoken_now();
       QVERIFY(f.app.press("SearchModeButton"));
+      // The new mode is named first; the level opens again once it is said.
       f.app.advance(0.1);
+      QCOMPARE(f.screen->level_index(), 1);
+      QVERIFY(f.screen->started());
+      QCOMPARE(f.spoken_now().value(0), names[press + 1]);
       QCOMPARE(f.app->journey().accents.value(M::MODE_ACCENT).toInt(), (press + 1) % 4);
       QCOMPARE(f.screen->level_index(), 1);
       QVERIFY2(f.app.control("Intro"), "each switch opens the level again with its intro");

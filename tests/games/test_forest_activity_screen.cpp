@@ -10,7 +10,9 @@
 #include "services/forest_journey.h"
 #include "services/music_manager.h"
 #include "services/progress_store.h"
+#include "services/voice_manager.h"
 #include "support/fake_audio_output.h"
+#include "support/heard_recorder.h"
 #include "test_app.h"
 
 namespace R = ForestActivityRules;
@@ -62,12 +64,12 @@ class TestForestActivityScreen : public QObject {
   Q_OBJECT
  private slots:
   void each_path_opens_its_game_with_its_task() {
-    for (const QString& game : {"workshop", "orchestra", "garden"}) {
+    for (const QString& game : QStringList{"workshop", "orchestra", "garden"}) {
       Fixture f(game);
       QVERIFY(f.screen);
       QCOMPARE(f.screen->game(), game);
       QCOMPARE(f.screen->voice_key(), "forest_" + game);
-      QVERIFY(!f.screen->idle_hints());
+      QVERIFY(f.screen->idle_hints());
       QVERIFY(!f.screen->current_task().isEmpty());
       QCOMPARE(f.screen->current_task(), qobject_cast<Label*>(f.screen->task_label())->text());
       QVERIFY(f.screen->started());
@@ -187,6 +189,81 @@ class TestForestActivityScreen : public QObject {
     f.step(0.2);
     f.app.show("scenes/game_hub");
     QCOMPARE(f.app->music().player()->volume_db(), normal);
+  }
+
+  // The line a move writes is also said, and the move sounds right or wrong: a child who cannot
+  // read hears what happened. (These games used to write it only, and a wrong step in the
+  // garden made no sound at all.)
+  void a_move_is_heard_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a board on its place") << "workshop"
+                                          << "fits"
+                                          << "right"
+                                          << "Подходит! Доска на месте";
+    QTest::newRow("the spare board") << "workshop"
+                                     << "spare"
+                                     << "wrong"
+                                     << "Попробуй другую длину или поверни доску";
+    QTest::newRow("a board far from the bridge") << "workshop"
+                                                 << "away"
+                                                 << "wrong"
+                                                 << "Перенеси доску на светлое место моста";
+    QTest::newRow("a wrong note") << "orchestra"
+                                  << "note"
+                                  << "wrong"
+                                  << "Послушаем ещё раз. Начни с первого звука";
+    QTest::newRow("a seed in its bed") << "garden"
+                                       << "seed"
+                                       << "right"
+                                       << "Растение радуется твоей заботе";
+    QTest::newRow("water on an empty bed") << "garden"
+                                           << "water"
+                                           << "wrong"
+                                           << "Сначала семена, потом вода, свет и урожай";
+  }
+  void a_move_is_heard() {
+    QFETCH(QString, game);
+    QFETCH(QString, move);
+    QFETCH(QString, sound);
+    QFETCH(QString, said);
+    Fixture f(game, 1);
+    f.step(1);
+    HeardRecorder heard(f.app.app());
+    if (move == "fits") f.screen->drop_board(f.screen->board(0), f.screen->place_specs()[0].centre);
+    if (move == "spare")
+      f.screen->drop_board(f.screen->board(f.screen->board_count() - 1), f.screen->place_specs()[0].centre);
+    if (move == "away") f.screen->drop_board(f.screen->board(0), QPointF(60, 880));
+    if (move == "note") f.screen->press_instrument((f.screen->sequence().first() + 1) % R::NOTE_COUNT);
+    if (move == "seed") f.screen->press_bed(0);
+    if (move == "water") {
+      f.screen->select_tool(R::Water);
+      heard.clear();
+      f.screen->press_bed(0);
+    }
+    f.step(0.5);
+    QVERIFY2(heard.sounds().contains(sound), qPrintable(heard.events().join('\n')));
+    const QString read = VoiceManager::clean(said);
+    QVERIFY2(heard.voices().contains(read), qPrintable(heard.events().join('\n')));
+    QCOMPARE(heard.voices().count(read), 1);
+  }
+
+  // Left alone for a while, the child hears the game's guide once; a melody being listened to
+  // is not talked into.
+  void a_quiet_while_brings_the_guide_but_not_into_a_melody() {
+    Fixture f("orchestra", 1);
+    f.step(1);
+    HeardRecorder heard(f.app.app());
+    f.screen->play_level_melody();
+    QVERIFY(!f.screen->idle_hints());
+    f.step(R::NOTE_SPACING * f.screen->sequence().size() + 0.2);
+    QVERIFY(f.screen->idle_hints());
+    heard.clear();
+    f.step(VoiceManager::IDLE_HINT_SECONDS + 1);
+    QCOMPARE(heard.voices(),
+             QStringList{VoiceManager::clean(f.app->voice().guides().value("forest_orchestra"))});
   }
 
   void a_wrong_note_starts_the_repetition_over() {

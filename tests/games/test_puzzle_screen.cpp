@@ -9,6 +9,7 @@
 #include "kit/button.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
+#include "support/heard_recorder.h"
 #include "test_app.h"
 
 using namespace PuzzleRules;
@@ -93,6 +94,25 @@ class TestPuzzleScreen : public QObject {
       QCOMPARE(f.app->journey().round_errors, 1);
       QVERIFY(f.app->progress().puzzle_for_level(1).isEmpty());
     }
+  }
+
+  // A piece let go away from its place is a try: the child hears it missed. A tap on a piece
+  // in the tray is only a look at it: no mistake, nothing heard.
+  void a_carried_piece_that_misses_is_heard_and_a_tap_is_not_a_try() {
+    Fixture f({}, "independent");
+    ForestPuzzlePiece* p = f.piece(1);
+    f.app.advance(1);
+    f.app.heard().clear();
+    f.pointer(PointerEvent::Kind::Press, p->pick_point_viewport());
+    f.pointer(PointerEvent::Kind::Release, p->pick_point_viewport());
+    f.app.advance(0.5);
+    QCOMPARE(f.app->journey().round_errors, 0);
+    QVERIFY2(f.app.heard().events().isEmpty(), qPrintable(f.app.heard().events().join('\n')));
+
+    f.drag_to_offset(p, QPointF(300, 0));
+    QCOMPARE(f.app->journey().round_errors, 1);
+    QCOMPARE(f.app.heard().sounds(), QStringList{"wrong"});
+    QCOMPARE(f.app.heard().voices(), QStringList{ForestPuzzleScreen::MISSED_TEXT});
   }
 
   void a_press_in_the_gap_beside_a_tab_reaches_the_piece_underneath() {

@@ -118,7 +118,8 @@ class TestSpotDifferenceScreen : public QObject {
     QCOMPARE(f.app.control("Leaf_1")->property("state").toString(), QString("found"));
     QCOMPARE(f.app.control("Leaf_2")->property("state").toString(), QString(""));
     QCOMPARE(f.screen->task_text(), QString("Осталось: 2 отличия"));
-    QVERIFY(f.spoken().filter("Осталось").isEmpty());
+    // A child who cannot read hears the find and what is left.
+    QVERIFY(f.spoken().contains(VoiceManager::clean("Нашлось! Осталось: 2 отличия")));
 
     // The bird missing on the right comes back; the star only the right one had goes.
     QVERIFY(!f.screen->picture(Side::Right)->drawing(2));
@@ -199,6 +200,7 @@ class TestSpotDifferenceScreen : public QObject {
     Fixture f;
     f.tap(Side::Left, QPointF(300, 500));
     QVERIFY(f.rings("HintGlow").isEmpty());
+    QVERIFY(f.spoken().contains(VoiceManager::clean(SpotDifferenceScreen::LOOK_AGAIN)));
     f.tap(Side::Left, QPointF(300, 560));
     QCOMPARE(f.rings("HintGlow").size(), 2);
   }

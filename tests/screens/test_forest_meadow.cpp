@@ -17,6 +17,7 @@
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 #include "speech_platform.h"
+#include "support/heard_recorder.h"
 #include "test_app.h"
 
 // The meadow as a child meets it: what the rewards show, how decorations answer a press in
@@ -210,6 +211,7 @@ class TestForestMeadow : public QObject {
     f.win("lantern");
     f.open();
     QCOMPARE(f.message(), ForestMeadowScreen::HINT);
+    HeardRecorder heard(f.app.app());
     QVERIFY(f.app.press("Decoration_lantern"));
     f.app.advance(0.1);
     QCOMPARE(f.message(), QString("Фонарик радует лесных друзей"));
@@ -225,6 +227,15 @@ class TestForestMeadow : public QObject {
     QVERIFY(f.app.press("ArrangeButton"));
     QVERIFY(f.app.press("ArrangeButton"));
     QCOMPARE(f.message(), ForestMeadowScreen::EDITOR_OFF_HINT);
+
+    // Each line is also said, for a child who cannot read it.
+    for (int k = 0; k < 10; ++k) {
+      f.speech->finish();
+      f.app.advance(VoiceManager::TTS_START_GRACE + 0.05);
+    }
+    for (const QString& line : {QString("Фонарик радует лесных друзей"), ForestMeadowScreen::EDITOR_ON_HINT,
+                                ForestMeadowScreen::EDITOR_OFF_HINT})
+      QVERIFY2(heard.voices().contains(VoiceManager::clean(line)), qPrintable(heard.events().join('\n')));
   }
 
   void four_colour_changes_bring_a_decoration_back_to_its_first_colour_data() {
@@ -244,9 +255,17 @@ class TestForestMeadow : public QObject {
     f.win("swing");
     f.journey().decorations["swing"].color = first;
     f.open();
+    HeardRecorder heard(f.app.app());
     QVERIFY(f.app.press("ColorButton"));
     QCOMPARE(f.message(), ForestMeadowScreen::SELECT_FIRST_HINT);
     QCOMPARE(f.journey().decorations.value("swing").color, first);
+    // Nothing chosen yet: the child hears it, a soft "uh-oh" and the line.
+    QCOMPARE(heard.sounds(), QStringList{"wrong"});
+    for (int k = 0; k < 10; ++k) {
+      f.speech->finish();
+      f.app.advance(VoiceManager::TTS_START_GRACE + 0.05);
+    }
+    QVERIFY(heard.voices().contains(VoiceManager::clean(ForestMeadowScreen::SELECT_FIRST_HINT)));
 
     QVERIFY(f.app.press("Decoration_swing"));
     for (const QColor& expected : steps) {

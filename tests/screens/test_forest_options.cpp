@@ -5,6 +5,8 @@
 #include "screens/journey/forest_options_screen.h"
 #include "services/app_navigator.h"
 #include "services/forest_journey.h"
+#include "services/voice_manager.h"
+#include "support/heard_recorder.h"
 #include "test_app.h"
 
 namespace {
@@ -76,26 +78,37 @@ class TestForestOptions : public QObject {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
     QTest::newRow("independent mode") << "ModeButton_independent"
-                                      << "mode" << QVariant("independent") << "✓ Умею сам";
+                                      << "mode" << QVariant("independent") << "✓ Умею сам"
+                                      << "Умею сам";
     QTest::newRow("six pairs") << "PairsButton_6"
-                               << "memory_choice" << QVariant(6) << "✓ 6";
+                               << "memory_choice" << QVariant(6) << "✓ 6"
+                               << "6 пар";
     QTest::newRow("nine pieces") << "PiecesButton_9"
-                                 << "puzzle_choice" << QVariant(9) << "✓ 9";
+                                 << "puzzle_choice" << QVariant(9) << "✓ 9"
+                                 << "9 деталей";
     QTest::newRow("contest") << "CooperativeSwitch"
-                             << "cooperative" << QVariant(false) << "Парочки: соревнование";
+                             << "cooperative" << QVariant(false) << "Парочки: соревнование"
+                             << "Парочки: соревнование";
     QTest::newRow("hook") << "FishingSwitch"
-                          << "fishing_drag" << QVariant(true) << "Рыбалка: ведём крючок";
+                          << "fishing_drag" << QVariant(true) << "Рыбалка: ведём крючок"
+                          << "Рыбалка: ведём крючок";
   }
   void every_press_is_saved_and_shown_at_once() {
     QFETCH(QString, control);
     QFETCH(QString, key);
     QFETCH(QVariant, value);
     QFETCH(QString, shown);
+    QFETCH(QString, said);
     Fixture f;
     f.open();
+    f.app.advance(0.2);
+    HeardRecorder heard(f.app.app());
     QVERIFY(f.app.press(control));
     f.app.advance(0.05);
+    // A child who cannot read hears what is chosen now.
+    QCOMPARE(heard.voices(), QStringList{VoiceManager::clean(said)});
     QCOMPARE(f.stored(key).toString(), value.toString());
     QCOMPARE(f.text(control), shown);
     // The screen stays, built again in place with its voice help.

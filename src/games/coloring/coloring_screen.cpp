@@ -19,6 +19,7 @@
 #include "games/coloring/coloring_page_item.h"
 #include "games/coloring/coloring_puppet.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
@@ -347,8 +348,11 @@ void ColoringScreen::paint_segment(QPointF from, QPointF to, bool feedback) {
     refresh_progress();
     save_page();
     pop();
+    FeedbackSound::play(app(), FeedbackSound::Pop);
   } else if (feedback && !found) {
+    // Between the regions: no mistake, but the child hears that nothing was painted.
     bounce();
+    FeedbackSound::play(app(), FeedbackSound::Wrong);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "games/disco/disco_floor.h"
 #include "kit/box_style.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
@@ -137,8 +138,7 @@ void DiscoScreen::build() {
   build_song_list(stage_root);
   dance_floor = new DiscoFloor(stage_root, app().loop());
   dance_floor->setPos(FLOOR_AT);
-  connect(dance_floor, &DiscoFloor::dancer_pressed, this,
-          [this](int i) { dance_floor->special_move(i, elapsed_visual); });
+  connect(dance_floor, &DiscoFloor::dancer_pressed, this, [this](int i) { dancer_pressed(i); });
   auto* banner = ForestUI::label(stage_root, "ТАНЦПОЛ ТИНКУЛЕЙ",
                                  QRectF(FLOOR_AT + QPointF(330, 118), QSizeF(460, 40)), 26, LIGHT_INK);
   banner->set_font(GameFont::game(26));
@@ -193,7 +193,7 @@ void DiscoScreen::build_song_list(StageItem* stage) {
                              .arg(track.title, track.badge, DiscoRhythm::format_time(track.duration));
     auto* button = ForestUI::button(
         stage, text, QRectF(LIST_PANEL.x() + 18, 0, LIST_PANEL.width() - 36, SONG_HEIGHT),
-        [this, i] { _select_track(i, true); }, CREAM, 24);
+        [this, i] { choose_track(i); }, CREAM, 24);
     button->setObjectName(QStringLiteral("Track_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     song_buttons << button;
   }
@@ -228,13 +228,13 @@ void DiscoScreen::build_player(StageItem* stage) {
   player_title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   Button* previous = ForestUI::button(
-      stage, "‹", QRectF(1190, 738, 100, 84), [this] { previous_track(); }, CONTROL_COLOR, 44);
+      stage, "‹", QRectF(1190, 738, 100, 84), [this] { choose_track(current_track - 1); }, CONTROL_COLOR, 44);
   previous->setObjectName("DiscoPrevious");
   play_button = ForestUI::button(
       stage, "▶", QRectF(1300, 732, 120, 96), [this] { toggle_play(); }, CONTROL_COLOR, 40);
   play_button->setObjectName("DiscoPlay");
   Button* next = ForestUI::button(
-      stage, "›", QRectF(1430, 738, 100, 84), [this] { next_track(); }, CONTROL_COLOR, 44);
+      stage, "›", QRectF(1430, 738, 100, 84), [this] { choose_track(current_track + 1); }, CONTROL_COLOR, 44);
   next->setObjectName("DiscoNext");
 
   elapsed_label = ForestUI::label(stage, "0:00", QRectF(PLAYER_PANEL.x() + 30, 846, 200, 42), 26, INK);
@@ -323,6 +323,20 @@ void DiscoScreen::_select_track(int index, bool autoplay) {
   show_song_page(current_track / SONGS_PER_PAGE);
   refresh_play_button();
   if (dance_floor) dance_floor->greet_new_song(elapsed_visual);
+}
+
+void DiscoScreen::choose_track(int index) {
+  _select_track(index, true);
+  if (!track_list.isEmpty()) app().voice().say(this, track_list[current_track].title);
+}
+
+void DiscoScreen::dancer_pressed(int dancer) {
+  if (!dance_floor) return;
+  dance_floor->special_move(dancer, elapsed_visual);
+  if (dancing())
+    FeedbackSound::play(app(), FeedbackSound::Pop);
+  else
+    app().voice().say(this, NO_SONG_TEXT);
 }
 
 void DiscoScreen::toggle_play() {

@@ -31,6 +31,7 @@ class DiscoScreen : public Screen {
   static inline const QString DISCO_BUS_NAME = QStringLiteral("DiscoRhythm");
   static inline const QString MORE_SONGS_TEXT =
       QStringLiteral("Песни Тинкули можно включить на умной колонке. Скажите: Включи песни Тинкули.");
+  static inline const QString NO_SONG_TEXT = QStringLiteral("Включи песенку, и зверята потанцуют.");
   static constexpr int SONGS_PER_PAGE = 6;
   static constexpr float MUSIC_DB = -5.0f;
   static constexpr double BASS_FROM_HZ = 40.0, BASS_TO_HZ = 180.0;
@@ -48,10 +49,15 @@ class DiscoScreen : public Screen {
   void process(double dt) override;
   QGraphicsObject* stage() const override;
   AudioStreamPlayer* ducked_player() const override;
+  // The guide once more after a quiet while, but not into a song the child is dancing to.
+  bool idle_hints() const override { return !dancing(); }
   double capture_wait() const override;
 
   // Chooses song `index` (wrapping); with autoplay it sounds when the app's music is on.
   void _select_track(int index, bool autoplay);
+  // A song the child chose: it plays and its name is said.
+  void choose_track(int index);
+  void dancer_pressed(int dancer);
   void toggle_play();
   void toggle_sound();
   void previous_track() { _select_track(current_track - 1, true); }

@@ -11,6 +11,7 @@
 #include "engine/tween.h"
 #include "games/fishing/fish_button.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_props.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -305,6 +306,7 @@ void FishingScreen::wrong_fish(FishButton* fish) {
 
 void FishingScreen::catch_fish(FishButton* fish, const FishingRules::FishSpec& fish_spec) {
   busy = true;
+  right_answer();
   fish->setEnabled(false);
   fish->setProperty("state", "caught");
   set_status(t("Попалась! Удочка поднимает рыбку", "Caught! The rod is lifting the fish"));
@@ -328,9 +330,11 @@ void FishingScreen::catch_fish(FishButton* fish, const FishingRules::FishSpec& f
 
 void FishingScreen::after_lift(FishButton* fish, const FishingRules::FishSpec& fish_spec) {
   ++caught_count;
+  QString next_line;
   if (spec.skill == "sequence" && caught_count < spec.count) {
     const QString next = spec.sequence.value(caught_count);
-    set_task_line(t(FishingRules::next_in_sequence_ru(next), FishingRules::next_in_sequence_en(next)));
+    next_line = t(FishingRules::next_in_sequence_ru(next), FishingRules::next_in_sequence_en(next));
+    set_task_line(next_line);
   }
   refresh_progress();
   const QString status =
@@ -338,6 +342,8 @@ void FishingScreen::after_lift(FishButton* fish, const FishingRules::FishSpec& f
         FishingRules::fish_name_en(fish_spec.color) + " met you and returned to the pond");
   set_status(status);
   say(status);
+  // A child who cannot read hears which fish comes next in the row.
+  if (!next_line.isEmpty()) say(next_line);
   const QPointF from = line_point;
   app()
       .loop()
@@ -364,6 +370,7 @@ void FishingScreen::_show_complete(bool preview) {
            : t("Рыбки ждут тебя на следующем уровне", "The fish are waiting on the next level"));
   replay_button->set_text(last ? t("Играть снова", "Play Again") : t("Следующий уровень", "Next Level"));
   complete_card->open();
+  if (!preview) FeedbackSound::play(app(), FeedbackSound::Won);
   say(complete_title->text() + " " + complete_body->text());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "games/forest_activity/workshop_bar.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_drag_item.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -87,7 +88,6 @@ MiniGameScreen::Setup setup_for(const QString& path) {
   setup.level_file = "data/" + setup.game_id + "_levels.json";
   setup.has_intro = false;
   setup.level_backgrounds = false;
-  setup.idle_hints = false;
   setup.starts_at_load = false;
   setup.fixed_background = game == R::Game::Workshop ? FOREST_STREAM : FLOWER_MEADOW;
   setup.back_text = "‹ Уровни";
@@ -236,6 +236,11 @@ void ForestActivityScreen::set_status(const QString& text) {
   if (status_line) status_line->set_text(text);
 }
 
+void ForestActivityScreen::tell(const QString& text) {
+  set_status(text);
+  say(text);
+}
+
 void ForestActivityScreen::mistake() { wrong_answer(); }
 
 void ForestActivityScreen::finish() {
@@ -243,6 +248,7 @@ void ForestActivityScreen::finish() {
   finished = true;
   set_started(false);
   app().progress().complete_level(game(), level_index() + 1);
+  FeedbackSound::play(app(), FeedbackSound::Won);
   say(FINISH_SAY);
   QString line;
   QString picture;
@@ -360,7 +366,7 @@ void ForestActivityScreen::turn_board(WorkshopBar* board) {
     if (other) other->setProperty("selected", other == board);
   board->set_quarter(1 - board->quarter());
   board->setProperty("state", board->quarter() ? "standing" : "lying");
-  set_status("Сравни длину и направление доски с местом на мосту");
+  tell("Сравни длину и направление доски с местом на мосту");
 }
 
 void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_point) {
@@ -369,14 +375,14 @@ void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_p
   const R::DropResult result =
       R::judge_drop(slot_specs, done, board->length(), board->quarter(), stage_point);
   if (result.outcome == R::Drop::NoPlace) {
-    set_status(R::builds_bridge(level_index()) ? "Перенеси доску на светлое место моста"
-                                               : "Перенеси доску на светлое место домика");
     mistake();
+    tell(R::builds_bridge(level_index()) ? "Перенеси доску на светлое место моста"
+                                         : "Перенеси доску на светлое место домика");
     return;
   }
   if (result.outcome == R::Drop::Wrong) {
-    set_status("Попробуй другую длину или поверни доску");
     mistake();
+    tell("Попробуй другую длину или поверни доску");
     return;
   }
   done[result.slot] = true;
@@ -387,7 +393,8 @@ void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_p
   board->setProperty("placed", true);
   board->setProperty("state", "placed");
   board->setVisible(false);
-  set_status("Подходит! Доска на месте");
+  right_answer();
+  tell("Подходит! Доска на месте");
   if (std::all_of(done.begin(), done.end(), [](bool d) { return d; })) finish();
 }
 
@@ -478,7 +485,9 @@ void ForestActivityScreen::press_instrument(int note) {
     }
   if (note != melody[repeated]) {
     repeated = 0;
-    set_status("Послушаем ещё раз. Начни с первого звука");
+    // Said first: from the fourth mistake the help plays the melody, which the voice must not
+    // talk over.
+    tell("Послушаем ещё раз. Начни с первого звука");
     mistake();
     return;
   }
@@ -507,7 +516,7 @@ void ForestActivityScreen::play_melody(const QVector<int>& notes_to_play) {
     if (run != melody_run) return;
     busy = false;
     app().music().set_speech_duck(false);
-    set_status("Теперь твоя очередь");
+    tell("Теперь твоя очередь");
   });
 }
 
@@ -527,7 +536,7 @@ void ForestActivityScreen::toggle_compose() {
   set_started(true);
   repeated = 0;
   refresh_compose_button();
-  set_status(compose ? "Сочиняй! Нажимай на зверят" : "Повтори услышанную мелодию");
+  tell(compose ? "Сочиняй! Нажимай на зверят" : "Повтори услышанную мелодию");
 }
 
 void ForestActivityScreen::store_own_melody() {
@@ -540,7 +549,7 @@ void ForestActivityScreen::store_own_melody() {
 void ForestActivityScreen::clear_own_melody() {
   own_melody.clear();
   store_own_melody();
-  set_status("Выбирай звуки для своей мелодии");
+  tell("Выбирай звуки для своей мелодии");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -608,7 +617,7 @@ void ForestActivityScreen::select_tool(int value) {
   if (value < 0 || value >= R::TOOL_COUNT) return;
   tool = value;
   refresh_tools();
-  set_status(TOOL_STATUS[value]);
+  tell(TOOL_STATUS[value]);
 }
 
 void ForestActivityScreen::show_bed(int index, const QString& text) {
@@ -628,8 +637,8 @@ void ForestActivityScreen::press_bed(int index) {
   if (button && button->text() == "· · ·") button->set_text(QString());
   const int next = R::apply_tool(crops[index], tool, targets[index]);
   if (next < 0) {
-    set_status("Сначала семена, потом вода, свет и урожай");
     mistake();
+    tell("Сначала семена, потом вода, свет и урожай");
     return;
   }
   crops[index] = next;
@@ -652,7 +661,8 @@ void ForestActivityScreen::press_bed(int index) {
     default:
       break;
   }
-  set_status("Растение радуется твоей заботе");
+  right_answer();
+  tell("Растение радуется твоей заботе");
   if (next == R::Harvested &&
       std::all_of(crops.begin(), crops.end(), [](int c) { return c == R::Harvested; }))
     finish();
@@ -678,7 +688,7 @@ void ForestActivityScreen::process(double dt) {
     if (growth[i] >= R::RIPE_SECONDS) {
       crops[i] = R::Ripe;
       if (button) button->setProperty("state", CROP_STATES[R::Ripe]);
-      set_status("Урожай готов! Выбери корзинку и собери");
+      tell("Урожай готов! Выбери корзинку и собери");
     }
   }
 }

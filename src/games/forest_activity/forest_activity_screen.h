@@ -57,6 +57,8 @@ class ForestActivityScreen : public MiniGameScreen {
   QGraphicsObject* complete_panel() const override;
   QString current_task() const override;
   bool show_learning_help(bool demonstrate) override;
+  // No spoken nudge into a melody the child is listening to.
+  bool idle_hints() const override { return !busy && MiniGameScreen::idle_hints(); }
   void process(double dt) override;
 
   Label* status() const { return status_line; }
@@ -110,6 +112,8 @@ class ForestActivityScreen : public MiniGameScreen {
   void build_garden();
   void finish();
   void set_status(const QString& text);
+  // The status line, also spoken.
+  void tell(const QString& text);
   void mistake();
 
   void play_melody(const QVector<int>& notes);

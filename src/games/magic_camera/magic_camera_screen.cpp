@@ -20,6 +20,7 @@
 #include "games/magic_camera/magic_camera_scroll_row.h"
 #include "games/magic_camera/magic_camera_view.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
@@ -208,9 +209,11 @@ void MagicCameraScreen::build() {
   mask_row = new MagicCameraScrollRow(root, app());
   mask_row->setObjectName("MaskRow");
   for (const CameraMask& mask : MagicCameraMasks::all()) {
-    const QString id = mask.id;
-    mask_buttons << add_row_button(mask_row, t(mask.russian, mask.english), "Mask_" + id,
-                                   [this, id] { select_mask(id); });
+    const QString id = mask.id, spoken = mask.russian;
+    mask_buttons << add_row_button(mask_row, t(mask.russian, mask.english), "Mask_" + id, [this, id, spoken] {
+      select_mask(id);
+      chosen_aloud(spoken);
+    });
   }
   effects_title =
       ForestUI::label(root, t("Эффекты", "Effects"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
@@ -218,9 +221,12 @@ void MagicCameraScreen::build() {
   effect_row = new MagicCameraScrollRow(root, app());
   effect_row->setObjectName("EffectRow");
   for (const CameraEffectChoice& effect : MagicCameraEffects::all()) {
-    const QString id = effect.id;
+    const QString id = effect.id, spoken = effect.russian;
     effect_buttons << add_row_button(effect_row, t(effect.russian, effect.english), "Effect_" + id,
-                                     [this, id] { select_effect(id); });
+                                     [this, id, spoken] {
+                                       select_effect(id);
+                                       chosen_aloud(spoken);
+                                     });
   }
   // The photo button stays in reach at the row's end while the effects scroll.
   photo_button = ForestUI::button(
@@ -337,6 +343,11 @@ void MagicCameraScreen::pop_masks() {
         mask_scale = {value, value};
       },
       POP_FROM, 1.0, POP_SECONDS, QEasingCurve::OutBack);
+}
+
+void MagicCameraScreen::chosen_aloud(const QString& name) {
+  FeedbackSound::play(app(), FeedbackSound::Pop);
+  app().voice().say(this, name);
 }
 
 void MagicCameraScreen::select_effect(const QString& id) {
@@ -635,6 +646,7 @@ void MagicCameraScreen::add_camera_help(QGraphicsObject* item) {
 void MagicCameraScreen::take_photo() {
   if (!camera_active()) {
     set_status(t("Сначала включи камеру", "Turn on the camera first"));
+    FeedbackSound::play(app(), FeedbackSound::Wrong);
     app().voice().say(this, "Сначала нажми Включить камеру.");
     return;
   }
@@ -707,6 +719,7 @@ void MagicCameraScreen::on_photo_saved(bool success) {
     app().voice().say(this, "Снимок готов и сохранён!");
   } else {
     set_status(t("Не удалось сохранить снимок", "Could not save the photo"));
+    app().voice().say(this, "Не получилось сохранить снимок. Позови взрослого.");
   }
 }
 

@@ -65,6 +65,7 @@ class MagicCameraScreen : public Screen {
   void ready() override;
   void process(double dt) override;
   QGraphicsObject* stage() const override;
+  bool idle_hints() const override { return true; }
   double capture_wait() const override { return CAPTURE_DELAY; }
   HelpTarget highlight_target() const override;
 
@@ -101,6 +102,8 @@ class MagicCameraScreen : public Screen {
 
  private:
   QString t(const QString& russian, const QString& english) const;
+  // A mask or an effect the child picked: a pop, and its name said.
+  void chosen_aloud(const QString& name);
   void build();
   void layout(const QSizeF& window);
   Button* add_row_button(MagicCameraScrollRow* row, const QString& text, const QString& name,

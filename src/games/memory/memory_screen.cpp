@@ -109,7 +109,10 @@ MiniGameScreen::Setup memory_setup() {
 
 MemoryScreen::MemoryScreen(App& app)
     : MiniGameScreen(app, "scenes/memory_pairs", memory_setup()),
-      shuffler(QRandomGenerator::global()->generate()) {}
+      shuffler(app.args().first_value("--qa-seed=").value_or(QString()).toUInt()) {
+  // A QA script that presses cards by name needs the same deck every run.
+  if (!app.args().first_value("--qa-seed=")) shuffler.seed(QRandomGenerator::global()->generate());
+}
 
 MemoryScreen::~MemoryScreen() = default;
 
@@ -450,6 +453,7 @@ void MemoryScreen::card_turned(MemoryCard* card) {
                 .property(c, "scale", 1.0, MATCH_SETTLE_SECONDS, CardFlip::grow_curve());
           }
           rules.pair_found();
+          right_answer();
           update_progress();
           update_player_bar();
           const QString name = second ? second->name() : QString();
@@ -462,7 +466,8 @@ void MemoryScreen::card_turned(MemoryCard* card) {
     return;
   }
   wrong_answer();
-  set_task("Запомни эти карточки");
+  set_task(REMEMBER_TEXT);
+  say(REMEMBER_TEXT);
   RoundChain(app().loop(), this, rounds)
       .wait(MISS_SHOWN)
       .await([this, first](RoundChain::Done done) { flip(first, false, done); })

@@ -35,6 +35,7 @@ class MemoryScreen : public MiniGameScreen {
  public:
   static inline const QString LEVEL_FILE = "data/memory_levels.json";
   static inline const QString CATALOG_FILE = "data/animal_catalog.json";
+  static inline const QString REMEMBER_TEXT = "Запомни эти карточки";
   static inline const QColor WASH{"#fff8dd"};
   static inline const QColor HINT_TINT{"#ffe19a"};
   static const QList<QColor> PLAYER_COLORS;

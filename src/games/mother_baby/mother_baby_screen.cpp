@@ -270,6 +270,7 @@ void MotherBabyScreen::join(const QString& family_id) {
     pop(card);
   }
   board->add_connection(baby->endpoint(), mother->endpoint(), family.color);
+  right_answer();
   if (QObject* extension = findChild<QObject*>("MechanicsExtension", Qt::FindDirectChildrenOnly))
     QMetaObject::invokeMethod(extension, "family_reunion", Q_ARG(QString, family_id));
   set_task(MotherBabyRules::joined_task(family));

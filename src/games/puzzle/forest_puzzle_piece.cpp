@@ -168,6 +168,7 @@ void ForestPuzzlePiece::begin_drag(const QPointF& point) {
   if (dragging || locked) return;
   stop_glide();
   grab_local = mapFromScene(point);
+  picked_at = finger_at = point;
   dragging = true;
   setZValue(HELD_Z + piece_index);
   setScale(1);
@@ -177,6 +178,7 @@ void ForestPuzzlePiece::begin_drag(const QPointF& point) {
 
 void ForestPuzzlePiece::drag_to(const QPointF& point) {
   if (!dragging || locked) return;
+  finger_at = point;
   setPos(in_parent(point) - grab_local);
 }
 

@@ -7,6 +7,7 @@
 // Pointer points are window points (scene units); the piece maps them itself.
 
 #include <QGraphicsObject>
+#include <QLineF>
 #include <QList>
 #include <QPainterPath>
 #include <QPixmap>
@@ -62,6 +63,8 @@ class ForestPuzzlePiece : public QGraphicsObject {
   QPointF pick_point_viewport() const;
   QPointF drop_point_viewport() const;
   double distance_to_place() const;
+  // How far the finger carried the piece since it was picked up, in scene units.
+  double carried() const { return QLineF(picked_at, finger_at).length(); }
 
   QRectF boundingRect() const override;
   QPainterPath shape() const override;
@@ -77,6 +80,7 @@ class ForestPuzzlePiece : public QGraphicsObject {
   bool locked = false;
   bool dragging = false;
   QPointF grab_local;
+  QPointF picked_at, finger_at;  // scene points of the finger at the pick and now
   double snap_distance = 58;
   QList<QPointF> _hit_polygon;
   QRectF _hit_bounds;

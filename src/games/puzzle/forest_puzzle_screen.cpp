@@ -14,6 +14,7 @@
 #include "games/puzzle/forest_puzzle_piece.h"
 #include "games/puzzle/puzzle_complete_overlay.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
 #include "kit/label.h"
@@ -252,7 +253,7 @@ void ForestPuzzleScreen::build_pieces(const QPixmap& picture) {
       item->setup(picture, points, uv, target, position_for(slot.centre, bounds, scale), scale, index);
       item->snap_distance = easy ? EASY_SNAP_DISTANCE : SNAP_DISTANCE;
       connect(item, &ForestPuzzlePiece::snapped, this, &ForestPuzzleScreen::on_snapped);
-      connect(item, &ForestPuzzlePiece::missed, this, [this] { wrong_answer(); });
+      connect(item, &ForestPuzzlePiece::missed, this, [this, item] { missed_place(item); });
       pieces.append(item);
     }
   }
@@ -294,8 +295,16 @@ void ForestPuzzleScreen::on_snapped(ForestPuzzlePiece* piece) {
   ++placed;
   save_placed();
   refresh_progress();
+  right_answer();
   say(FITS_TEXT);
   if (placed >= pieces.size()) after_frame([this] { _finish_puzzle(); });
+}
+
+void ForestPuzzleScreen::missed_place(ForestPuzzlePiece* piece) {
+  // A tap on a piece is a look at it, not a try.
+  if (piece->carried() < TAP_TRAVEL) return;
+  wrong_answer();
+  say(MISSED_TEXT);
 }
 
 void ForestPuzzleScreen::_finish_puzzle() {
@@ -305,6 +314,7 @@ void ForestPuzzleScreen::_finish_puzzle() {
   set_started(false);
   if (!app().args().has(ForestJourney::NO_SAVE_ARGUMENT))
     app().progress().complete_level("puzzle", level_index() + 1);
+  FeedbackSound::play(app(), FeedbackSound::Won);
   say(DONE_TEXT);
   for (const auto& p : pieces)
     if (p) p->setVisible(false);

@@ -39,6 +39,8 @@ class ForestPuzzleScreen : public MiniGameScreen {
   static inline const QString BACKGROUND = "assets/backgrounds/pine-meadow.png";
   static inline const QString TASK_TEXT = "Перенеси деталь на её место";
   static inline const QString FITS_TEXT = "Подходит!";
+  static inline const QString MISSED_TEXT = "Попробуй другое место";
+  static constexpr double TAP_TRAVEL = 24;  // scene units a finger may wobble in a tap
   static inline const QString DONE_TEXT = "Готово! Рассмотри свою лесную картинку.";
   static inline const QString HELP_TEXT = "Перенеси подсвеченную деталь на такое же место в картинке.";
   static inline const QString SORT_TEXT = "Детали по краям лежат слева. Детали для середины лежат справа.";
@@ -99,6 +101,8 @@ class ForestPuzzleScreen : public MiniGameScreen {
   void build_pieces(const QPixmap& picture);
   void restore();
   void on_snapped(ForestPuzzlePiece* piece);
+  // A piece carried and let go away from its place: a mistake, and the child hears it.
+  void missed_place(ForestPuzzlePiece* piece);
   void save_placed();
   void refresh_progress();
   void set_bottom_tray(bool shown);

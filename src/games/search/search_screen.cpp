@@ -195,6 +195,7 @@ void SearchScreen::found_target(SearchAnimalButton* button) {
   TweenRecipes::pop(app().loop(), button, FOUND_POP);
 
   const QString line = SearchRules::found_line(*animal);
+  right_answer();
   search_hud->set_task(line);
   say(line);
   search_hud->set_progress(rules.found_count(), rules.target_total());

@@ -189,9 +189,12 @@ void SpotDifferenceScreen::found_difference(int index) {
   add_found_marker(left, difference);
   add_found_marker(right, difference);
   set_progress(rules.found_count(), rules.total());
+  right_answer();
 
   if (!rules.all_found()) {
-    set_task(SpotDifferenceRules::remaining_line(rules.remaining()));
+    const QString line = SpotDifferenceRules::remaining_line(rules.remaining());
+    set_task(line);
+    say(FOUND_SPOKEN + " " + line);
     return;
   }
   set_task(ALL_FOUND);
@@ -222,6 +225,7 @@ void SpotDifferenceScreen::wrong_tap(Side side, QPointF point) {
   ring->setObjectName("Ripple");
   RingItem::ripple(app().loop(), ring, RIPPLE_SCALE, RIPPLE_SECONDS);
   set_task(LOOK_AGAIN);
+  say(LOOK_AGAIN);
   later(TASK_BACK_SECONDS, [this] {
     // A find in between has put its own line there; that one stays.
     if (started() && task_text() == LOOK_AGAIN) set_task(current_level().value("task").toString());

@@ -11,6 +11,7 @@
 #include "engine/pointer_router.h"
 #include "engine/screen_host.h"
 #include "games/trails/trail_drawing.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_props.h"
 #include "kit/forest_ui.h"
 #include "kit/game_font.h"
@@ -345,8 +346,10 @@ void TrailsScreen::_move(const QPointF& point) {
   const QPointF from = previous_pointer;
   const int steps = std::max(1, int(std::ceil(distance(from, q) / WALK_STEP)));
   for (int k = 1; k <= steps && !finished; ++k) {
-    if (!_advance(from + (q - from) * (double(k) / steps))) {
+    bool obstacle = false;
+    if (!_advance(from + (q - from) * (double(k) / steps), &obstacle)) {
       _release();
+      FeedbackSound::play(app(), obstacle ? FeedbackSound::Bump : FeedbackSound::Wrong);
       counter_line->set_text(wait_text());
       app().voice().hint(this, wait_text());
       break;
@@ -364,10 +367,13 @@ bool TrailsScreen::blocked(double candidate) const {
   return answer;
 }
 
-bool TrailsScreen::_advance(const QPointF& q) {
+bool TrailsScreen::_advance(const QPointF& q, bool* obstacle) {
   const TrailPath::Nearest nearest = path.nearest(q, travelled, path_width);
   if (!nearest.found) return false;
-  if (blocked(nearest.distance)) return false;
+  if (blocked(nearest.distance)) {
+    if (obstacle) *obstacle = true;
+    return false;
+  }
   travelled = std::max(travelled, nearest.distance);
   place_rabbit();
   for (int k = 0; k < apples.size(); ++k) {
@@ -376,6 +382,8 @@ bool TrailsScreen::_advance(const QPointF& q) {
     apple->hide();
     apple->setProperty("state", "collected");
     ++collected;
+    right_answer();
+    say(APPLE_TEXT);
   }
   refresh_counter();
   if (travelled >= path.path_length() - HOME_REACH) finish();
@@ -392,6 +400,7 @@ void TrailsScreen::finish() {
     rabbit->setProperty("state", "home");
   }
   app().progress().complete_level(game_id(), level_index() + 1);
+  FeedbackSound::play(app(), FeedbackSound::Won);
   say(home_text());
   complete_card->open();
 }

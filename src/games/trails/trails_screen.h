@@ -37,6 +37,7 @@ class TrailsScreen : public MiniGameScreen {
   static inline const QString RABBIT = "assets/animal_library/mammals/rabbit.png";
   static inline const QString WAIT_TEXT = "Зайчик подождёт. Возьми его и продолжай по дорожке";
   static inline const QString HOME_TEXT = "Зайчик дома! Спасибо за помощь!";
+  static inline const QString APPLE_TEXT = "Есть яблочко!";
   static constexpr double DEFAULT_WIDTH = 112;
   static constexpr double GRAB_RADIUS = 100;
   static constexpr double GRAB_RISE = 35;  // the grab circle is centred this far above the feet
@@ -123,7 +124,8 @@ class TrailsScreen : public MiniGameScreen {
 
  private:
   bool watch(const PointerEvent& event);
-  bool _advance(const QPointF& q);
+  // False when the walker cannot get there: off the path, or (`obstacle`) in front of one.
+  bool _advance(const QPointF& q, bool* obstacle = nullptr);
   bool blocked(double candidate) const;
   void place_rabbit();
   void finish();

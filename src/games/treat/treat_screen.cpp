@@ -300,6 +300,7 @@ void TreatScreen::_handle_correct_choice(QObject* object, const QVariantMap& lev
   if (chosen) chosen->set_look(TreatFoodCard::Look::Chosen);
   const QString explanation = level.value("explanation").toString();
   set_task(explanation);
+  right_answer();
   say(TreatRules::right_spoken(explanation));
   pop_animal();
   if (chosen) fly_treat(chosen);

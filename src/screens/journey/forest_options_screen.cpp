@@ -6,8 +6,10 @@
 #include "kit/game_font.h"
 #include "kit/label.h"
 #include "kit/panel.h"
+#include "kit/russian_plural.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
+#include "services/voice_manager.h"
 
 namespace {
 const QColor HUB_COLOR("#efd17e");
@@ -50,18 +52,30 @@ void ForestOptionsScreen::build() {
   auto* pairs = ForestUI::label(content(), PAIRS_LABEL, QRectF(286, 290, 1100, 50), 32);
   pairs->setObjectName("PairsLabel");
   pairs->set_font(GameFont::game(32, true));
-  build_choice_row("PairsButton_", WorldState::MEMORY_CHOICES, journey.memory_choice, 344,
-                   [](ForestJourney& j, int value) { j.memory_choice = value; });
-  build_switch("CooperativeSwitch", journey.cooperative ? "Парочки: вместе" : "Парочки: соревнование", 446,
-               560, [](ForestJourney& j) { j.cooperative = !j.cooperative; });
+  build_choice_row(
+      "PairsButton_", WorldState::MEMORY_CHOICES, journey.memory_choice, 344,
+      [](ForestJourney& j, int value) { j.memory_choice = value; },
+      [](int value) { return russian_count(value, "пара", "пары", "пар"); });
+  build_switch(
+      "CooperativeSwitch",
+      [](const ForestJourney& j) -> QString {
+        return j.cooperative ? "Парочки: вместе" : "Парочки: соревнование";
+      },
+      446, 560, [](ForestJourney& j) { j.cooperative = !j.cooperative; });
 
   auto* pieces = ForestUI::label(content(), PIECES_LABEL, QRectF(286, 556, 1100, 50), 32);
   pieces->setObjectName("PiecesLabel");
   pieces->set_font(GameFont::game(32, true));
-  build_choice_row("PiecesButton_", WorldState::PUZZLE_CHOICES, journey.puzzle_choice, 610,
-                   [](ForestJourney& j, int value) { j.puzzle_choice = value; });
-  build_switch("FishingSwitch", journey.fishing_drag ? "Рыбалка: ведём крючок" : "Рыбалка: нажимаем на рыбку",
-               730, 660, [](ForestJourney& j) { j.fishing_drag = !j.fishing_drag; });
+  build_choice_row(
+      "PiecesButton_", WorldState::PUZZLE_CHOICES, journey.puzzle_choice, 610,
+      [](ForestJourney& j, int value) { j.puzzle_choice = value; },
+      [](int value) { return russian_count(value, "деталь", "детали", "деталей"); });
+  build_switch(
+      "FishingSwitch",
+      [](const ForestJourney& j) -> QString {
+        return j.fishing_drag ? "Рыбалка: ведём крючок" : "Рыбалка: нажимаем на рыбку";
+      },
+      730, 660, [](ForestJourney& j) { j.fishing_drag = !j.fishing_drag; });
 }
 
 void ForestOptionsScreen::build_mode_row(double top) {
@@ -76,9 +90,9 @@ void ForestOptionsScreen::build_mode_row(double top) {
     const bool chosen = (mode.value == WorldState::INDEPENDENT) == independent;
     Button* button = ForestUI::button(
         content(), choice_text(mode.text, chosen), QRectF(left, top, width, 92),
-        [this, value = mode.value] {
+        [this, value = mode.value, text = mode.text] {
           app().journey().mode = value;
-          changed();
+          changed(text);
         },
         chosen ? CHOSEN_COLOR : OTHER_COLOR, 32);
     button->setObjectName("ModeButton_" + mode.value);
@@ -89,16 +103,17 @@ void ForestOptionsScreen::build_mode_row(double top) {
 }
 
 void ForestOptionsScreen::build_choice_row(const QString& prefix, const QList<int>& values, int chosen,
-                                           double top, void (*store)(ForestJourney&, int)) {
+                                           double top, void (*store)(ForestJourney&, int),
+                                           QString (*spoken)(int)) {
   const double row_width = values.size() * CHOICE_WIDTH + (values.size() - 1) * CHOICE_GAP;
   double left = STAGE_MIDDLE - row_width / 2;
   for (int value : values) {
     const bool is_chosen = value == chosen;
     Button* button = ForestUI::button(
         content(), choice_text(value_text(value), is_chosen), QRectF(left, top, CHOICE_WIDTH, ROW_HEIGHT),
-        [this, store, value] {
+        [this, store, spoken, value] {
           store(app().journey(), value);
-          changed();
+          changed(value == 0 ? BY_LEVEL : spoken(value));
         },
         is_chosen ? CHOSEN_COLOR : OTHER_COLOR, BUTTON_FONT);
     button->setObjectName(prefix + QString::number(value));
@@ -107,20 +122,21 @@ void ForestOptionsScreen::build_choice_row(const QString& prefix, const QList<in
   }
 }
 
-Button* ForestOptionsScreen::build_switch(const QString& name, const QString& text, double top, double width,
-                                          void (*flip)(ForestJourney&)) {
+Button* ForestOptionsScreen::build_switch(const QString& name, QString (*text)(const ForestJourney&),
+                                          double top, double width, void (*flip)(ForestJourney&)) {
   Button* button = ForestUI::button(
-      content(), text, QRectF(STAGE_MIDDLE - width / 2, top, width, ROW_HEIGHT),
-      [this, flip] {
+      content(), text(app().journey()), QRectF(STAGE_MIDDLE - width / 2, top, width, ROW_HEIGHT),
+      [this, text, flip] {
         flip(app().journey());
-        changed();
+        changed(text(app().journey()));
       },
       SWITCH_COLOR, BUTTON_FONT);
   button->setObjectName(name);
   return button;
 }
 
-void ForestOptionsScreen::changed() {
+void ForestOptionsScreen::changed(const QString& spoken) {
   app().journey().save();
   rebuild();
+  app().voice().say(this, spoken);
 }

@@ -39,12 +39,14 @@ class ForestOptionsScreen : public JourneyScreen {
 
  private:
   void build_mode_row(double top);
+  // `spoken` names a value other than 0 aloud ("4 пары").
   void build_choice_row(const QString& prefix, const QList<int>& values, int chosen, double top,
-                        void (*store)(ForestJourney&, int));
-  Button* build_switch(const QString& name, const QString& text, double top, double width,
+                        void (*store)(ForestJourney&, int), QString (*spoken)(int));
+  // `text` gives the switch's text for the journey as it is.
+  Button* build_switch(const QString& name, QString (*text)(const ForestJourney&), double top, double width,
                        void (*flip)(ForestJourney&));
-  // Stores a change made to the journey and shows it.
-  void changed();
+  // Stores a change made to the journey, shows it and says what is chosen now.
+  void changed(const QString& spoken);
 
   QPointer<Button> mode_button;
 };

@@ -6,6 +6,7 @@
 #include "engine/json_file.h"
 #include "engine/screen_host.h"
 #include "kit/button.h"
+#include "kit/feedback_sound.h"
 #include "kit/forest_drag_item.h"
 #include "kit/forest_props.h"
 #include "kit/forest_ui.h"
@@ -269,7 +270,12 @@ bool ForestMeadowScreen::can_drag() const { return editor_on && !(panel && panel
 void ForestMeadowScreen::select(const QString& kind, const QString& line) {
   selected_kind = kind;
   for (auto it = ornaments.cbegin(); it != ornaments.cend(); ++it) it.value()->set_selected(it.key() == kind);
+  tell(line);
+}
+
+void ForestMeadowScreen::tell(const QString& line) {
   if (message_label) message_label->set_text(line);
+  app().voice().say(this, line);
 }
 
 void ForestMeadowScreen::_toggle_editor() {
@@ -277,19 +283,21 @@ void ForestMeadowScreen::_toggle_editor() {
   if (editor_button) editor_button->setProperty("state", editor_on ? "on" : "off");
   if (editor_button) ForestUI::apply_button_looks(editor_button, editor_on ? EDITOR_ON_COLOR : EDITOR_COLOR);
   for (MeadowOrnament* ornament : std::as_const(ornaments)) ornament->set_arranging(editor_on);
-  if (message_label) message_label->set_text(editor_on ? EDITOR_ON_HINT : EDITOR_OFF_HINT);
+  tell(editor_on ? EDITOR_ON_HINT : EDITOR_OFF_HINT);
 }
 
 void ForestMeadowScreen::_change_color() {
   ForestJourney& journey = app().journey();
   if (selected_kind.isEmpty() || !journey.decorations.contains(selected_kind)) {
-    if (message_label) message_label->set_text(SELECT_FIRST_HINT);
+    FeedbackSound::play(app(), FeedbackSound::Wrong);
+    tell(SELECT_FIRST_HINT);
     return;
   }
   WorldState::Decoration& stored = journey.decorations[selected_kind];
   stored.color = MeadowRules::next_color(stored.color);
   journey.save();
   if (MeadowOrnament* ornament = ornaments.value(selected_kind)) ornament->set_tint(stored.color);
+  FeedbackSound::play(app(), FeedbackSound::Pop);
 }
 
 QString ForestMeadowScreen::current_task() const { return message_label ? message_label->text() : QString(); }

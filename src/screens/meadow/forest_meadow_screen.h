@@ -96,6 +96,8 @@ class ForestMeadowScreen : public Screen {
   void add_swaying(Picture* picture);
   bool can_drag() const;
   void select(const QString& kind, const QString& line);
+  // The hint line, also spoken.
+  void tell(const QString& line);
   void claim(const QString& kind);
 
   QJsonArray level_list;
