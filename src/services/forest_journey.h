@@ -43,9 +43,10 @@ class ForestJourney : public QObject, public WorldState {
   // Claimed decorations land in rows of four.
   static constexpr int REWARDS_PER_ROW = 4;
   static constexpr QPointF REWARD_SPACING{240, 85};
-  // Where a dragged decoration may stay on the meadow.
+  // Where a dragged decoration's centre may stay on the meadow: the 190-high picture ends
+  // above the bottom row of buttons (from y 846).
   static constexpr double DECORATION_MIN_X = 160, DECORATION_MAX_X = 1490;
-  static constexpr double DECORATION_MIN_Y = 280, DECORATION_MAX_Y = 760;
+  static constexpr double DECORATION_MIN_Y = 280, DECORATION_MAX_Y = 735;
   static constexpr int FLAWLESS_WINS_FOR_HARDER = 3;
   static constexpr int ERRORS_FOR_HELP = 2;
   static constexpr int ERRORS_FOR_DEMONSTRATION = 4;
