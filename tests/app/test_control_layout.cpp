@@ -16,6 +16,8 @@ namespace {
 
 const QStringList SIZES = {"1280x720", "2400x1080", "1024x768"};
 const QRectF STAGE(0, 0, 1672, 941);
+// Controls closer than this touch, in stage units.
+constexpr double GAP = 0.5;
 
 // A control as the dump shows it: visible, enabled, named, not locked, and a finger that lands
 // on it stops there (labels and pictures let it through).
@@ -152,9 +154,11 @@ class TestControlLayout : public QObject {
         faults << describe(c.name, c.rect) + " leaves the window " + describe("", window);
       for (const Control& under : reachable) {
         if (c.inside.contains(under.name) || under.inside.contains(c.name) || covers_its_own(c, under)) continue;
-        const QRectF both = c.rect.intersected(under.rect);
-        if (both.width() > 1 && both.height() > 1)
-          faults << describe(c.name, c.rect) + " lies over " + describe(under.name, under.rect);
+        // Two controls that touch read as one to a child's finger: a gap is kept between them.
+        const QRectF both = c.rect.adjusted(-GAP, -GAP, GAP, GAP).intersected(under.rect);
+        if (std::max(both.width(), both.height()) > 1 && !both.isEmpty())
+          faults << describe(c.name, c.rect) + (c.rect.intersects(under.rect) ? " lies over " : " touches ") +
+                        describe(under.name, under.rect);
       }
       reachable.append(c);
     }
