@@ -51,7 +51,7 @@ class SpotDifferenceScreen : public MiniGameScreen {
   static constexpr double GLOW_REACH = 14;
   static inline const QString ALL_FOUND = "Все отличия найдены!";
   static inline const QString LOOK_AGAIN = "Посмотри ещё раз";
-  static inline const QString HINT_TASK = "Светлячок показывает область";
+  static inline const QString HINT_TASK = "Посмотри, где светится";
   static inline const QString HINT_SPOKEN = "Посмотри в светящуюся область.";
 
   explicit SpotDifferenceScreen(App& app);
