@@ -24,7 +24,7 @@ ColoringLivingPage::ColoringLivingPage(App& app, QGraphicsItem* stage) : Colorin
   setObjectName("LivingPage");
 }
 
-void ColoringLivingPage::setup(const QImage& image, const QJsonObject& level) {
+void ColoringLivingPage::setup(const QImage& image, const QImage& blank, const QJsonObject& level) {
   record = level;
   build_frame(BACKGROUND, TITLE);
   add_header_button("LifeAgainButton", AGAIN_TEXT, QRectF(1112, 36, 220, 80), AGAIN_COLOR,
@@ -34,7 +34,7 @@ void ColoringLivingPage::setup(const QImage& image, const QJsonObject& level) {
     app().host().change_to(MEADOW_SCENE);
   });
 
-  const QImage actor = ColoringArtwork::actor_image(image);
+  const QImage actor = ColoringArtwork::actor_image(image, blank);
   QSizeF shown(ANIMAL_BOX.size());
   if (!actor.isNull()) {
     const double fit = std::min(ANIMAL_BOX.width() / actor.width(), ANIMAL_BOX.height() / actor.height());
