@@ -28,12 +28,14 @@ class Screen;
 //
 // Screens and the meadow read and write the public fields directly and call save() after.
 // Per frame the service adds "Продолжить историю ›" over a visible completion card right
-// after a story step was done.
+// after a story step was done: below the card, or where the card's property
+// "story_button_rect" (a QRectF in stage units) puts it, on a card that fills the stage.
 class ForestJourney : public QObject, public WorldState {
   Q_OBJECT
  public:
   static constexpr const char* STORY_BUTTON_TEXT = "Продолжить историю ›";
   static constexpr const char* STORY_BUTTON_NAME = "ContinueStory";
+  static constexpr const char* STORY_BUTTON_PLACE = "story_button_rect";
   static constexpr const char* ADVENTURE_SCENE = "scenes/forest_adventure";
   static constexpr const char* HELP_HINT = "Давай попробуем вместе. Посмотри на подсказку.";
   static constexpr const char* NO_SAVE_ARGUMENT = "--qa-no-save";

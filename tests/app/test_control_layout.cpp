@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/qa_script.h"
+#include "qa_dump.h"
 #include "engine/game_registry.h"
 #include "engine/screen_host.h"
 #include "services/forest_journey.h"
@@ -163,6 +164,50 @@ class TestControlLayout : public QObject {
       reachable.append(c);
     }
     QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+  }
+
+  // The journey's button stands off what the finished card shows: the puzzle's picture, the
+  // friend that came alive and its caption.
+  void the_story_button_covers_nothing_the_card_shows_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+    for (const QString& size : SIZES) {
+      const QStringList window{"--window-size=" + size, "--qa-no-save"};
+      QTest::addRow("%s puzzle", qPrintable(size))
+          << "scenes/forest_puzzle" << QStringList{"--skip-intro", "--qa-solve"} + window
+          << QStringList{"CompletePicture"};
+      QTest::addRow("%s puppet", qPrintable(size))
+          << "scenes/coloring_book" << QStringList{"--skip-intro", "--qa-color"} + window
+          << QStringList{"PuppetCaptionPaper", "PuppetProp"};
+      QTest::addRow("%s living page", qPrintable(size))
+          << "scenes/coloring_book" << QStringList{"--skip-intro", "--level=6", "--qa-color"} + window
+          << QStringList{"LivingCaptionPaper", "LivingAnimal"};
+    }
+  }
+  void the_story_button_covers_nothing_the_card_shows() {
+    QFETCH(QString, screen);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+    TestApp app(arguments);
+    app->start(false);
+    app.show(screen);
+    app->journey().story_advanced = true;
+    for (int k = 0; k < 150; ++k) app.advance(1.0 / 30);
+    const QJsonArray items = QaScript::dump_screen(app.app())["items"].toArray();
+    const auto rect_of = [&items](const QString& name) {
+      const QJsonArray r = dump_item(items, name)["rect"].toArray();
+      return QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble());
+    };
+    const QRectF button = rect_of(ForestJourney::STORY_BUTTON_NAME);
+    QVERIFY(!button.isEmpty());
+    for (const QString& name : shown) {
+      QRectF part = rect_of(name);
+      // The friend walks and hops about its place.
+      if (name == "LivingAnimal") part.adjust(-100, -30, 100, 0);
+      QVERIFY2(!part.isEmpty(), qPrintable(name));
+      QVERIFY2(!button.intersects(part), qPrintable(describe("the button", button) + " covers " + describe(name, part)));
+    }
   }
 };
 

@@ -47,10 +47,10 @@ void ColoringLivingPage::setup(const QImage& image, const QImage& blank, const Q
   animal_picture->setTransformOriginPoint(shown.width() / 2, shown.height() * 0.8);
   animal_picture->setPos(start);
 
-  auto* paper = ForestUI::panel(this, QRectF(436, 800, 800, 96), CAPTION_PAPER);
+  auto* paper = ForestUI::panel(this, ColoringLifeOverlay::CAPTION_RECT, CAPTION_PAPER);
   paper->setObjectName("LivingCaptionPaper");
-  auto* caption =
-      ForestUI::label(this, level.value("complete_text").toString(), QRectF(456, 806, 760, 84), 38);
+  auto* caption = ForestUI::label(this, level.value("complete_text").toString(),
+                                  ColoringLifeOverlay::CAPTION_RECT.adjusted(20, 6, -20, -6), 38);
   caption->set_font(GameFont::game(38, true));
   caption->setObjectName("LivingCaption");
   animate(0);
