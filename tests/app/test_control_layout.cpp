@@ -103,6 +103,15 @@ QList<Case> cases() {
       {"living page", "scenes/coloring_book", {"--skip-intro", "--level=6", "--qa-color"}},
       {"living page in a story", "scenes/coloring_book", {"--skip-intro", "--level=6", "--qa-color"}, true},
       {"fishing sequence", "scenes/fishing", {"--skip-intro", "--level=44"}},
+      {"trail 3", "scenes/forest_trails", {"--skip-intro", "--level=3"}},
+      {"trail 5", "scenes/forest_trails", {"--skip-intro", "--level=5"}},
+      {"trail 9", "scenes/forest_trails", {"--skip-intro", "--level=9"}},
+      {"trail 14", "scenes/forest_trails", {"--skip-intro", "--level=14"}},
+      {"search level 12", "scenes/main", {"--skip-intro", "--level=12"}},
+      {"memory, many pairs", "scenes/memory_pairs", solo + QStringList{"--level=50"}},
+      {"mother and baby, five families", "scenes/mother_baby", {"--skip-intro", "--level=40"}},
+      {"treat, nine cards", "scenes/treat_choice", {"--skip-intro", "--level=4"}},
+      {"puzzle, many pieces", "scenes/forest_puzzle", {"--skip-intro", "--level=30"}},
   };
   return all;
 }
