@@ -65,6 +65,9 @@ QJsonObject dump_item(QGraphicsItem* item, QGraphicsObject* stage) {
   }
   out["visible"] = item->isVisible();
   out["enabled"] = item->isEnabled();
+  // Whether a finger that lands on the item stops there (a control, a card that blocks what
+  // lies under it) or goes through (a label, a picture).
+  out["presses"] = bool(item->acceptedMouseButtons() & Qt::LeftButton);
   out["opacity"] = item->opacity();
   QRectF rect = item->mapRectToScene(control_rect(item));
   if (stage) rect = stage->mapRectFromScene(rect);

@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/screen_host.h"
 #include "extras/forest_activity_extras.h"
+#include "games/coloring/coloring_artwork.h"
 #include "games/coloring/coloring_living_page.h"
 #include "games/coloring/coloring_screen.h"
 #include "kit/button.h"
@@ -82,9 +83,23 @@ bool ColoringBookMechanics::input_open() const {
   return screen && !screen->input_locked();
 }
 
-QPointF ColoringBookMechanics::clamp_corner(QPointF corner) {
-  return QPointF(std::clamp(corner.x(), STICKER_MIN_X, STICKER_MAX_X),
-                 std::clamp(corner.y(), STICKER_MIN_Y, STICKER_MAX_Y));
+QRectF ColoringBookMechanics::page_rect() const {
+  const QSize size = book() ? book()->canvas().blank().size() : QSize();
+  if (size.isEmpty()) return ColoringArtwork::PAGE_AREA;
+  return QRectF(ColoringArtwork::page_offset(size), QSizeF(size) * ColoringArtwork::page_factor(size));
+}
+
+QPointF ColoringBookMechanics::clamp_corner(QPointF corner) const {
+  const QRectF page = page_rect();
+  return QPointF(std::clamp(corner.x(), page.left(), std::max(page.left(), page.right() - STICKER_SIZE)),
+                 std::clamp(corner.y(), page.top(), std::max(page.top(), page.bottom() - STICKER_SIZE)));
+}
+
+QPointF ColoringBookMechanics::new_sticker_corner(int placed) const {
+  const QRectF page = page_rect();
+  const int per_row = std::max(1, int((page.width() - STICKER_SIZE) / STICKER_STEP) + 1);
+  return clamp_corner(QPointF(page.left() + STICKER_STEP * (placed % per_row),
+                              FIRST_STICKER_Y + STICKER_STEP * (placed / per_row)));
 }
 
 void ColoringBookMechanics::build() {
@@ -158,7 +173,7 @@ bool ColoringBookMechanics::add_sticker(const QString& path) {
   QList<WorldState::Sticker>& saved = extras.journey().stickers[number];
   // The page is full: the new one is not put down and nothing is stored.
   if (saved.size() >= MAX_STICKERS) return false;
-  const QPointF corner = FIRST_STICKER + QPointF(STICKER_STEP * placed_this_visit, 0);
+  const QPointF corner = new_sticker_corner(placed_this_visit);
   place_sticker(path, corner, int(saved.size()));
   ++placed_this_visit;
   saved.append(WorldState::Sticker{path, corner});

@@ -28,11 +28,9 @@ class ColoringBookMechanics : public ActivityMechanics {
  public:
   static constexpr int MAX_STICKERS = 12;
   static constexpr double STICKER_SIZE = 115;
-  // Where a sticker's top-left corner may stay, in stage units.
-  static constexpr double STICKER_MIN_X = 45, STICKER_MAX_X = 1030;
-  static constexpr double STICKER_MIN_Y = 180, STICKER_MAX_Y = 680;
-  // A new sticker lands in a row, one step further right for each one placed this visit.
-  static constexpr QPointF FIRST_STICKER{220, 500};
+  // New stickers land in rows on the page from this height (stage units), one step further
+  // right for each one placed this visit, the next row a step lower.
+  static constexpr double FIRST_STICKER_Y = 500;
   static constexpr double STICKER_STEP = 70;
   static inline const QString STICKERS_PICTURE = "assets/ui/stickers.png";
   static inline const QString PATTERNS_PICTURE = "assets/ui/patterns.png";
@@ -56,8 +54,13 @@ class ColoringBookMechanics : public ActivityMechanics {
 
   void build() override;
 
+  // The page as the book shows it, in stage units: a sticker stays wholly on it, so the
+  // album, which draws the page alone, keeps every sticker whole.
+  QRectF page_rect() const;
   // The corner a dropped sticker stays at.
-  static QPointF clamp_corner(QPointF corner);
+  QPointF clamp_corner(QPointF corner) const;
+  // Where the `placed`-th new sticker of this visit lands (from 0).
+  QPointF new_sticker_corner(int placed) const;
 
   // What the controls do, as a child's press runs them.
   void open_sticker_menu();

@@ -11,6 +11,7 @@
 #include "games/fishing/fishing_screen.h"
 #include "kit/button.h"
 #include "kit/forest_ui.h"
+#include "kit/label.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 
@@ -38,6 +39,7 @@ void FishingMechanics::build() {
     swim.append(entry.node ? entry.node->pos() : QPointF());
 
   hook_mode = extras.journey().fishing_drag;
+  if (hook_mode && host->status_label()) host->status_label()->set_text(HOOK_STATUS);
   switch_button = ForestUI::button(
       root, hook_mode ? HOOK_TEXT : TAP_TEXT, SWITCH_RECT,
       [this] {

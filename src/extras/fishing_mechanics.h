@@ -28,6 +28,8 @@ class FishingMechanics : public ActivityMechanics {
   static inline const QString TAP_PICTURE = "assets/ui/tap.png";
   static inline const QString HOOK_TEXT = "Вести крючок";
   static inline const QString TAP_TEXT = "Ловить нажатием";
+  // The status line of a level opened in the hook mode.
+  static inline const QString HOOK_STATUS = "Веди крючок к подходящей рыбке";
   static constexpr double BAND_TOP = 365;
   static constexpr double BAND_BOTTOM = 790;
   static constexpr double CATCH_RADIUS = 95;

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "engine/app.h"
+#include "engine/pcg32_random.h"
 #include "extras/forest_activity_extras.h"
 #include "games/treat/treat_food_card.h"
 #include "games/treat/treat_screen.h"
@@ -26,9 +27,11 @@ const QColor SWITCH_COLOR("#c98a3e");
 const QColor BASKET_INK("#fff8dd");
 constexpr QRectF BASKET_LABEL{10, 25, 335, 65};  // inside the basket
 constexpr double BASKET_FONT = 27;
-constexpr QRectF GUEST_PICTURE{65, 10, 180, 150};  // inside a guest's panel
-constexpr QRectF GUEST_FOOD{10, 153, 300, 38};
-constexpr double GUEST_FONT = 23;
+// Inside a guest's panel: the animal, and beside it what it wants on a round of its own.
+constexpr QRectF GUEST_PICTURE{12, 15, 170, 165};
+constexpr QRectF GUEST_BUBBLE{188, 38, 120, 120};
+constexpr QRectF GUEST_WISH{198, 48, 100, 100};
+const QColor BUBBLE_COLOR("#fffaf0");
 constexpr double SERVING_SIDE = 95;
 constexpr double SERVING_STEP = 105;
 constexpr QPointF SERVING_INSET{25, 10};
@@ -64,12 +67,15 @@ QStringList TreatChoiceMechanics::party_foods_for(const QJsonArray& levels, int 
   return foods;
 }
 
-QStringList TreatChoiceMechanics::supplies_for(const QStringList& party, const QStringList& food_order) {
+QStringList TreatChoiceMechanics::supplies_for(const QStringList& party, const QStringList& food_order,
+                                               uint64_t seed) {
   QStringList supplies = party;
   for (const QString& id : food_order) {
     if (supplies.size() >= SUPPLY_COUNT) break;
     if (!supplies.contains(id)) supplies.append(id);
   }
+  Pcg32Random random(seed);
+  for (qsizetype i = supplies.size() - 1; i > 0; --i) supplies.swapItemsAt(i, random.below(uint32_t(i + 1)));
   return supplies;
 }
 
@@ -182,13 +188,18 @@ void TreatChoiceMechanics::build_picnic() {
     auto* picture = ForestUI::picture(guest, animals.value(animal).toMap().value("path").toString(),
                                       inside(place, GUEST_PICTURE));
     picture->setObjectName(QString("GuestPicture_%1").arg(i));
-    Label* name = ForestUI::label(guest, foods.value(party_foods[i]).toMap().value("name_ru").toString(),
-                                  inside(place, GUEST_FOOD), GUEST_FONT);
-    name->set_font(GameFont::standard(GUEST_FONT, true));
+    // What the guest wants is shown as the food's picture: a child who cannot read matches it
+    // with one on the cloth.
+    const QVariantMap wish = foods.value(party_foods[i]).toMap();
+    ForestUI::panel(guest, inside(place, GUEST_BUBBLE), BUBBLE_COLOR)->setObjectName(QString("GuestBubble_%1").arg(i));
+    auto* wanted_food = ForestUI::picture(guest, wish.value("path").toString(), inside(place, GUEST_WISH));
+    wanted_food->setObjectName(QString("GuestWish_%1").arg(i));
+    wanted_food->setProperty("food_id", party_foods[i]);
+    wanted_food->setProperty("text", wish.value("name_ru").toString());
     guests.append(guest);
   }
 
-  const QStringList supply_foods = supplies_for(party_foods, host->food_order());
+  const QStringList supply_foods = supplies_for(party_foods, host->food_order(), uint64_t(host->level_index()));
   for (int i = 0; i < supply_foods.size(); ++i) {
     const QString food = supply_foods[i];
     Picture* supply =

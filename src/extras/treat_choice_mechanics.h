@@ -22,6 +22,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "extras/activity_mechanics.h"
 #include "games/treat/treat_rules.h"
@@ -62,8 +63,11 @@ class TreatChoiceMechanics : public ActivityMechanics {
   // The picnic's rules, apart from the scene.
   // Guest i's food: the right food of level (index + i) of the list, around its end.
   static QStringList party_foods_for(const QJsonArray& levels, int index);
-  // The party foods (repeats kept), then the other foods in the file's order, up to six.
-  static QStringList supplies_for(const QStringList& party_foods, const QStringList& food_order);
+  // Six supplies on the cloth: the party foods (repeats kept) and the other foods in the
+  // file's order up to six, laid out in an order drawn from `seed` (the level), so what the
+  // guests want lies anywhere among them, not always at the left.
+  static QStringList supplies_for(const QStringList& party_foods, const QStringList& food_order,
+                                  uint64_t seed);
   // Whether `food` still belongs in the basket: a party food not yet collected as often as
   // the guests want it.
   static bool wanted(const QString& food, const QStringList& party_foods, const QStringList& collected);

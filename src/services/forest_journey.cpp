@@ -184,7 +184,9 @@ void ForestJourney::process_story_button() {
   Screen::ServiceControl story_button;
   story_button.name = QString::fromUtf8(STORY_BUTTON_NAME);
   story_button.text = QString::fromUtf8(STORY_BUTTON_TEXT);
-  story_button.rect = STORY_BUTTON_RECT;
+  // A card that fills the stage with its picture says where the button may stand on it.
+  const QVariant place = shown->property(STORY_BUTTON_PLACE);
+  story_button.rect = place.typeId() == QMetaType::QRectF ? place.toRectF() : STORY_BUTTON_RECT;
   story_button.on_top = true;
   story_button.pressed = [this] { app.host().change_to(QString::fromUtf8(ADVENTURE_SCENE)); };
   QGraphicsObject* button = screen->add_service_control(story_button);

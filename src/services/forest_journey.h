@@ -28,12 +28,14 @@ class Screen;
 //
 // Screens and the meadow read and write the public fields directly and call save() after.
 // Per frame the service adds "Продолжить историю ›" over a visible completion card right
-// after a story step was done.
+// after a story step was done: below the card, or where the card's property
+// "story_button_rect" (a QRectF in stage units) puts it, on a card that fills the stage.
 class ForestJourney : public QObject, public WorldState {
   Q_OBJECT
  public:
   static constexpr const char* STORY_BUTTON_TEXT = "Продолжить историю ›";
   static constexpr const char* STORY_BUTTON_NAME = "ContinueStory";
+  static constexpr const char* STORY_BUTTON_PLACE = "story_button_rect";
   static constexpr const char* ADVENTURE_SCENE = "scenes/forest_adventure";
   static constexpr const char* HELP_HINT = "Давай попробуем вместе. Посмотри на подсказку.";
   static constexpr const char* NO_SAVE_ARGUMENT = "--qa-no-save";
@@ -43,9 +45,10 @@ class ForestJourney : public QObject, public WorldState {
   // Claimed decorations land in rows of four.
   static constexpr int REWARDS_PER_ROW = 4;
   static constexpr QPointF REWARD_SPACING{240, 85};
-  // Where a dragged decoration may stay on the meadow.
+  // Where a dragged decoration's centre may stay on the meadow: the 190-high picture ends
+  // above the bottom row of buttons (from y 846).
   static constexpr double DECORATION_MIN_X = 160, DECORATION_MAX_X = 1490;
-  static constexpr double DECORATION_MIN_Y = 280, DECORATION_MAX_Y = 760;
+  static constexpr double DECORATION_MIN_Y = 280, DECORATION_MAX_Y = 735;
   static constexpr int FLAWLESS_WINS_FOR_HARDER = 3;
   static constexpr int ERRORS_FOR_HELP = 2;
   static constexpr int ERRORS_FOR_DEMONSTRATION = 4;

@@ -196,6 +196,21 @@ class TestAssetPaths : public QObject {
     QVERIFY2(std::max(image.width(), image.height()) >= 512, qPrintable(path + " is too small"));
   }
 
+  // Cards, captions and the voice name every animal: two that share a name (three fish all
+  // called "Рыбка") cannot be told apart by a child who listens.
+  void every_catalogue_animal_has_a_name_of_its_own() {
+    QString error;
+    const QList<Character> list = read_catalogue(&error);
+    QVERIFY2(!list.isEmpty(), qPrintable(error));
+    QHash<QString, QString> owner;
+    for (const Character& c : list) {
+      QVERIFY2(!c.name.isEmpty(), qPrintable(c.id + " has no name"));
+      const QString key = c.name.toLower();
+      QVERIFY2(!owner.contains(key), qPrintable(c.id + " and " + owner.value(key) + " are both " + c.name));
+      owner.insert(key, c.id);
+    }
+  }
+
   void catalogue_sizes_give_finishable_search_levels() {
     QString error;
     const QList<Character> list = read_catalogue(&error);

@@ -124,25 +124,27 @@ QColor blended(QColor under, QColor over, double alpha) {
 class TestColoringBookMechanics : public QObject {
   Q_OBJECT
  private slots:
-  void a_dropped_sticker_stays_with_its_corner_inside_the_page_data() {
+  // Level 1's page is square: the book shows it 618 wide from x 282, 618 high from y 170,
+  // so a corner stays within x 282 .. 785 and y 170 .. 673.
+  void a_dropped_sticker_stays_wholly_on_the_page_data() {
     QTest::addColumn<QPointF>("dropped");
     QTest::addColumn<QPointF>("kept");
     QTest::newRow("inside stays where it was put") << QPointF(600, 300) << QPointF(600, 300);
-    QTest::newRow("past the left edge") << QPointF(-120, 400) << QPointF(45, 400);
-    QTest::newRow("past the right edge, under the palette") << QPointF(1300, 400) << QPointF(1030, 400);
-    QTest::newRow("above the page, into the header") << QPointF(500, 20) << QPointF(500, 180);
-    QTest::newRow("below the page, onto the buttons") << QPointF(500, 900) << QPointF(500, 680);
-    QTest::newRow("out at the top right corner") << QPointF(1200, 100) << QPointF(1030, 180);
-    QTest::newRow("exactly on the far corner") << QPointF(1030, 680) << QPointF(1030, 680);
+    QTest::newRow("past the left edge") << QPointF(-120, 400) << QPointF(282, 400);
+    QTest::newRow("left of the page, still in its frame") << QPointF(100, 400) << QPointF(282, 400);
+    QTest::newRow("past the right edge, under the palette") << QPointF(1300, 400) << QPointF(785, 400);
+    QTest::newRow("above the page, into the header") << QPointF(500, 20) << QPointF(500, 170);
+    QTest::newRow("below the page, onto the buttons") << QPointF(500, 900) << QPointF(500, 673);
+    QTest::newRow("out at the top right corner") << QPointF(1200, 100) << QPointF(785, 170);
+    QTest::newRow("exactly on the far corner") << QPointF(785, 673) << QPointF(785, 673);
   }
-  void a_dropped_sticker_stays_with_its_corner_inside_the_page() {
+  void a_dropped_sticker_stays_wholly_on_the_page() {
     QFETCH(QPointF, dropped);
     QFETCH(QPointF, kept);
     Book book;
     book.choose_sticker(1);
     QCOMPARE(book.stickers().size(), 1);
     Picture* sticker = book.stickers().first();
-    QCOMPARE(sticker->pos(), ColoringBookMechanics::FIRST_STICKER);
     book.drag(sticker, dropped);
     QVERIFY2(
         near(sticker->pos(), kept),
@@ -153,20 +155,46 @@ class TestColoringBookMechanics : public QObject {
     QCOMPARE(saved.first().path, ColoringBookMechanics::STICKER_PICTURES.first());
   }
 
+  // The album draws the page alone: a sticker off it would be lost there.
+  void every_new_sticker_lands_on_the_page_and_the_album_keeps_it_data() {
+    QTest::addColumn<int>("level");
+    QTest::newRow("a square page") << 1;
+    QTest::newRow("the wide house") << 12;
+  }
+  void every_new_sticker_lands_on_the_page_and_the_album_keeps_it() {
+    QFETCH(int, level);
+    Book book(level);
+    const QRectF page(ColoringArtwork::page_offset(book.screen->canvas().blank().size()),
+                      QSizeF(book.screen->canvas().blank().size()) *
+                          ColoringArtwork::page_factor(book.screen->canvas().blank().size()));
+    const QJsonObject record = book.level_record(level);
+    QImage before = ColoringArtwork::render_page(record, {}, &book.journey());
+    for (int i = 0; i < 12; ++i) {
+      book.choose_sticker(i % 3 + 1);
+      Picture* sticker = book.stickers().last();
+      const QRectF on_stage(sticker->pos(), QSizeF(ColoringBookMechanics::STICKER_SIZE, ColoringBookMechanics::STICKER_SIZE));
+      QVERIFY2(page.contains(on_stage), qPrintable(QString("sticker %1 at %2, %3").arg(i + 1).arg(on_stage.x()).arg(on_stage.y())));
+      const QImage after = ColoringArtwork::render_page(record, {}, &book.journey());
+      QVERIFY2(after != before, qPrintable(QString("the album shows no sticker %1").arg(i + 1)));
+      before = after;
+    }
+  }
+
   void a_sticker_cannot_be_moved_while_the_book_is_locked_or_a_menu_is_open() {
     Book book;
     book.choose_sticker(2);
     Picture* sticker = book.stickers().first();
     QVERIFY(book.app.press("PatternsButton"));  // the menu stays open until a choice
     book.app.advance(0.05);
+    const QPointF first = sticker->pos();
     book.drag(sticker, QPointF(700, 250));
-    QCOMPARE(sticker->pos(), ColoringBookMechanics::FIRST_STICKER);
+    QCOMPARE(sticker->pos(), first);
     QVERIFY(book.app.press("Pattern_none"));
     book.app.advance(0.05);
     book.screen->bring_to_life();  // the puppet takes the stage and locks the book
     QVERIFY(book.screen->input_locked());
     book.drag(sticker, QPointF(700, 250));
-    QCOMPARE(sticker->pos(), ColoringBookMechanics::FIRST_STICKER);
+    QCOMPARE(sticker->pos(), first);
   }
 
   void the_thirteenth_sticker_of_a_page_is_dropped_without_a_word() {
@@ -174,8 +202,10 @@ class TestColoringBookMechanics : public QObject {
     for (int i = 0; i < 12; ++i) book.choose_sticker(i % 3 + 1);
     QCOMPARE(book.stickers().size(), 12);
     QCOMPARE(book.journey().stickers.value(1).size(), 12);
-    // Each new one a step further along the row.
-    QCOMPARE(book.stickers().at(11)->pos(), QPointF(220 + 70 * 11, 500));
+    // Each new one a step further along the row, the ninth on a row of its own.
+    QCOMPARE(book.stickers().at(1)->pos(), QPointF(282 + 70, 500));
+    QCOMPARE(book.stickers().at(7)->pos(), QPointF(282 + 70 * 7, 500));
+    QCOMPARE(book.stickers().at(8)->pos(), QPointF(282, 570));
     const int said = book.spoken().size();
 
     book.choose_sticker(1);
@@ -304,13 +334,13 @@ class TestColoringBookMechanics : public QObject {
     book.choose_sticker(3);
     book.choose_sticker(1);
     book.choose_sticker(2);
-    book.drag(book.stickers().at(0), QPointF(900, 200));  // the first one is moved last
+    book.drag(book.stickers().at(0), QPointF(700, 200));  // the first one is moved last
     book.screen->select_color(9);
     book.choose_pattern("Pattern_stripes");
     const QList<WorldState::Sticker> expected = {
-        {ColoringBookMechanics::STICKER_PICTURES.at(2), QPointF(900, 200)},
-        {ColoringBookMechanics::STICKER_PICTURES.at(0), QPointF(290, 500)},
-        {ColoringBookMechanics::STICKER_PICTURES.at(1), QPointF(360, 500)}};
+        {ColoringBookMechanics::STICKER_PICTURES.at(2), QPointF(700, 200)},
+        {ColoringBookMechanics::STICKER_PICTURES.at(0), QPointF(282 + 70, 500)},
+        {ColoringBookMechanics::STICKER_PICTURES.at(1), QPointF(282 + 140, 500)}};
 
     // The journey read again from its file, as at the next start.
     ForestJourney again(book.app.app());
@@ -338,7 +368,7 @@ class TestColoringBookMechanics : public QObject {
     QCOMPARE(book.named("PagePattern")->property("state").toString(), QString("stripes"));
     book.choose_sticker(2);
     QCOMPARE(book.journey().stickers.value(1).size(), 4);
-    QCOMPARE(book.journey().stickers.value(1).last().position, ColoringBookMechanics::FIRST_STICKER);
+    QCOMPARE(book.journey().stickers.value(1).last().position, QPointF(282, 500));
   }
 
   void the_meadow_takes_a_coloured_friend_once_and_an_uncoloured_page_stays() {

@@ -68,7 +68,7 @@ class TestColoringBookMechanicsEndToEnd : public QObject {
         "wait 0.3\n"
         // A daisy, carried off past the top right corner of the page, then a butterfly.
         "press StickersButton\nwait 0.2\npress StickerChoice_1\nwait 0.2\n"
-        "drag 277.5 557.5 1257.5 207.5 0.4\nwait 0.4\n"
+        "drag 339.5 557.5 1257.5 207.5 0.4\nwait 0.4\n"
         "press StickersButton\nwait 0.2\npress StickerChoice_3\nwait 0.2\n"
         // Blue dots over it all.
         "press Swatch_08\nwait 0.1\npress PatternsButton\nwait 0.2\npress Pattern_dots\nwait 0.3\n"
@@ -83,8 +83,8 @@ class TestColoringBookMechanicsEndToEnd : public QObject {
 
     QHash<QString, QJsonObject> shown = dumped(dir.filePath("decorated.json"));
     QVERIFY(shown.contains("Sticker_01") && shown.contains("Sticker_02"));
-    QCOMPARE(corner_of(shown["Sticker_01"]), QPointF(1030, 180));
-    QCOMPARE(corner_of(shown["Sticker_02"]), QPointF(290, 500));
+    QCOMPARE(corner_of(shown["Sticker_01"]), QPointF(785, 170));
+    QCOMPARE(corner_of(shown["Sticker_02"]), QPointF(352, 500));
     QCOMPARE(shown["Sticker_01"].value("state").toString(), QString("placed"));
     QCOMPARE(shown["PagePattern"].value("state").toString(), QString("dots"));
 
@@ -94,7 +94,7 @@ class TestColoringBookMechanicsEndToEnd : public QObject {
     const QList<WorldState::Sticker> stickers = world.stickers.value(1);
     QCOMPARE(stickers.size(), 2);
     QCOMPARE(stickers.at(0).path, QString("assets/detail_library/flowers/white-daisies.png"));
-    QCOMPARE(stickers.at(0).position, QPointF(1030, 180));
+    QCOMPARE(stickers.at(0).position, QPointF(785, 170));
     QCOMPARE(stickers.at(1).path, QString("assets/animal_library/small_creatures/blue-butterfly.png"));
     QCOMPARE(world.patterns.value(1), QString("dots"));
     QCOMPARE(world.accents.value("pattern_color_1").value<QColor>(), QColor("#3976cf"));
@@ -105,8 +105,8 @@ class TestColoringBookMechanicsEndToEnd : public QObject {
         run_app(dir, {"--game=coloring", "--level=1"}, "wait 0.5\ndump " + dir.filePath("again.json") + "\n");
     QVERIFY2(run.exit_code == 0, qPrintable(run.output));
     shown = dumped(dir.filePath("again.json"));
-    QCOMPARE(corner_of(shown["Sticker_01"]), QPointF(1030, 180));
-    QCOMPARE(corner_of(shown["Sticker_02"]), QPointF(290, 500));
+    QCOMPARE(corner_of(shown["Sticker_01"]), QPointF(785, 170));
+    QCOMPARE(corner_of(shown["Sticker_02"]), QPointF(352, 500));
     QVERIFY(!shown.contains("Sticker_03"));
     QCOMPARE(shown["PagePattern"].value("state").toString(), QString("dots"));
     QCOMPARE(world_of(dir).stickers.value(1).size(), 2);

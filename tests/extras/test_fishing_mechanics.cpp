@@ -11,6 +11,7 @@
 #include "games/fishing/fish_button.h"
 #include "games/fishing/fishing_screen.h"
 #include "kit/button.h"
+#include "kit/label.h"
 #include "services/forest_journey.h"
 #include "test_app.h"
 
@@ -67,6 +68,7 @@ class TestFishingMechanics : public QObject {
     auto* button = qobject_cast<Button*>(f.app.control("HookModeButton"));
     QVERIFY(button);
     QCOMPARE(button->text(), FishingMechanics::TAP_TEXT);
+    QCOMPARE(f.screen->status_label()->text(), QString("Коснись подходящей рыбки"));
     const QString first_fish = f.fish(0)->property("text").toString();
     const QPointer<ForestActivityExtras> before = f.extension();
     QVERIFY(f.app.press("HookModeButton"));
@@ -82,6 +84,8 @@ class TestFishingMechanics : public QObject {
     button = qobject_cast<Button*>(f.app.control("HookModeButton"));
     QCOMPARE(button->text(), FishingMechanics::HOOK_TEXT);
     QCOMPARE(button->property("state").toString(), QString("hook"));
+    // The line under the water says how to catch now.
+    QCOMPARE(f.screen->status_label()->text(), FishingMechanics::HOOK_STATUS);
 
     QVERIFY(f.app.press("HookModeButton"));
     f.app.advance(0.1);

@@ -94,6 +94,14 @@ struct Fixture {
     return object ? object->property("rect").toRectF() : QRectF();
   }
   QString state(const QString& name) { return item(name)->property("state").toString(); }
+  // The name of the `nth` supply on the cloth that holds `food`; empty for none.
+  QString supply(const QString& food, int nth = 0) {
+    for (int i = 0; i < TreatChoiceMechanics::SUPPLY_COUNT; ++i) {
+      const QString name = QString("PicnicFood_%1").arg(i);
+      if (item(name) && item(name)->property("food_id").toString() == food && nth-- == 0) return name;
+    }
+    return {};
+  }
   int mistakes() { return app->journey().round_errors; }
   void drag(const QPointF& from, const QPointF& to) {
     app.drag(from, to);
@@ -206,8 +214,22 @@ class TestTreatChoiceMechanics : public QObject {
     QStringList supplies;
     for (int i = 0; i < 6; ++i)
       supplies << f.item(QString("PicnicFood_%1").arg(i))->property("food_id").toString();
-    QCOMPARE(supplies, QStringList({"carrots", "carrots", "fish", "apples", "cheese", "seeds"}));
-    for (int i = 0; i < 3; ++i) QCOMPARE(f.state(QString("Guest_%1").arg(i)), QString("waiting"));
+    supplies.sort();
+    QCOMPARE(supplies, QStringList({"apples", "carrots", "carrots", "cheese", "fish", "seeds"}));
+    // Each guest shows the picture of the food it wants, not its word.
+    const QStringList wishes{"carrots", "carrots", "fish"};
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(f.state(QString("Guest_%1").arg(i)), QString("waiting"));
+      Picture* wish = nullptr;
+      for (QGraphicsItem* part : f.item(QString("Guest_%1").arg(i))->childItems())
+        if (auto* picture = dynamic_cast<Picture*>(part); picture && picture->objectName() == QString("GuestWish_%1").arg(i))
+          wish = picture;
+      QVERIFY(wish);
+      QCOMPARE(wish->property("food_id").toString(), wishes[i]);
+      QCOMPARE(wish->path(), QString("assets/food/%1.png").arg(wishes[i]));
+      for (QGraphicsItem* part : f.item(QString("Guest_%1").arg(i))->childItems())
+        if (auto* label = dynamic_cast<Label*>(part)) QVERIFY2(label->text().isEmpty(), qPrintable(label->text()));
+    }
     QVERIFY(f.spoken().contains(VoiceManager::clean(TreatChoiceMechanics::PICNIC_TASK)));
     // The task line and the help button speak of the picnic, not of the one guest.
     QCOMPARE(f.screen->task_text(), TreatChoiceMechanics::PICNIC_TASK);
@@ -229,28 +251,30 @@ class TestTreatChoiceMechanics : public QObject {
     const QPointF basket = TreatChoiceMechanics::PICNIC_BASKET.center();
     const auto guest = [](int i) { return TreatChoiceMechanics::guest_rect(i).center(); };
 
-    f.carry("PicnicFood_3", basket);  // apples: nobody asked for them
+    const QString apples = f.supply("apples"), carrots = f.supply("carrots"), more_carrots = f.supply("carrots", 1),
+                  fish = f.supply("fish"), cheese = f.supply("cheese");
+    f.carry(apples, basket);  // nobody asked for them
     QCOMPARE(f.mistakes(), 1);
-    QVERIFY(f.item("PicnicFood_3")->isVisible());
-    f.carry("PicnicFood_0", basket + QPointF(0, 57.5 + 60 + 20));  // carrots, short of the basket
+    QVERIFY(f.item(apples)->isVisible());
+    f.carry(carrots, basket + QPointF(0, 57.5 + 60 + 20));  // short of the basket
     QCOMPARE(f.mistakes(), 2);
-    QVERIFY(f.item("PicnicFood_0")->isVisible());
+    QVERIFY(f.item(carrots)->isVisible());
 
-    f.carry("PicnicFood_0", basket);
-    f.carry("PicnicFood_1", basket);  // the hare wants carrots too
+    f.carry(carrots, basket);
+    f.carry(more_carrots, basket);  // the hare wants carrots too
     QCOMPARE(f.mistakes(), 2);
-    QVERIFY(!f.item("PicnicFood_0")->isVisible() && !f.item("PicnicFood_1")->isVisible());
+    QVERIFY(!f.item(carrots)->isVisible() && !f.item(more_carrots)->isVisible());
     QVERIFY(f.item("Serving_0") && f.item("Serving_1"));
     QVERIFY(!f.item("Serving_2"));
     f.speech->spoken.clear();
-    f.carry("PicnicFood_2", basket);
+    f.carry(fish, basket);
     QCOMPARE(f.item("Serving_2")->property("food_id").toString(), QString("fish"));
     for (int n = 0; n < 3; ++n)
       QVERIFY(TreatChoiceMechanics::PICNIC_BASKET.contains(f.place(QString("Serving_%1").arg(n))));
     QVERIFY(f.spoken(1.0).contains(VoiceManager::clean(TreatChoiceMechanics::BASKET_FULL)));
     QCOMPARE(f.screen->current_task(), TreatChoiceMechanics::BASKET_FULL);
-    f.carry("PicnicFood_4", basket);  // the basket is full: the cheese stays put
-    QVERIFY(f.item("PicnicFood_4")->isVisible());
+    f.carry(cheese, basket);  // the basket is full: the cheese stays put
+    QVERIFY(f.item(cheese)->isVisible());
     QCOMPARE(f.mistakes(), 2);
 
     f.carry("Serving_2", guest(0));  // fish for the rabbit
@@ -274,11 +298,11 @@ class TestTreatChoiceMechanics : public QObject {
     f.spoken(3.0);
     QCOMPARE(f.screen->level_index(), 1);
     QVERIFY2(!f.item("Serving_0"), "the next level's picnic starts with an empty basket");
-    QCOMPARE(f.item("PicnicFood_0")->property("food_id").toString(), QString("carrots"));
-    QCOMPARE(f.item("PicnicFood_1")->property("food_id").toString(), QString("fish"));
+    QVERIFY(!f.supply("carrots").isEmpty());
+    QVERIFY(!f.supply("fish").isEmpty());
   }
 
-  void the_supplies_hold_every_party_food_then_the_others_in_file_order_data() {
+  void the_supplies_hold_every_party_food_and_the_others_in_file_order_data() {
     QTest::addColumn<QStringList>("party");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("expected");
@@ -292,11 +316,36 @@ class TestTreatChoiceMechanics : public QObject {
     QTest::newRow("few foods") << QStringList{"fish", "fish", "cake"} << QStringList{"cake", "fish", "nuts"}
                                << QStringList{"fish", "fish", "cake", "nuts"};
   }
-  void the_supplies_hold_every_party_food_then_the_others_in_file_order() {
+  void the_supplies_hold_every_party_food_and_the_others_in_file_order() {
     QFETCH(QStringList, party);
     QFETCH(QStringList, order);
     QFETCH(QStringList, expected);
-    QCOMPARE(TreatChoiceMechanics::supplies_for(party, order), expected);
+    for (uint64_t level = 0; level < 8; ++level) {
+      QStringList supplies = TreatChoiceMechanics::supplies_for(party, order, level);
+      supplies.sort();
+      QStringList sorted = expected;
+      sorted.sort();
+      QCOMPARE(supplies, sorted);
+    }
+  }
+
+  // The guests' wishes lie anywhere on the cloth: were they always the three at the left, a
+  // child would learn to take those without looking at the guests.
+  void the_wanted_foods_lie_anywhere_among_the_supplies() {
+    const QStringList order{"apples", "carrots", "cheese", "fish", "seeds", "cake"};
+    const QStringList party{"fish", "cake", "apples"};
+    QSet<int> places;
+    int leftmost = 0;
+    for (uint64_t level = 0; level < 20; ++level) {
+      const QStringList supplies = TreatChoiceMechanics::supplies_for(party, order, level);
+      QSet<int> wanted;
+      for (const QString& food : party) wanted.insert(int(supplies.indexOf(food)));
+      places.unite(wanted);
+      if (wanted == QSet<int>{0, 1, 2}) ++leftmost;
+      QCOMPARE(supplies, TreatChoiceMechanics::supplies_for(party, order, level));  // the same every time
+    }
+    QCOMPARE(places.size(), TreatChoiceMechanics::SUPPLY_COUNT);
+    QVERIFY2(leftmost < 5, qPrintable(QString("%1 of 20 levels want the three at the left").arg(leftmost)));
   }
 
   void the_guests_are_this_level_and_the_next_two_around_the_end() {

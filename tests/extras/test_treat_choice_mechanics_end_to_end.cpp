@@ -35,7 +35,7 @@ class TestTreatChoiceMechanicsEndToEnd : public QObject {
     const QJsonArray levels = QJsonDocument::fromJson(file).object().value("levels").toArray();
     const QStringList party = TreatChoiceMechanics::party_foods_for(levels, 0);
     const QStringList supplies =
-        TreatChoiceMechanics::supplies_for(party, LevelFactory::keys_in_file_order(file, "foods"));
+        TreatChoiceMechanics::supplies_for(party, LevelFactory::keys_in_file_order(file, "foods"), 0);
     QCOMPARE(party.size(), 3);
     // A food nobody asked for, if the cloth has one.
     int stranger = -1;
@@ -53,10 +53,17 @@ class TestTreatChoiceMechanicsEndToEnd : public QObject {
     if (stranger >= 0)
       script += "drag " + point(TreatChoiceMechanics::supply_rect(stranger).center()) + " " + point(basket) +
                 "\nwait 0.3\n";
-    // The supplies begin with the guests' foods in guest order, so serving n is guest n's.
-    for (int i = 0; i < 3; ++i)
-      script += "drag " + point(TreatChoiceMechanics::supply_rect(i).center()) + " " + point(basket) +
+    // The guests' foods are packed in guest order, so serving n is guest n's.
+    QList<int> packed;
+    for (const QString& food : party) {
+      int at = -1;
+      for (int i = 0; i < supplies.size() && at < 0; ++i)
+        if (supplies[i] == food && !packed.contains(i)) at = i;
+      QVERIFY(at >= 0);
+      packed << at;
+      script += "drag " + point(TreatChoiceMechanics::supply_rect(at).center()) + " " + point(basket) +
                 "\nwait 0.3\n";
+    }
     script += "dump " + dir.filePath("packed.json") + "\n";
     for (int n = 0; n < 3; ++n)
       script += "drag " +

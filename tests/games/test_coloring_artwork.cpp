@@ -8,6 +8,7 @@
 
 #include "engine/resources.h"
 #include "games/coloring/coloring_artwork.h"
+#include "games/coloring/coloring_screen.h"
 #include "games/coloring/lanczos_resampler.h"
 #include "services/world_state.h"
 
@@ -238,6 +239,25 @@ class TestColoringArtwork : public QObject {
     // Columns below 8 and above 92 of 100 go; 8 and 92 themselves stay.
     for (int x : {0, 7, 93, 99}) QCOMPARE(qAlpha(cut.pixel(x, 2)), 0);
     for (int x : {8, 50, 92}) QCOMPARE(cut.pixel(x, 2), qRgb(200, 120, 40));
+  }
+
+  void a_region_painted_in_the_palest_colour_stays_in_the_cut_out() {
+    // The page is white paper with an outline; the child paints one region cream, the
+    // palette's palest colour, and leaves the paper around it white.
+    QImage blank(100, 10, QImage::Format_RGBA8888);
+    blank.fill(QColor(255, 255, 255));
+    for (int y = 0; y < 10; ++y) blank.setPixelColor(30, y, QColor(40, 40, 40));
+    QImage painted = blank.copy();
+    const QColor cream(ColoringScreen::COLORS.last());
+    QVERIFY(cream.red() > 240 && cream.green() > 240 && cream.blue() > 240);
+    for (int x = 31; x < 60; ++x) painted.setPixelColor(x, 5, cream);
+    const QImage cut = ColoringArtwork::actor_image(painted, blank);
+    QCOMPARE(cut.pixelColor(40, 5), cream);
+    QCOMPARE(qAlpha(cut.pixel(40, 4)), 0);   // white paper beside it goes
+    QCOMPARE(qAlpha(cut.pixel(30, 4)), 255);  // the outline stays
+    QCOMPARE(qAlpha(cut.pixel(3, 5)), 0);     // the outer columns go as before
+    // A blank page of another size is no help: the colour alone decides then.
+    QCOMPARE(qAlpha(ColoringArtwork::actor_image(painted, blank.scaled(50, 5)).pixel(40, 5)), 0);
   }
 
   void the_resampler_keeps_flat_colour_and_known_kernel_values() {

@@ -6,7 +6,9 @@
 #include <QtTest>
 #include <deque>
 
+#include "games/coloring/coloring_artwork.h"
 #include "games/coloring/coloring_regions.h"
+#include "games/coloring/coloring_screen.h"
 
 // The packaged pages: what the page pipeline wrote must be what the screen and the puppet
 // read, pixel for pixel.
@@ -106,6 +108,25 @@ class TestColoringPages : public QObject {
   }
 
   // Every white patch of the page is either a region or the paper that reaches the border.
+  // A page without a puppet comes alive cut out of its outer columns: a flower or a sun
+  // drawn there would be cut through.
+  void a_living_page_keeps_its_drawing_inside_the_columns_the_cut_out_keeps_data() { every_page_data(); }
+  void a_living_page_keeps_its_drawing_inside_the_columns_the_cut_out_keeps() {
+    QFETCH(QString, texture);
+    QFETCH(int, number);
+    if (number <= ColoringScreen::PUPPET_LEVELS) QSKIP("a puppet page is cut by its mask");
+    const QImage page = QImage(SOURCE + "/" + texture).convertToFormat(QImage::Format_RGB32);
+    const int w = page.width();
+    const double paper = ColoringArtwork::PAPER_LIMIT * 255;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < w; ++x) {
+        if (x >= ColoringArtwork::MARGIN * w && x <= (1 - ColoringArtwork::MARGIN) * w) continue;
+        const QRgb p = page.pixel(x, y);
+        QVERIFY2(qRed(p) > paper && qGreen(p) > paper && qBlue(p) > paper,
+                 qPrintable(QString("%1 draws at %2, %3").arg(texture).arg(x).arg(y)));
+      }
+  }
+
   void no_white_patch_is_left_unpaintable_data() { every_page_data(); }
   void no_white_patch_is_left_unpaintable() {
     QFETCH(QString, texture);

@@ -143,6 +143,31 @@ class TestColoringPuppet : public QObject {
     QCOMPARE(holes, 0);
   }
 
+  // An outline bent by the motion is drawn smooth: its edge pixels blend the two sides
+  // instead of stepping from one texel to the next.
+  void a_bent_outline_is_drawn_smooth() {
+    QImage split(900, 900, QImage::Format_RGBA8888);
+    for (int y = 0; y < 900; ++y)
+      for (int x = 0; x < 900; ++x) split.setPixelColor(x, y, x < 450 ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    PuppetMeshItem mesh(nullptr, split, Motion::Rabbit);
+    mesh.set_time(1.1);
+    const QRectF bounds = mesh.boundingRect();
+    QImage frame(int(std::ceil(bounds.width())) + 2, int(std::ceil(bounds.height())) + 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    frame.fill(0);
+    mesh.rasterize(frame, 1.0, bounds.topLeft());
+    int edge = 0, blended = 0;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x + 1 < frame.width(); ++x) {
+        const QRgb p = frame.pixel(x, y), q = frame.pixel(x + 1, y);
+        if (qAlpha(p) != 255 || qAlpha(q) != 255 || qGray(p) > 10 || qGray(q) < 10) continue;
+        ++edge;  // the last black pixel of a row, where it turns lighter
+        if (qGray(q) < 245) ++blended;
+      }
+    QVERIFY(edge > 400);
+    QVERIFY2(blended > edge / 2, qPrintable(QString("%1 of %2 edge pixels blended").arg(blended).arg(edge)));
+  }
+
   void the_mask_copies_only_its_runs() {
     QImage source(10, 4, QImage::Format_RGBA8888);
     for (int y = 0; y < 4; ++y)

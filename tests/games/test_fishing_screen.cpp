@@ -1,3 +1,4 @@
+#include <QTextLayout>
 #include <QtTest>
 
 #include "engine/resources.h"
@@ -165,6 +166,25 @@ class TestFishingScreen : public QObject {
     f.app.advance(1.5);
     QVERIFY(f.card_open());
     QCOMPARE(f.mistakes(), 1);
+  }
+
+  // The ordered tasks are the longest; wrapped, they would run onto the progress line.
+  void every_task_stays_on_one_line() {
+    Fixture f;
+    for (int level = 1; level <= f.screen->levels().size(); ++level) {
+      f.screen->_load_level(level - 1, false);
+      auto* task = qobject_cast<Label*>(f.screen->task_label());
+      QVERIFY(task);
+      QTextLayout layout(task->text(), task->font());
+      layout.beginLayout();
+      int lines = 0;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(task->rect().width());
+        ++lines;
+      }
+      layout.endLayout();
+      QVERIFY2(lines == 1, qPrintable(QString("level %1: %2").arg(level).arg(task->text())));
+    }
   }
 
   void the_last_level_offers_to_play_again_from_level_one() {

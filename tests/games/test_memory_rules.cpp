@@ -184,9 +184,11 @@ class TestMemoryRules : public QObject {
     QTest::newRow("trio, two share the lead")
         << 3 << false << "ppm"
         << "Счёт: Игрок 1 — 1, Игрок 2 — 1, Игрок 3 — 0.  Ничья между игроками 1 и 2!";
-    QTest::newRow("trio together")
-        << 3 << true << "pmp"
-        << "Счёт: Игрок 1 — 2, Игрок 2 — 0, Игрок 3 — 0.  Вы вместе нашли все пары!";
+    // A team is told what it found together, never that a player found 0.
+    QTest::newRow("trio together") << 3 << true << "pmp"
+                                   << "Вместе нашли 2 пары лесных друзей!";
+    QTest::newRow("duo together, five pairs") << 2 << true << "ppmppp"
+                                              << "Вместе нашли 5 пар лесных друзей!";
   }
   void the_closing_words_name_the_winner_a_draw_or_the_team() {
     QFETCH(int, players);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/qa_script.h"
 #include "engine/frame_loop.h"
 #include "engine/resources.h"
 #include "engine/screen_host.h"
@@ -124,6 +125,22 @@ class TestMemoryScreen : public QObject {
     QCOMPARE(f.screen->mode_button_text(), QString("Вдвоём  •  ход игрока 1"));
     QVERIFY(!f.screen->player_bar_visible());
     QCOMPARE(f.screen->progress_text(), QString("✦  0/4"));
+  }
+
+  void the_way_back_stays_in_reach_over_the_choice_of_players() {
+    // The choice cannot be closed without choosing: a child who came by mistake must leave.
+    Fixture f({});
+    (*f.app)->host().change_now("scenes/level_select");
+    (*f.app)->host().change_now("scenes/memory_pairs");
+    f.screen = qobject_cast<MemoryScreen*>((*f.app)->host().current());
+    f.advance(0.1);
+    QVERIFY(f.screen->mode_overlay()->is_open());
+    QGraphicsObject* back = f.app->control("BackButton");
+    QVERIFY(back);
+    QCOMPARE(QaScript::control_under_finger(f.app->app(), back), back);
+    QVERIFY(f.app->press("BackButton"));
+    f.advance(0.1);
+    QCOMPARE((*f.app)->host().current_name(), QString("scenes/level_select"));
   }
 
   void the_deal_leaves_out_an_unknown_animal_and_fills_up_so_every_card_has_a_partner() {

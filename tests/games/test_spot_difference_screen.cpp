@@ -121,16 +121,20 @@ class TestSpotDifferenceScreen : public QObject {
     // A child who cannot read hears the find and what is left.
     QVERIFY(f.spoken().contains(VoiceManager::clean("Нашлось! Осталось: 2 отличия")));
 
-    // The bird missing on the right comes back; the star only the right one had goes.
+    // The bird missing on the right comes back; the star only the right one had comes to the
+    // left one too, so neither ring stands on an empty place.
     QVERIFY(!f.screen->picture(Side::Right)->drawing(2));
     f.tap_difference(1);
     QCOMPARE(f.right_texture(2), QString("assets/bird.png"));
     QCOMPARE(f.rings("Found_2")[0]->diameter(), 144.0);
     QCOMPARE(f.screen->task_text(), QString("Осталось: 1 отличие"));
     QVERIFY(f.screen->picture(Side::Right)->drawing(3));
-    f.tap_difference(2, Side::Right);
-    QVERIFY(!f.screen->picture(Side::Right)->drawing(3));
     QVERIFY(!f.screen->picture(Side::Left)->drawing(3));
+    f.tap_difference(2, Side::Right);
+    QVERIFY(f.screen->picture(Side::Right)->drawing(3));
+    QVERIFY(f.screen->picture(Side::Left)->drawing(3));
+    QCOMPARE(f.screen->picture(Side::Left)->drawing(3)->property("texture").toString(),
+             f.screen->picture(Side::Right)->drawing(3)->property("texture").toString());
   }
 
   void a_found_place_tapped_again_does_nothing() {
@@ -184,7 +188,7 @@ class TestSpotDifferenceScreen : public QObject {
     QCOMPARE(glows[0]->pos(), QPointF(460, 130));  // the bird's place, the first one left
     QCOMPARE(glows[0]->diameter(), 210.0);
     QCOMPARE(f.mistakes(), 0);
-    QCOMPARE(f.screen->task_text(), QString("Светлячок показывает область"));
+    QCOMPARE(f.screen->task_text(), QString("Посмотри, где светится"));
     // Each press adds another glow; each goes after 1.78 s.
     f.app.advance(1.0);
     f.screen->hint();

@@ -12,6 +12,7 @@
 #include "screens/meadow/forest_meadow_screen.h"
 #include "screens/meadow/meadow_ornament.h"
 #include "screens/meadow/meadow_reward_panel.h"
+#include "screens/meadow/meadow_rules.h"
 #include "services/app_navigator.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
@@ -118,14 +119,15 @@ class TestForestMeadow : public QObject {
     QCOMPARE(f.app.control("MeadowBridge")->opacity(), 1.0);
   }
 
-  void a_dropped_decoration_stays_where_it_was_dropped_while_its_stored_place_is_clamped_data() {
+  void a_dropped_decoration_settles_at_its_clamped_place_clear_of_the_buttons_data() {
     QTest::addColumn<QPointF>("drop");
     QTest::addColumn<QPointF>("stored");
-    QTest::newRow("bottom right edge") << QPointF(1650, 925) << QPointF(1490, 760);
+    QTest::newRow("bottom right edge") << QPointF(1650, 925) << QPointF(1490, 735);
+    QTest::newRow("on the bottom buttons") << QPointF(700, 880) << QPointF(700, 735);
     QTest::newRow("top left, under the header") << QPointF(30, 120) << QPointF(160, 280);
     QTest::newRow("inside the meadow") << QPointF(900, 400) << QPointF(900, 400);
   }
-  void a_dropped_decoration_stays_where_it_was_dropped_while_its_stored_place_is_clamped() {
+  void a_dropped_decoration_settles_at_its_clamped_place_clear_of_the_buttons() {
     QFETCH(QPointF, drop);
     QFETCH(QPointF, stored);
     Fixture f;
@@ -138,14 +140,39 @@ class TestForestMeadow : public QObject {
     QCOMPARE(f.message(), ForestMeadowScreen::EDITOR_ON_HINT);
 
     f.drag_to(start, drop);
-    QVERIFY2(near(f.centre_of("swing"), drop), qPrintable(text_of(f.centre_of("swing"))));
+    QVERIFY2(near(f.centre_of("swing"), stored), qPrintable(text_of(f.centre_of("swing"))));
     QVERIFY2(near(f.journey().decorations.value("swing").position, stored),
              qPrintable(text_of(f.journey().decorations.value("swing").position)));
+    MeadowOrnament* swing = f.meadow()->decoration("swing");
+    const QRectF decoration = swing->mapRectToScene(swing->rect());
+    for (const QString& name : {"ArrangeButton", "ColorButton", "AdventureButton"}) {
+      QGraphicsObject* button = f.app.control(name);
+      QVERIFY2(!decoration.intersects(button->mapRectToScene(button->property("rect").toRectF())), qPrintable(name));
+    }
 
     // Opened again, the meadow shows it where the journey keeps it.
     f.open();
     QVERIFY(near(f.centre_of("swing"), stored));
     QVERIFY2(!f.meadow()->editor(), "the arrange mode starts off on every visit");
+  }
+
+  void a_played_decoration_is_named_with_a_verb_that_agrees_with_it_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one lantern") << "lantern" << "Фонарик радует лесных друзей";
+    QTest::newRow("the swing, plural") << "swing" << "Качели радуют лесных друзей";
+    QTest::newRow("butterflies") << "butterflies" << "Бабочки радуют лесных друзей";
+  }
+  void a_played_decoration_is_named_with_a_verb_that_agrees_with_it() {
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+    Fixture f;
+    // Gifts are offered in their order: every one before it is won first.
+    for (const QString& won : MeadowRules::KINDS.mid(0, MeadowRules::KINDS.indexOf(kind) + 1)) f.win(won);
+    f.open();
+    QVERIFY(f.app.press("Decoration_" + kind));
+    f.app.advance(0.1);
+    QCOMPARE(f.message(), line);
   }
 
   void a_short_tap_in_the_arrange_mode_selects_and_plays_without_moving_data() {

@@ -398,9 +398,9 @@ class TestForestJourney : public QObject {
     QTest::addColumn<QPointF>("dropped");
     QTest::addColumn<QPointF>("stored");
     QTest::newRow("inside") << QPointF(800, 500) << QPointF(800, 500);
-    QTest::newRow("below and left") << QPointF(0, 1000) << QPointF(160, 760);
+    QTest::newRow("below and left") << QPointF(0, 1000) << QPointF(160, 735);
     QTest::newRow("above and right") << QPointF(1672, -40) << QPointF(1490, 280);
-    QTest::newRow("on the edges") << QPointF(160, 760) << QPointF(160, 760);
+    QTest::newRow("on the edges") << QPointF(160, 735) << QPointF(160, 735);
   }
   void a_placed_decoration_stays_inside_the_meadow() {
     QFETCH(QPointF, dropped);

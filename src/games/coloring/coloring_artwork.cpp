@@ -213,18 +213,25 @@ void ColoringArtwork::_apply_decoration(QImage& image, int number, const WorldSt
   }
 }
 
-QImage ColoringArtwork::actor_image(const QImage& source) {
+QImage ColoringArtwork::actor_image(const QImage& source, const QImage& blank) {
   if (source.isNull()) return {};
   QImage image = source.convertToFormat(QImage::Format_RGBA8888);
+  const QImage page = blank.size() == image.size() ? blank.convertToFormat(QImage::Format_RGBA8888) : QImage();
   const int w = image.width();
   const double left = MARGIN * w, right = (1.0 - MARGIN) * w;
   const double paper = PAPER_LIMIT * 255;
   for (int y = 0; y < image.height(); ++y) {
     uchar* p = image.scanLine(y);
+    const uchar* b = page.isNull() ? nullptr : page.constScanLine(y);
     for (int x = 0; x < w; ++x, p += 4) {
-      if (x < left || x > right || (p[0] > paper && p[1] > paper && p[2] > paper))
-        p[0] = p[1] = p[2] = p[3] = 0;
+      const bool pale = p[0] > paper && p[1] > paper && p[2] > paper;
+      const bool untouched = !b || (p[0] == b[4 * x] && p[1] == b[4 * x + 1] && p[2] == b[4 * x + 2]);
+      if (x < left || x > right || (pale && untouched)) p[0] = p[1] = p[2] = p[3] = 0;
     }
   }
   return image;
+}
+
+QImage ColoringArtwork::blank_page(const QJsonObject& level) {
+  return page_source(level.value("texture").toString()).picture;
 }

@@ -37,8 +37,13 @@ class ColoringArtwork {
   // The page as the child left it: the colours the progress store keeps for the level's
   // "number" and the journey's stickers and pattern. Every picture of a page is made here.
   static QImage render_page(App& app, const QJsonObject& level);
-  // The animal alone: white paper and the outer columns become transparent.
-  static QImage actor_image(const QImage& source);
+  // The animal alone: paper the child left white and the outer columns become transparent.
+  // With the uncoloured page `blank` (same size), a pixel is paper only where it is still
+  // as on that page, so a region painted in the palest colour (cream) stays; without it,
+  // every near-white pixel counts as paper.
+  static QImage actor_image(const QImage& source, const QImage& blank = {});
+  // The page of `level` before any colour.
+  static QImage blank_page(const QJsonObject& level);
   // Draws the stickers and pattern of level `number` onto `image` (RGBA8888) in place.
   static void _apply_decoration(QImage& image, int number, const WorldState* journey);
 

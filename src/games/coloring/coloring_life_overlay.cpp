@@ -11,6 +11,7 @@
 #include "kit/modal_overlay.h"
 #include "kit/panel.h"
 #include "kit/picture.h"
+#include "services/forest_journey.h"
 
 namespace {
 const QColor HEADER_PAPER("#fff8e6");
@@ -40,6 +41,9 @@ void ColoringLifeOverlay::build_frame(const QString& background, const QString& 
   label->set_font(GameFont::game(46, true));
   label->setObjectName("LifeTitle");
   add_header_button("LifeBackButton", BACK_TEXT, QRectF(40, 36, 250, 80), BACK_COLOR, [this] { _close(); });
+  // The journey's "Продолжить историю ›" stands in the corner beside the caption, off the
+  // moving friend.
+  setProperty(ForestJourney::STORY_BUTTON_PLACE, STORY_BUTTON_RECT);
 }
 
 Button* ColoringLifeOverlay::add_header_button(const QString& name, const QString& text, const QRectF& rect,

@@ -6,6 +6,7 @@
 
 #include <QGraphicsObject>
 #include <QPointer>
+#include <QRectF>
 
 class App;
 class Button;
@@ -17,6 +18,10 @@ class ColoringLifeOverlay : public QGraphicsObject {
 
  public:
   static constexpr QSizeF STAGE_SIZE{1672, 941};
+  // The caption's paper at the bottom, and the corner beside it kept free for the journey's
+  // "Продолжить историю ›".
+  static constexpr QRectF CAPTION_RECT{236, 800, 1000, 96};
+  static constexpr QRectF STORY_BUTTON_RECT{1256, 805, 396, 86};
   static inline const QString BACK_TEXT = "‹ К рисунку";
   static inline const QString AGAIN_TEXT = "Ещё раз";
 

@@ -24,7 +24,7 @@ ColoringLivingPage::ColoringLivingPage(App& app, QGraphicsItem* stage) : Colorin
   setObjectName("LivingPage");
 }
 
-void ColoringLivingPage::setup(const QImage& image, const QJsonObject& level) {
+void ColoringLivingPage::setup(const QImage& image, const QImage& blank, const QJsonObject& level) {
   record = level;
   build_frame(BACKGROUND, TITLE);
   add_header_button("LifeAgainButton", AGAIN_TEXT, QRectF(1112, 36, 220, 80), AGAIN_COLOR,
@@ -34,7 +34,7 @@ void ColoringLivingPage::setup(const QImage& image, const QJsonObject& level) {
     app().host().change_to(MEADOW_SCENE);
   });
 
-  const QImage actor = ColoringArtwork::actor_image(image);
+  const QImage actor = ColoringArtwork::actor_image(image, blank);
   QSizeF shown(ANIMAL_BOX.size());
   if (!actor.isNull()) {
     const double fit = std::min(ANIMAL_BOX.width() / actor.width(), ANIMAL_BOX.height() / actor.height());
@@ -47,10 +47,10 @@ void ColoringLivingPage::setup(const QImage& image, const QJsonObject& level) {
   animal_picture->setTransformOriginPoint(shown.width() / 2, shown.height() * 0.8);
   animal_picture->setPos(start);
 
-  auto* paper = ForestUI::panel(this, QRectF(436, 800, 800, 96), CAPTION_PAPER);
+  auto* paper = ForestUI::panel(this, ColoringLifeOverlay::CAPTION_RECT, CAPTION_PAPER);
   paper->setObjectName("LivingCaptionPaper");
-  auto* caption =
-      ForestUI::label(this, level.value("complete_text").toString(), QRectF(456, 806, 760, 84), 38);
+  auto* caption = ForestUI::label(this, level.value("complete_text").toString(),
+                                  ColoringLifeOverlay::CAPTION_RECT.adjusted(20, 6, -20, -6), 38);
   caption->set_font(GameFont::game(38, true));
   caption->setObjectName("LivingCaption");
   animate(0);

@@ -21,7 +21,8 @@ class ColoringLivingPage : public ColoringLifeOverlay {
   static constexpr QRectF ANIMAL_BOX{400, 190, 850, 580};
 
   ColoringLivingPage(App& app, QGraphicsItem* stage);
-  void setup(const QImage& image, const QJsonObject& level);
+  // `image` is the painted page, `blank` the same page before any colour.
+  void setup(const QImage& image, const QImage& blank, const QJsonObject& level);
 
   Picture* animal() const { return animal_picture; }
   QPointF start_position() const { return start; }

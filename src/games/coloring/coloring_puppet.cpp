@@ -93,9 +93,9 @@ void ColoringPuppet::setup(const QImage& painted, int index) {
   body->setPos(ORIGIN);
 
   const QString line = LINES.value(puppet_kind);
-  auto* paper = ForestUI::panel(this, QRectF(336, 806, 1000, 96), CAPTION_PAPER);
+  auto* paper = ForestUI::panel(this, ColoringLifeOverlay::CAPTION_RECT, CAPTION_PAPER);
   paper->setObjectName("PuppetCaptionPaper");
-  auto* caption = ForestUI::label(this, line, QRectF(356, 812, 960, 84), 36);
+  auto* caption = ForestUI::label(this, line, ColoringLifeOverlay::CAPTION_RECT.adjusted(20, 6, -20, -6), 36);
   caption->set_font(GameFont::game(36, true));
   caption->setObjectName("PuppetCaption");
   app().voice().say(app().host().current(), line);

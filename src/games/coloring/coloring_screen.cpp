@@ -487,7 +487,7 @@ void ColoringScreen::bring_to_life() {
   } else {
     auto* living = new ColoringLivingPage(app(), stage_item());
     preview = living;
-    living->setup(page_canvas.painted(), level);
+    living->setup(page_canvas.painted(), page_canvas.blank(), level);
   }
   connect(preview, &ColoringLifeOverlay::closed, this, [this] {
     preview = nullptr;

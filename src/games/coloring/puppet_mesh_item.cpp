@@ -10,6 +10,25 @@ namespace {
 
 constexpr double SCALE_TOLERANCE = 0.02;  // a view within 2 % of the texture keeps it
 
+// The premultiplied texture at (u, v) between its four nearest texels: a bent or stretched
+// outline stays smooth instead of stepping from texel to texel.
+QRgb sample(const QRgb* texels, int stride, int w, int h, double u, double v) {
+  const double fx = u - 0.5, fy = v - 0.5;
+  const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+  const double ax = fx - x0, ay = fy - y0;
+  const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+  const int ya = std::clamp(y0, 0, h - 1), yb = std::clamp(y0 + 1, 0, h - 1);
+  const QRgb p00 = texels[ya * stride + xa], p10 = texels[ya * stride + xb];
+  const QRgb p01 = texels[yb * stride + xa], p11 = texels[yb * stride + xb];
+  const double w00 = (1 - ax) * (1 - ay), w10 = ax * (1 - ay), w01 = (1 - ax) * ay, w11 = ax * ay;
+  const auto mix = [&](int shift) {
+    const double c = ((p00 >> shift) & 0xff) * w00 + ((p10 >> shift) & 0xff) * w10 +
+                     ((p01 >> shift) & 0xff) * w01 + ((p11 >> shift) & 0xff) * w11;
+    return uint(std::lround(c)) & 0xffu;
+  };
+  return (mix(24) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+}
+
 }  // namespace
 
 PuppetMeshItem::PuppetMeshItem(QGraphicsItem* parent, const QImage& actor, int kind)
@@ -126,8 +145,7 @@ void PuppetMeshItem::rasterize(QImage& target, double k, QPointF corner) {
       double tu = u[0] + ua * (xs + 0.5 - px[0]) + ub * dy;
       double tv = v[0] + va * (xs + 0.5 - px[0]) + vb * dy;
       for (int x = xs; x <= xe; ++x, tu += ua, tv += va) {
-        const int sx = std::clamp(int(tu), 0, tw - 1), sy = std::clamp(int(tv), 0, th - 1);
-        const QRgb texel = texels[sy * tstride + sx];
+        const QRgb texel = sample(texels, tstride, tw, th, tu, tv);
         if (qAlpha(texel) != 0) out[x] = texel;
       }
     }

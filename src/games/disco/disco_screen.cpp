@@ -46,7 +46,8 @@ const QColor HOME_COLOR("#dceac6");
 const QColor SPEAKER_COLOR("#bfe0a6");
 const QColor BAR_TRACK("#e8def5");
 const QColor BAR_FILL("#a88bd0");
-constexpr QPointF HELP_POSITION{1510, 175};
+// Beside the sound switch, off the dance floor (which takes taps of its own).
+constexpr QPointF HELP_POSITION{1530, 30};
 const QPointF FLOOR_AT{520, 150};
 
 constexpr QRectF LIST_PANEL{30, 150, 470, 760};

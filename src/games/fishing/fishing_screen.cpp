@@ -1,5 +1,6 @@
 #include "games/fishing/fishing_screen.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QPen>
 #include <QtMath>
@@ -63,6 +64,8 @@ constexpr double LINE_WIDTH = 2.5;
 constexpr double HOOK_SIZE = 44;
 constexpr double TASK_FONT = 32;
 constexpr double TASK_FONT_LONG = 25;
+constexpr double TASK_FONT_LEAST = 18;
+constexpr double TASK_FILL = 0.92;
 constexpr int TASK_SHORT = 36;
 // The rod, line and hook are drawn above the fish; the lifted fish above the beaver.
 constexpr double FISH_Z = 10;
@@ -179,12 +182,14 @@ void FishingScreen::build_completion_card() {
   complete_title->setObjectName("CompleteTitle");
   complete_body = ForestUI::label(complete_card, QString(), QRectF(x + 50, y + 124, w - 100, 120), 28);
   complete_body->setObjectName("CompleteBody");
+  // Two buttons of one width with a finger's gap between them.
+  const double button_width = (w - 90) / 2;
   replay_button = ForestUI::button(
-      complete_card, QString(), QRectF(x + 30, y + 270, 330, 80),
+      complete_card, QString(), QRectF(x + 30, y + 270, button_width, 80),
       [this] { _load_level(is_last_level() ? 0 : level_index() + 1, true); }, NEXT_GREEN, 27);
   replay_button->setObjectName("ReplayButton");
   choose_game_button = ForestUI::button(
-      complete_card, t("Выбрать игру", "Choose a Game"), QRectF(x + w - 330, y + 270, 300, 80),
+      complete_card, t("Выбрать игру", "Choose a Game"), QRectF(x + w - 30 - button_width, y + 270, button_width, 80),
       [this] { go_to_hub(); }, HUB_CREAM, 27);
   choose_game_button->setObjectName("ChooseGameButton");
 }
@@ -259,8 +264,13 @@ void FishingScreen::refresh_progress() {
 void FishingScreen::set_status(const QString& text) { status_line->set_text(text); }
 
 void FishingScreen::set_task_line(const QString& text) {
-  // The ordered tasks are long: they take a smaller letter so they stay on one line.
-  const double size = text.size() > TASK_SHORT ? TASK_FONT_LONG : TASK_FONT;
+  // The ordered tasks are long: they take a smaller letter so they stay on one line, with
+  // room to spare for the rounding of a small window; a second line would run onto the
+  // progress line.
+  double size = text.size() > TASK_SHORT ? TASK_FONT_LONG : TASK_FONT;
+  while (size > TASK_FONT_LEAST &&
+         QFontMetricsF(GameFont::standard(size, true)).horizontalAdvance(text) > TASK_RECT.width() * TASK_FILL)
+    size -= 1;
   task_line_label->set_font(GameFont::standard(size, true));
   task_line_label->set_text(text);
 }

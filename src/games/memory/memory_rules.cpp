@@ -108,7 +108,6 @@ QString MemoryRules::mode_button_text(const QString& mode) const {
 }
 
 QString MemoryRules::winner_text() const {
-  if (together) return "Вы вместе нашли все пары!";
   const int best = *std::max_element(scores.begin(), scores.end());
   QStringList leaders;
   for (int k = 0; k < scores.size(); ++k)
@@ -120,6 +119,9 @@ QString MemoryRules::winner_text() const {
 QString MemoryRules::completion_body() const {
   if (scores.size() <= 1)
     return QString("Молодец! У тебя %1 лесных друзей.").arg(russian_count(found, "пара", "пары", "пар"));
+  // A team's pairs all stand on player 1: a score per player would tell the others they
+  // found none.
+  if (together) return QString("Вместе нашли %1 лесных друзей!").arg(pairs_accusative(found));
   QStringList entries;
   for (int k = 0; k < scores.size(); ++k) entries.append(QString("Игрок %1 — %2").arg(k + 1).arg(scores[k]));
   return "Счёт: " + entries.join(", ") + ".  " + winner_text();

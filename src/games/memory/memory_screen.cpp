@@ -70,17 +70,17 @@ const QList<ModeChoice>& mode_choices() {
   static const QList<ModeChoice> choices{
       {"solo",
        "Играть в одиночку",
-       "Небольшая колода",
+       "Все карточки твои",
        QColor("#d6eab4"),
        {"assets/animal_library/mammals/fox.png"}},
       {"duo",
        "Играть вдвоём",
-       "Выбирай размер колоды",
+       "Ходите по очереди",
        QColor("#f5dfa0"),
        {"assets/animal_library/mammals/fox.png", "assets/animal_library/mammals/rabbit.png"}},
       {"trio",
        "Играть втроём",
-       "Выбирай размер колоды",
+       "Ходите по очереди",
        QColor("#cfe4f2"),
        {"assets/animal_library/mammals/fox.png", "assets/animal_library/mammals/rabbit.png",
         "assets/animal_library/mammals/bear.png"}},
@@ -243,6 +243,12 @@ void MemoryScreen::build_hud(QGraphicsObject* hud) {
   player_bar->hide();
 
   build_mode_overlay();
+  // The mode choice cannot be closed without choosing, so the way back stays over it: a
+  // child who opened the game by mistake can leave. The top bar and the stage share units.
+  if (Button* back = back_button()) {
+    back->setParentItem(stage_item());
+    back->setZValue(ModalOverlay::Z + 1);
+  }
 }
 
 void MemoryScreen::build_mode_overlay() {

@@ -8,11 +8,14 @@
 #include "kit/button.h"
 #include "kit/forest_ui.h"
 #include "kit/picture.h"
+#include "services/forest_journey.h"
 
 namespace {
 const QColor BAR("#204d3e");
 const QColor NEXT_GREEN("#78a94f");
 constexpr QRectF BUTTON_RECT{536, 836, 600, 86};
+// The journey's "Продолжить историю ›" stands beside it in the bar, off the picture.
+constexpr QRectF STORY_BUTTON_RECT{1176, 836, 440, 86};
 // A window of another shape than the stage sees the ground go on past the stage's edges.
 constexpr double BEYOND = 3000;
 }  // namespace
@@ -27,6 +30,7 @@ PuzzleCompleteOverlay::PuzzleCompleteOverlay(FrameLoop& frame_loop, QGraphicsIte
   shown->setTransformOriginPoint(PICTURE_RECT.center());
   next_button = ForestUI::button(this, QString(), BUTTON_RECT, std::move(next), NEXT_GREEN, 32);
   next_button->setObjectName("CompleteNext");
+  setProperty(ForestJourney::STORY_BUTTON_PLACE, STORY_BUTTON_RECT);
 }
 
 QRectF PuzzleCompleteOverlay::boundingRect() const {

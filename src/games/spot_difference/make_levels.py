@@ -81,7 +81,7 @@ LEVELS = [
         o("flower-pink", 645, 600, 80), o("clover", 330, 600, 70), o("mushroom-light", 90, 400, 75),
         o("cloud", 150, 120, 140),
     ]),
-    ("Вечер на поляне", "forest-clearing-base-v2", "#ffe9cf", [
+    ("Вечер на поляне", "forest-clearing-base-v2", "#f2a67c", [
         # Only the right picture has the ladybug.
         o("ladybug", 120, 420, 80, {"visible": True}, visible=False),
         o("mushroom-light", 300, 540, 100, {"tint": YELLOW}, tint=RED),

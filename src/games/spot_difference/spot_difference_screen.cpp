@@ -183,9 +183,17 @@ void SpotDifferenceScreen::picture_tapped(Side side, QPointF point) {
 
 void SpotDifferenceScreen::found_difference(int index) {
   const SpotDifferenceRules::Difference& difference = rules.differences()[index];
-  // The right picture takes the left one's form there (also when that form is hidden).
+  // The two pictures become alike there: the right one takes the left one's form, unless
+  // only the right picture has the object; then the left one gains it, so the rings never
+  // stand on empty grass.
   const int object = rules.nearest_variant_object(index);
-  if (object >= 0) right->redraw(object, rules.objects()[object].left);
+  if (object >= 0) {
+    const SpotDifferenceRules::Object& changed = rules.objects()[object];
+    if (changed.left.visible)
+      right->redraw(object, changed.left);
+    else
+      left->redraw(object, changed.right);
+  }
   add_found_marker(left, difference);
   add_found_marker(right, difference);
   set_progress(rules.found_count(), rules.total());

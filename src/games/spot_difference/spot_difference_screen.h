@@ -52,7 +52,7 @@ class SpotDifferenceScreen : public MiniGameScreen {
   static inline const QString ALL_FOUND = "Все отличия найдены!";
   static inline const QString LOOK_AGAIN = "Посмотри ещё раз";
   static inline const QString FOUND_SPOKEN = "Нашлось!";
-  static inline const QString HINT_TASK = "Светлячок показывает область";
+  static inline const QString HINT_TASK = "Посмотри, где светится";
   static inline const QString HINT_SPOKEN = "Посмотри в светящуюся область.";
 
   explicit SpotDifferenceScreen(App& app);

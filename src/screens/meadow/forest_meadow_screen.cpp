@@ -168,7 +168,7 @@ void ForestMeadowScreen::build_decorations() {
       if (editor_on) return;  // the drag item answers in the arrange mode
       MeadowOrnament* pressed = ornaments.value(kind);
       pressed->play();
-      select(kind, MeadowRules::name_of(kind) + PLAYED_SUFFIX);
+      select(kind, MeadowRules::played_line(kind));
     });
     ForestDragItem* drag = ForestDragItem::setup(
         app(), ornament, {}, [this] { return can_drag(); },
@@ -178,9 +178,12 @@ void ForestMeadowScreen::build_decorations() {
         });
     drag->drop_action = [this, kind, drag](const QPointF& window_centre) {
       if (!stage_item || !drag->target) return;
-      app().journey().place_decoration(kind, stage_item->mapFromScene(window_centre));
-      // Stays where it was dropped; the clamped place shows on the next visit.
-      drag->origin = drag->target->pos();
+      ForestJourney& journey = app().journey();
+      journey.place_decoration(kind, stage_item->mapFromScene(window_centre));
+      // Glides to the place the journey keeps, inside the meadow: dropped on the edge or the
+      // bottom buttons it would cover them.
+      MeadowOrnament* ornament = ornaments.value(kind);
+      drag->origin = drag->target->pos() + journey.decorations.value(kind).position - ornament->centre();
     };
   }
 }

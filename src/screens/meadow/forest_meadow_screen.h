@@ -47,7 +47,6 @@ class ForestMeadowScreen : public Screen {
   static inline const QString EDITOR_OFF_HINT = "Нажми на предмет, чтобы оживить его";
   static inline const QString SELECT_FIRST_HINT = "Сначала нажми на украшение";
   static inline const QString SELECTED_PREFIX = "Выбран предмет: ";
-  static inline const QString PLAYED_SUFFIX = " радует лесных друзей";
   static inline const QString GREETING =
       "Это твоя поляна. Раскрашенные друзья и выбранные украшения живут здесь.";
   static inline const QString REWARD_SPOKEN = "Тебе подарок! Выбери украшение по картинке.";

@@ -40,7 +40,7 @@ QImage MeadowResidentArt::cut_out(const QJsonObject& level, int number, const Se
     const QJsonObject mask = JsonFile::read(ColoringPuppet::mask_path(number - 1)).object();
     return ColoringPuppet::_masked_image(page, mask.value("actor").toArray());
   }
-  return ColoringArtwork::actor_image(page);
+  return ColoringArtwork::actor_image(page, ColoringArtwork::blank_page(level));
 }
 
 QImage MeadowResidentArt::picture(const QJsonObject& level, int number, const SettingsDict& colors,

@@ -11,6 +11,14 @@ const QList<QColor> MeadowRules::PALETTE = {QColor("#c6a867"), QColor("#d582a9")
 
 QString MeadowRules::name_of(const QString& kind) { return NAMES.value(KINDS.indexOf(kind)); }
 
+QString MeadowRules::played_line(const QString& kind) {
+  // The swing and the butterflies are named in the plural.
+  static const QStringList PLURAL = {"swing", "butterflies"};
+  const QString name = name_of(kind);
+  if (name.isEmpty()) return {};
+  return name + (PLURAL.contains(kind) ? " радуют" : " радует") + " лесных друзей";
+}
+
 QColor MeadowRules::next_color(const QColor& current) {
   // Compared as RGB: a stored colour may come back with another spec or alpha notation.
   for (qsizetype i = 0; i < PALETTE.size(); ++i)

@@ -32,6 +32,9 @@ class MeadowRules {
 
   // The meadow's name of a decoration kind; empty for an unknown kind.
   static QString name_of(const QString& kind);
+  // What the meadow says when the decoration plays, the verb agreeing with its name
+  // ("Фонарик радует …", "Качели радуют …"); empty for an unknown kind.
+  static QString played_line(const QString& kind);
   // The palette colour after `current`; the first one when `current` is not in the palette.
   static QColor next_color(const QColor& current);
   // The coloring levels that can stand on the meadow, in order of arrival: numbers outside

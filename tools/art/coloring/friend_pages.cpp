@@ -192,11 +192,12 @@ void house(L& art) {
 
 std::vector<PageDrawing> friend_pages() {
   const QSize square(900, 900);
-  return {{"fox", square, false, fox},
-          {"bear", square, false, bear},
-          {"mouse", square, false, mouse},
-          {"snail", square, false, snail},
-          {"butterfly", square, false, butterfly},
-          {"bird", square, false, bird},
-          {"house", QSize(1280, 720), false, house}};
+  // Living pages: the whole drawing stays inside the columns the cut-out keeps.
+  return {{"fox", square, false, fox, true},
+          {"bear", square, false, bear, true},
+          {"mouse", square, false, mouse, true},
+          {"snail", square, false, snail, true},
+          {"butterfly", square, false, butterfly, true},
+          {"bird", square, false, bird, true},
+          {"house", QSize(1280, 720), false, house, true}};
 }

@@ -21,19 +21,19 @@ QColor LineArt::ink_for(Part part) const { return pass == Pass::Page ? QColor(Qt
 void LineArt::shape(const QPainterPath& path, Part part) {
   painter.setBrush(fill_for(part));
   painter.setPen(QPen(ink_for(part), LINE, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(path);
+  painter.drawPath(placement.map(path));
 }
 
 void LineArt::stroke(const QPainterPath& path, Part part, double width) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(ink_for(part), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(path);
+  painter.drawPath(placement.map(path));
 }
 
 void LineArt::blot(const QPainterPath& path, Part part) {
   painter.setBrush(ink_for(part));
   painter.setPen(QPen(ink_for(part), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(path);
+  painter.drawPath(placement.map(path));
 }
 
 QPainterPath LineArt::ellipse(double cx, double cy, double rx, double ry, double degrees) {

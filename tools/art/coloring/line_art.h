@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QTransform>
 #include <vector>
 
 enum class Part { Actor, Prop, Scene };
@@ -28,6 +29,10 @@ class LineArt {
   // A solid black spot (pupils, noses).
   void blot(const QPainterPath& path, Part part = Part::Actor);
 
+  // Where every later shape, stroke and blot goes on the page (the outlines keep their
+  // width): a page can be drawn smaller inside its margins.
+  void place(const QTransform& transform) { placement = transform; }
+
   // Path helpers, in page pixels.
   static QPainterPath ellipse(double cx, double cy, double rx, double ry, double degrees = 0);
   static QPainterPath circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
@@ -46,4 +51,5 @@ class LineArt {
 
   QPainter painter;
   Pass pass;
+  QTransform placement;
 };

@@ -16,11 +16,20 @@
 
 namespace {
 
+// What the living page cuts from each side of a page, as a share of its width.
+constexpr double CUT_MARGIN = 0.08;
+
 QImage render(const PageDrawing& page, LineArt::Pass pass) {
   QImage image(page.size, QImage::Format_ARGB32);
   image.fill(pass == LineArt::Pass::Page ? Qt::white : Qt::black);
   {
     LineArt art(image, pass);
+    if (page.inset) {
+      // The outer 8 % of columns each side, and an outline's width more.
+      const double scale = (page.size.width() * (1 - 2 * CUT_MARGIN) - 2 * LineArt::LINE) / page.size.width();
+      const QPointF middle(page.size.width() / 2.0, page.size.height() / 2.0);
+      art.place(QTransform::fromTranslate(middle.x(), middle.y()).scale(scale, scale).translate(-middle.x(), -middle.y()));
+    }
     page.draw(art);
   }
   return image;

@@ -17,6 +17,9 @@ struct PageDrawing {
   QSize size;
   bool puppet = false;  // writes data/coloring_puppet_<name>.json
   std::function<void(LineArt&)> draw;
+  // Drawn smaller about the page's middle so nothing reaches the outer columns that the
+  // living page and the meadow cut away (ColoringArtwork::MARGIN of the width each side).
+  bool inset = false;
 };
 
 std::vector<PageDrawing> puppet_pages();
