@@ -51,7 +51,8 @@ class TestRunnerWorld : public QObject {
   }
 
   void every_woodland_model_is_placed() {
-    QCOMPARE(int(world.models().size()), 7);
+    // Seven models and their simpler copies for the distance.
+    QCOMPARE(int(world.models().size()), 14);
     for (const auto& [name, model] : world.models()) QVERIFY2(model, qPrintable(name + " could not be read"));
     int trees = 0, far_trees = 0, bushes = 0;
     for (const auto& p : world.placements()) {
