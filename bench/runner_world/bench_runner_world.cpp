@@ -42,6 +42,7 @@
 
 #include "engine/gl_surface_format.h"
 #include "engine/resources.h"
+#include "runner/forest_runner_screen.h"
 #include "runner/gl/offscreen_view.h"
 #include "runner/tinkuli_runner_fox.h"
 #include "runner/tinkuli_runner_hud.h"
@@ -123,12 +124,14 @@ double thread_cpu_seconds() {
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-// The running camera: behind and above the fox, looking down the path.
-void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
-  camera.fov_y_degrees = 58.0f;
+// The running camera of the game: behind and above the fox, looking down the path.
+void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d, double x = 0.0, double y = 0.0) {
+  camera.fov_y_degrees = ForestRunnerScreen::FIELD_OF_VIEW;
   camera.near_plane = 0.15f;
   camera.far_plane = 220.0f;
-  camera.look_at(route.point(d - 7.8, 0.0, 4.6), route.point(d + 5.5, 0.0, 1.2));
+  glm::vec3 eye, target;
+  ForestRunnerScreen::running_camera(route, d, x, y, eye, target);
+  camera.look_at(eye, target);
 }
 
 // What the forest reads: its seven models (each with its copy for the distance) and the
@@ -537,7 +540,7 @@ int main(int argc, char** argv) {
       fox.tick(DT, true, 7.8, grounded, false, flight_phase, lateral, d, x, route);
       hud.update_hud(d, 0, 0, TinkuliRunnerRoute::section(d),
                      QStringLiteral("Собирай листочки и золотые семечки"));
-      camera.look_at(route.point(d - 7.8, 0.25 * x, 4.6), route.point(d + 5.5, 0.35 * x, 1.2));
+      place_camera(camera, route, d, x, y);
       const double before_draw = thread_cpu_seconds();
       RenderStats stats;
       walked = allocations.load();

@@ -69,7 +69,7 @@ ForestRunnerScreen::ForestRunnerScreen(App& app)
   runner_fox->build();
   particle_mesh = std::make_shared<Mesh>(MeshGenerators::ellipsoid(0.045f, 0.09f, 6, 3));
   bursts.reserve(64);
-  view_camera.fov_y_degrees = 58.0f;
+  view_camera.fov_y_degrees = FIELD_OF_VIEW;
   view_camera.near_plane = 0.15f;
   view_camera.far_plane = 220.0f;
 
@@ -523,8 +523,7 @@ void ForestRunnerScreen::update_camera(double dt, double d, double x_shown, doub
     eye = runner_route.point(d - 6.5, -3.4, 3.8);
     target = runner_route.point(d + 1.0, 0.0, 1.25);
   } else {
-    eye = runner_route.point(d - 7.8, 0.25 * x_shown, 4.6 + 0.22 * std::max(0.0, y_shown));
-    target = runner_route.point(d + 5.5, 0.35 * x_shown, 1.2);
+    running_camera(runner_route, d, x_shown, y_shown, eye, target);
   }
   if (camera_snap) {
     view_camera.look_at(eye, target);
@@ -534,6 +533,15 @@ void ForestRunnerScreen::update_camera(double dt, double d, double x_shown, doub
   view_camera.position += (eye - view_camera.position) * float(1.0 - std::exp(-7.0 * dt));
   const glm::quat wanted = Camera::looking(view_camera.position, target);
   view_camera.orientation = glm::slerp(view_camera.orientation, wanted, float(1.0 - std::exp(-8.0 * dt)));
+}
+
+void ForestRunnerScreen::running_camera(const TinkuliRunnerRoute& route, double d, double x, double y,
+                                        glm::vec3& eye, glm::vec3& target) {
+  // About 5 m from the fox instead of 9 (and about 6 with the camera's easing lag instead of
+  // 10): the fox shows some 1.7 times as large, above the hint line, jumps and ducks read at
+  // a glance, and the path still shows some 30 m ahead.
+  eye = route.point(d - 4.2, 0.25 * x, 2.6 + 0.22 * std::max(0.0, y));
+  target = route.point(d + 6.5, 0.35 * x, 0.7);
 }
 
 void ForestRunnerScreen::burst(const glm::vec3& at, int count, const QString& colour) {

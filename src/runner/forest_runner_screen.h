@@ -71,6 +71,12 @@ class ForestRunnerScreen : public Screen {
 
   // The kinds of danger on the route, in the order they come.
   enum class Danger { Rock, Stream, Lake, Arch, Pond };
+  // The running camera for the fox at (d, x, y) on the route: close behind and a little
+  // above it, so that the fox fills about a fifth of the picture's height, looking down the path.
+  static void running_camera(const TinkuliRunnerRoute& route, double d, double x, double y, glm::vec3& eye,
+                             glm::vec3& target);
+  static constexpr float FIELD_OF_VIEW = 58.0f;
+
   // What the child hears on a rescue, by its cause, and when the first of a kind is near.
   static QString spoken_rescue(Danger danger);
   static QString warning(Danger danger);

@@ -580,11 +580,13 @@ void TinkuliRunnerWorld::build_game_objects() {
   SceneNode* arch = game_objects->create_child("RootArch");
   arch->position = route->point(161.0);
   arch->rotation = TinkuliRunnerRoute::basis_at(161.0);
-  auto post = std::make_shared<Mesh>(MeshGenerators::cylinder(0.23f, 0.4f, 1.6f));
-  shape(post, materials["wood"], arch, glm::vec3(-1.05f, 0.6f, 0.0f));
-  shape(post, materials["wood"], arch, glm::vec3(1.05f, 0.6f, 0.0f));
+  // Low: the root's underside at about 0.85 m, under the head of a fox that runs upright
+  // (about 1 m) and over one that ducks, so that it reads as a place to duck.
+  auto post = std::make_shared<Mesh>(MeshGenerators::cylinder(0.23f, 0.4f, 1.25f));
+  shape(post, materials["wood"], arch, glm::vec3(-1.05f, 0.45f, 0.0f));
+  shape(post, materials["wood"], arch, glm::vec3(1.05f, 0.45f, 0.0f));
   SceneNode* bar = shape(std::make_shared<Mesh>(MeshGenerators::cylinder(0.29f, 0.36f, 2.4f)),
-                         materials["wood"], arch, glm::vec3(0.0f, 1.75f, 0.0f));
+                         materials["wood"], arch, glm::vec3(0.0f, 1.18f, 0.0f));
   bar->rotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, -1));
   obstacles.push_back(Obstacle{"arch", 161.0, 0.0, false});
 

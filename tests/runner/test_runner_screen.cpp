@@ -574,8 +574,11 @@ class TestRunnerScreen : public QObject {
     QCOMPARE(s->mode, Mode::RUNNING);
     QVERIFY(s->distance > 7.0);
     // The camera eases toward its place behind the fox, trailing it by about speed / 7 per second.
-    const glm::vec3 behind = s->route().point(s->distance - 7.8, 0.25 * s->x, 4.6);
+    glm::vec3 behind, target;
+    ForestRunnerScreen::running_camera(s->route(), s->distance, s->x, s->y, behind, target);
     QVERIFY(glm::length(s->camera().position - behind) < 1.5f);
+    // Close behind the fox, so that it is seen large.
+    QVERIFY(glm::length(behind - s->route().point(s->distance, s->x, 0.5)) < 6.0f);
   }
 };
 
