@@ -202,8 +202,9 @@ void ForestRunnerScreen::toggle_pause() {
   }
 }
 
-void ForestRunnerScreen::rescue(const QString& message, const QString& spoken) {
+void ForestRunnerScreen::rescue(const QString& message, const QString& spoken, Danger danger) {
   if (mode != Mode::RUNNING) return;
+  stopped_by = danger;
   mode = Mode::RESCUE;
   overlay->stop_pulse();
   overlay->show_modal("rescue", leaves, seeds, message);
@@ -222,6 +223,8 @@ void ForestRunnerScreen::retry_checkpoint() {
   for (auto& obstacle : forest->obstacles) obstacle.hit = false;
   mode = Mode::RUNNING;
   overlay->hide_modal();
+  // Easy mode shows again which button passes what stopped the fox, now just ahead.
+  if (easy) overlay->pulse(passing_buttons(stopped_by), PULSE_SECONDS);
 }
 
 void ForestRunnerScreen::finish_run() {
@@ -362,6 +365,17 @@ QString ForestRunnerScreen::spoken_rescue(Danger danger) {
   return {};
 }
 
+QStringList ForestRunnerScreen::passing_buttons(Danger danger) {
+  switch (danger) {
+    case Danger::Stream:
+      return {QStringLiteral("RunnerJump")};
+    case Danger::Arch:
+      return {QStringLiteral("RunnerSlide")};
+    default:
+      return {QStringLiteral("RunnerLeft"), QStringLiteral("RunnerRight")};
+  }
+}
+
 QString ForestRunnerScreen::warning(Danger danger) {
   switch (danger) {
     case Danger::Rock:
@@ -378,25 +392,24 @@ QString ForestRunnerScreen::warning(Danger danger) {
   return {};
 }
 
+ForestRunnerScreen::Danger ForestRunnerScreen::water_danger() const {
+  return distance < 60.0 ? Danger::Stream : distance < 100.0 ? Danger::Pond : Danger::Lake;
+}
+
 void ForestRunnerScreen::help_in_easy_mode(double dt) {
   // The first of each kind is said aloud a little before it, with the button that passes it.
   struct First {
     Danger danger;
     double d;
-    QStringList buttons;
   };
-  static const First FIRSTS[] = {
-      {Danger::Rock, 24.0, {QStringLiteral("RunnerLeft"), QStringLiteral("RunnerRight")}},
-      {Danger::Stream, 43.15, {QStringLiteral("RunnerJump")}},
-      {Danger::Lake, 109.0, {QStringLiteral("RunnerLeft"), QStringLiteral("RunnerRight")}},
-      {Danger::Arch, 161.0, {QStringLiteral("RunnerSlide")}},
-  };
+  static constexpr First FIRSTS[] = {
+      {Danger::Rock, 24.0}, {Danger::Stream, 43.15}, {Danger::Lake, 109.0}, {Danger::Arch, 161.0}};
   for (const First& first : FIRSTS) {
     bool& done = warned[int(first.danger)];
     if (done || distance < first.d - ANNOUNCE_AHEAD || distance > first.d) continue;
     done = true;
     app().voice().say(this, warning(first.danger));
-    overlay->pulse(first.buttons, PULSE_SECONDS);
+    overlay->pulse(passing_buttons(first.danger), PULSE_SECONDS);
   }
 
   const double ahead = distance + SPEED * dt + LAST_MOMENT;
@@ -502,7 +515,7 @@ void ForestRunnerScreen::check_objects() {
       if (std::abs(x) < 1.45 && slide_timer <= 0.0) {
         obstacle.hit = true;
         rescue(QStringLiteral("Под низким корнем можно пригнуться или обежать сбоку."),
-               spoken_rescue(Danger::Arch));
+               spoken_rescue(Danger::Arch), Danger::Arch);
         return;
       }
     }

@@ -80,6 +80,8 @@ class ForestRunnerScreen : public Screen {
   // What the child hears on a rescue, by its cause, and when the first of a kind is near.
   static QString spoken_rescue(Danger danger);
   static QString warning(Danger danger);
+  // The touch buttons that pass a danger.
+  static QStringList passing_buttons(Danger danger);
 
   struct Particle {
     SceneNode* node = nullptr;
@@ -109,8 +111,9 @@ class ForestRunnerScreen : public Screen {
   void start_run();
   void show_menu();
   void toggle_pause();
-  // `spoken` is the line the child hears; empty: the message itself.
-  void rescue(const QString& message, const QString& spoken = {});
+  // `spoken` is the line the child hears (empty: the message itself), `danger` what stopped
+  // the fox, whose buttons easy mode shows again when the run goes on.
+  void rescue(const QString& message, const QString& spoken = {}, Danger danger = Danger::Rock);
   void retry_checkpoint();
   void finish_run();
   void _request_exit();
@@ -125,6 +128,8 @@ class ForestRunnerScreen : public Screen {
   // Easy mode at the last moment: the jump over the stream, the way onto the log, the duck
   // under the root; and the first warning of each kind.
   void help_in_easy_mode(double dt);
+  // The water the fox is in: the stream, the pond or the lake.
+  Danger water_danger() const;
   void check_objects();
   // A tracked touch or press ended after moving by `movement` screen units.
   void judge_swipe(const QPointF& movement);
@@ -174,6 +179,7 @@ class ForestRunnerScreen : public Screen {
   double previous_distance = 0.0, previous_x = 0.0, previous_y = 0.0;
   // Whether the first of each kind of danger was announced in this run.
   bool warned[4] = {false, false, false, false};
+  Danger stopped_by = Danger::Rock;
 
  private:
   void reset_player();

@@ -145,6 +145,7 @@ class TestRunnerScreen : public QObject {
     for (int i = 0; i < frames; ++i) s.process(1.0 / fps);
     QCOMPARE(s.mode, Mode::RUNNING);
     const double expected = 100.0 + ForestRunnerScreen::SPEED * 10.0;
+    qInfo("10 s at %g frames a second: %.3f m", fps, s.distance - 100.0);
     QVERIFY2(std::abs(s.distance - expected) <= ForestRunnerScreen::SPEED * ForestRunnerScreen::STEP + 1e-9,
              qPrintable(QString::number(s.distance)));
   }
@@ -310,6 +311,8 @@ class TestRunnerScreen : public QObject {
     QCOMPARE(s.x, 0.0);
     QCOMPARE(s.y, TinkuliRunnerRoute::floor_height(checkpoint, 0.0));
     QVERIFY(!s.hud().modal_shown());
+    // Easy mode shows again the buttons that pass what stopped the fox (a rock: the lanes).
+    QCOMPARE(s.hud().pulsing_buttons().size(), size_t(s.easy ? 2 : 0));
   }
 
   void lane_changes_are_refused_on_the_log_over_the_lake() {
