@@ -1,10 +1,12 @@
 #include <QtTest>
 
+#include <QGuiApplication>
+
 #include "engine/gl_surface_format.h"
 
 // Multisampling is kept for a GPU and dropped for a software rasteriser, told apart by the GL
 // renderer string alone.
-class TestSurfaceFormat : public QObject {
+class TestGlSurfaceFormat : public QObject {
   Q_OBJECT
 
  private slots:
@@ -27,10 +29,23 @@ class TestSurfaceFormat : public QObject {
     QCOMPARE(GlSurfaceFormat::software_renderer(renderer), samples == 0);
   }
 
-  void the_window_format_asks_for_samples_until_the_renderer_is_known() {
+  // Run under Xvfb: the driver there is Mesa's software one, so the default format loses its
+  // samples once the renderer is known, before any window is made.
+  void the_renderer_is_asked_once_and_the_default_format_follows_it() {
     QCOMPARE(GlSurfaceFormat::app_format().samples(), GlSurfaceFormat::HARDWARE_SAMPLES);
+    QCOMPARE(QSurfaceFormat::defaultFormat().samples(), GlSurfaceFormat::HARDWARE_SAMPLES);
+    const QString renderer = GlSurfaceFormat::fit_to_renderer();
+    if (renderer.isEmpty()) QSKIP("no GL context on this platform");
+    QCOMPARE(QSurfaceFormat::defaultFormat().samples(), GlSurfaceFormat::samples_for(renderer));
+    QCOMPARE(QSurfaceFormat::defaultFormat().version(), GlSurfaceFormat::app_format().version());
+    QCOMPARE(GlSurfaceFormat::fit_to_renderer(), renderer);
   }
 };
 
-QTEST_GUILESS_MAIN(TestSurfaceFormat)
-#include "test_surface_format.moc"
+int main(int argc, char** argv) {
+  GlSurfaceFormat::install();
+  QGuiApplication application(argc, argv);
+  TestGlSurfaceFormat test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_gl_surface_format.moc"
