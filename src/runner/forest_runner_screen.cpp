@@ -484,9 +484,7 @@ void ForestRunnerScreen::player_step(double dt) {
 
   if (TinkuliRunnerRoute::water(distance, x) && !TinkuliRunnerRoute::on_log(distance, x) && y < -0.03)
     rescue(QStringLiteral("У воды лучше прыгнуть, а над озером — держаться ствола."),
-           spoken_rescue(distance < 60.0    ? Danger::Stream
-                         : distance < 100.0 ? Danger::Pond
-                                            : Danger::Lake));
+           spoken_rescue(water_danger()), water_danger());
 }
 
 void ForestRunnerScreen::check_objects() {
@@ -508,7 +506,7 @@ void ForestRunnerScreen::check_objects() {
       if (std::abs(obstacle.x - x) < 0.9 && y < 0.82) {
         obstacle.hit = true;
         rescue(QStringLiteral("На тропе камень. Перестройся или перепрыгни его."),
-               spoken_rescue(Danger::Rock));
+               spoken_rescue(Danger::Rock), Danger::Rock);
         return;
       }
     } else if (obstacle.kind == QLatin1String("arch")) {
@@ -551,8 +549,8 @@ void ForestRunnerScreen::update_camera(double dt, double d, double x_shown, doub
 void ForestRunnerScreen::running_camera(const TinkuliRunnerRoute& route, double d, double x, double y,
                                         glm::vec3& eye, glm::vec3& target) {
   // About 5 m from the fox instead of 9 (and about 6 with the camera's easing lag instead of
-  // 10): the fox shows some 1.7 times as large, above the hint line, jumps and ducks read at
-  // a glance, and the path still shows some 30 m ahead.
+  // 10): the fox shows some 1.7 times as large, jumps and ducks read at a glance, and the
+  // path still shows some 30 m ahead.
   eye = route.point(d - 4.2, 0.25 * x, 2.6 + 0.22 * std::max(0.0, y));
   target = route.point(d + 6.5, 0.35 * x, 0.7);
 }

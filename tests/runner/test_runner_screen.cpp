@@ -362,6 +362,23 @@ class TestRunnerScreen : public QObject {
     QVERIFY(s.hud().pulsing_buttons().empty());
   }
 
+  // In easy mode a fox that ends in the water anyway (here dropped in) goes on before the
+  // stream with the jump button beating.
+  void in_easy_mode_the_run_goes_on_with_the_button_that_passes_what_stopped_it() {
+    Run run({}, WorldState::EASY);
+    ForestRunnerScreen& s = *run.screen;
+    s.distance = 44.0;
+    s.y = -0.5;
+    s.grounded = false;
+    s.player_step(0.01);
+    QCOMPARE(s.mode, Mode::RESCUE);
+    QVERIFY(run.heard(ForestRunnerScreen::spoken_rescue(ForestRunnerScreen::Danger::Stream)));
+    s.retry_checkpoint();
+    QCOMPARE(s.distance, 35.0);
+    QCOMPARE(s.hud().pulsing_buttons().size(), size_t(1));
+    QCOMPARE(s.hud().pulsing_buttons()[0]->objectName(), QString("RunnerJump"));
+  }
+
   // The same child in independent mode meets the plain rules: into the stream without a jump.
   void in_independent_mode_the_fox_jumps_only_when_asked() {
     Run run;
@@ -373,6 +390,8 @@ class TestRunnerScreen : public QObject {
     QVERIFY(s.distance > 43.15 && s.distance < 45.0);
     QVERIFY(run.heard(ForestRunnerScreen::spoken_rescue(ForestRunnerScreen::Danger::Stream)));
     QVERIFY(s.hud().pulsing_buttons().empty());
+    s.retry_checkpoint();
+    QVERIFY(s.hud().pulsing_buttons().empty());  // no beating buttons outside easy mode
   }
 
   void the_finish_saves_the_best_leaves_and_seeds_separately() {
