@@ -69,7 +69,7 @@ class ForestRunnerScreen : public Screen {
   static constexpr double ANNOUNCE_AHEAD = 13.0;
   static constexpr double PULSE_SECONDS = 3.0;
 
-  // The kinds of danger on the route, in the order they come.
+  // The kinds of danger on the route (the pond only ever stops a fox that strays into it).
   enum class Danger { Rock, Stream, Lake, Arch, Pond };
   // The running camera for the fox at (d, x, y) on the route: close behind and a little
   // above it, so that the fox fills about a fifth of the picture's height, looking down the path.
