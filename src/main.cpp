@@ -38,8 +38,11 @@ int main(int argc, char** argv) {
   since_start.start();
 
   give_offscreen_a_large_screen();
-  if (!offscreen_requested(argc, argv)) GlSurfaceFormat::install();
+  const bool offscreen = offscreen_requested(argc, argv);
+  if (!offscreen) GlSurfaceFormat::install();
   QApplication application(argc, argv);
+  // Before the first GL window: a software rasteriser draws without multisampling.
+  if (!offscreen) GlSurfaceFormat::fit_to_renderer();
   QApplication::setApplicationName("zelvory");
   QApplication::setOrganizationName("zelvory");
   // The desktop names and pictures the window after the app's menu entry.

@@ -7,6 +7,14 @@
 // --fox-frames=DIR writes close-up frame sheets of the fox instead; --no-draw leaves the drawing
 // out of the whole run (see CMakeLists.txt for the callgrind command).
 //
+// Frames a second are wall-clock time of whole frames (drawn, resolved as the window would
+// resolve them, finished by the driver), so they hold only on an idle machine; triangles and
+// draw calls do not depend on the load. --save=FILE writes the figures per place as JSON,
+// --compare=FILE prints them beside such a saved file of another scene (the previous one
+// is bench/runner_world/previous_scene.json). --samples=N draws with N samples instead of
+// the window's choice for this renderer; --places-only leaves the whole run out; --hide=NAMES
+// and --no-shadows leave parts of the world or its shadows out.
+//
 // The packaged models and shaders are read from the build folder (or ZELVORY_RESOURCES); a
 // missing one stops the benchmark with a non-zero exit, since a forest without its trees
 // would report figures of another world.
@@ -14,9 +22,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QStringList>
 #include <atomic>
@@ -29,6 +42,7 @@
 
 #include "engine/gl_surface_format.h"
 #include "engine/resources.h"
+#include "runner/forest_runner_screen.h"
 #include "runner/gl/offscreen_view.h"
 #include "runner/tinkuli_runner_fox.h"
 #include "runner/tinkuli_runner_hud.h"
@@ -98,31 +112,41 @@ void* realloc(void* p, std::size_t size) {
 
 namespace {
 
+double process_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
 double thread_cpu_seconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-// The running camera: behind and above the fox, looking down the path.
-void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d) {
-  camera.fov_y_degrees = 58.0f;
+// The running camera of the game: behind and above the fox, looking down the path.
+void place_camera(Camera& camera, const TinkuliRunnerRoute& route, double d, double x = 0.0, double y = 0.0) {
+  camera.fov_y_degrees = ForestRunnerScreen::FIELD_OF_VIEW;
   camera.near_plane = 0.15f;
   camera.far_plane = 220.0f;
-  camera.look_at(route.point(d - 7.8, 0.0, 4.6), route.point(d + 5.5, 0.0, 1.2));
+  glm::vec3 eye, target;
+  ForestRunnerScreen::running_camera(route, d, x, y, eye, target);
+  camera.look_at(eye, target);
 }
 
-// What the forest reads: its seven models and the shaders of its custom materials.
+// What the forest reads: its seven models (each with its copy for the distance) and the
+// shaders of its custom materials.
 const char* const MODELS[] = {"Tree_Oak_D",     "Tree_Birch_C", "Tree_Young_D", "Tree_Pine_C",
                               "Tree_Ancient_D", "Bush_Hazel_C", "Bush_Fern_C"};
 const char* const SHADERS[] = {"ground", "water", "paper_sky"};
 
 QStringList missing_inputs() {
   QStringList missing;
-  for (const char* model : MODELS) {
-    const QString path = Resources::path(QString(TinkuliRunnerWorld::MODEL_FOLDER) + model + ".glb");
-    if (!QFileInfo::exists(path)) missing << path;
-  }
+  for (const char* model : MODELS)
+    for (const QString& name : {QString(model), QString(model) + TinkuliRunnerWorld::FAR_SUFFIX}) {
+      const QString path = Resources::path(QString(TinkuliRunnerWorld::MODEL_FOLDER) + name + ".glb");
+      if (!QFileInfo::exists(path)) missing << path;
+    }
   for (const char* shader : SHADERS) {
     const QString path = Resources::path(QString(TinkuliRunnerWorld::SHADER_FOLDER) + '/' + shader + ".glsl");
     if (!QFileInfo::exists(path)) missing << path;
@@ -247,6 +271,36 @@ int write_fox_frames(OffscreenView& view, TinkuliRunnerWorld& world, const Tinku
   return 0;
 }
 
+// The figures of this run beside those saved from another scene, place by place.
+bool compare_figures(const QString& path, const QJsonArray& now) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "bench_runner_world: cannot read %s\n", qPrintable(path));
+    return false;
+  }
+  const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+  const QJsonArray before = saved.value("places").toArray();
+  std::printf("against %s (%s, %d samples):\n", qPrintable(path),
+              qPrintable(saved.value("renderer").toString()), saved.value("samples").toInt());
+  std::printf("%6s %16s %18s %22s %18s\n", "d", "fps", "all cpu ms", "triangles", "draws + shadow");
+  for (const QJsonValue& value : now) {
+    const QJsonObject after = value.toObject();
+    for (const QJsonValue& other : before) {
+      const QJsonObject then = other.toObject();
+      if (then.value("d").toDouble() != after.value("d").toDouble()) continue;
+      auto draws = [](const QJsonObject& o) {
+        return o.value("draw_calls").toInt() + o.value("shadow_draw_calls").toInt();
+      };
+      std::printf("%6.0f %6.1f -> %6.1f %7.1f -> %7.1f %9.0f -> %9.0f %7d -> %7d\n",
+                  after.value("d").toDouble(), then.value("fps").toDouble(), after.value("fps").toDouble(),
+                  then.value("cpu_ms").toDouble(), after.value("cpu_ms").toDouble(),
+                  then.value("triangles").toDouble(), after.value("triangles").toDouble(), draws(then),
+                  draws(after));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,13 +314,18 @@ int main(int argc, char** argv) {
                  qPrintable(missing.join("\n  ")));
     return 2;
   }
-  QString captures, fox_frames;
+  QString captures, fox_frames, save_path, compare_path;
+  int samples = OffscreenView::SAMPLES_AS_WINDOW;
+  const bool places_only = app.arguments().contains(QStringLiteral("--places-only"));
   // --no-draw runs the whole run without drawing it: our own work alone, for instruction counts
   // under callgrind (which the software GL's rasteriser would drown).
   const bool drawing = !app.arguments().contains(QStringLiteral("--no-draw"));
   for (const QString& argument : app.arguments()) {
     if (argument.startsWith("--captures=")) captures = argument.mid(11);
     if (argument.startsWith("--fox-frames=")) fox_frames = argument.mid(13);
+    if (argument.startsWith("--save=")) save_path = argument.mid(7);
+    if (argument.startsWith("--compare=")) compare_path = argument.mid(10);
+    if (argument.startsWith("--samples=")) samples = argument.mid(10).toInt();
   }
 
   const TinkuliRunnerRoute route;
@@ -285,23 +344,32 @@ int main(int argc, char** argv) {
   int read_models = 0;
   for (const auto& [name, model] : world.models())
     if (model) ++read_models;
-  if (read_models < int(std::size(MODELS))) {
+  if (read_models < 2 * int(std::size(MODELS))) {
     std::fprintf(stderr, "bench_runner_world: only %d of %d models could be read\n", read_models,
-                 int(std::size(MODELS)));
+                 2 * int(std::size(MODELS)));
     return 2;
   }
   std::printf("world build: %.3f s CPU first (models read), %.3f s best of %d; %zu pickups, %zu obstacles\n",
               first_build, build_seconds, BUILDS, world.pickups.size(), world.obstacles.size());
 
-  OffscreenView view(QSize(1280, 720), Resources::path(TinkuliRunnerWorld::SHADER_FOLDER));
+  // What a part of the world costs: --hide=Woodland,GroundDetails leaves those parts out,
+  // --no-shadows the sun's shadow map.
+  for (const QString& argument : app.arguments())
+    if (argument.startsWith("--hide="))
+      for (const QString& hide : argument.mid(7).split(',', Qt::SkipEmptyParts))
+        if (SceneNode* n = world.root()->find(hide)) n->visible = false;
+  if (app.arguments().contains(QStringLiteral("--no-shadows"))) world.environment.shadows = false;
+  OffscreenView view(QSize(1280, 720), Resources::path(TinkuliRunnerWorld::SHADER_FOLDER), samples);
   if (!view.valid()) {
     std::printf("no GL: %s\n", qPrintable(view.error()));
     return 1;
   }
-  std::printf("renderer: %s\n", qPrintable(view.renderer().renderer_name()));
+  std::printf("renderer: %s, %d samples, shadow map %d\n", qPrintable(view.renderer().renderer_name()),
+              view.samples(), view.renderer().shadow_map_size);
   if (!fox_frames.isEmpty()) return write_fox_frames(view, world, route, fox_frames);
   Camera camera;
   constexpr int FRAMES = 40;
+  constexpr int FPS_FRAMES = 60;
   constexpr double DT = 1.0 / 60.0;
 
   if (drawing) {
@@ -319,8 +387,12 @@ int main(int argc, char** argv) {
     }
     baseline /= FRAMES;
     std::printf("baseline (sky only): %.3f ms CPU per frame\n", baseline * 1000.0);
-    std::printf("%6s %8s %8s %10s %14s %12s %16s %12s\n", "d", "draws", "shadow", "triangles", "cpu ms/frame",
-                "x baseline", "scene ms/frame", "allocs/frame");
+    // "all cpu ms" is the CPU time of every thread (the rasteriser's too) per frame: the work a
+    // frame asks for, which the machine's load does not change.
+    std::printf("%6s %7s %9s %9s %8s %8s %10s %14s %12s %16s %12s\n", "d", "fps", "ms/frame", "all cpu ms",
+                "draws", "shadow", "triangles", "cpu ms/frame", "x baseline", "scene ms/frame",
+                "allocs/frame");
+    QJsonArray figures;
 
     for (double d : {0.0, 45.0, 82.0, 124.0, 190.0, 200.0}) {
       place_camera(camera, route, d);
@@ -345,9 +417,28 @@ int main(int argc, char** argv) {
       cpu /= FRAMES;
       scene /= FRAMES;
       const double news = double(allocations.load() - allocations_before) / FRAMES;
-      std::printf("%6.0f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d, stats.draw_calls,
-                  stats.shadow_draw_calls, stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9),
-                  scene, news);
+      // Whole frames by the wall clock, as the window would show them.
+      QElapsedTimer wall;
+      wall.start();
+      const double all_threads = process_cpu_seconds();
+      for (int i = 0; i < FPS_FRAMES; ++i) {
+        world.animate(DT, d);
+        world.environment.time = float(world.time);
+        view.draw(*world.root(), camera, world.environment);
+        view.resolve();
+        view.finish();
+      }
+      const double frame_ms = wall.nsecsElapsed() / 1e6 / FPS_FRAMES;
+      const double work_ms = (process_cpu_seconds() - all_threads) * 1000.0 / FPS_FRAMES;
+      std::printf("%6.0f %7.1f %9.2f %9.2f %8d %8d %10lld %14.3f %12.2f %16.3f %12.1f\n", d,
+                  1000.0 / frame_ms, frame_ms, work_ms, stats.draw_calls, stats.shadow_draw_calls,
+                  stats.triangles, cpu * 1000.0, cpu / std::max(baseline, 1e-9), scene, news);
+      figures.append(QJsonObject{{"d", d},
+                                 {"fps", 1000.0 / frame_ms},
+                                 {"cpu_ms", work_ms},
+                                 {"draw_calls", stats.draw_calls},
+                                 {"shadow_draw_calls", stats.shadow_draw_calls},
+                                 {"triangles", double(stats.triangles)}});
       if (!captures.isEmpty()) {
         QDir().mkpath(captures);
         const QString file =
@@ -355,7 +446,21 @@ int main(int argc, char** argv) {
         view.render(*world.root(), camera, world.environment).save(file);
       }
     }
+    if (!save_path.isEmpty()) {
+      QFile file(save_path);
+      if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "bench_runner_world: cannot write %s\n", qPrintable(save_path));
+        return 2;
+      }
+      file.write(QJsonDocument(QJsonObject{{"renderer", view.renderer().renderer_name()},
+                                           {"samples", view.samples()},
+                                           {"places", figures}})
+                     .toJson());
+      std::printf("figures saved to %s\n", qPrintable(save_path));
+    }
+    if (!compare_path.isEmpty() && !compare_figures(compare_path, figures)) return 2;
   }
+  if (places_only) return 0;
 
   // A whole run at 60 frames a second in the middle lane with a lane change now and then and a
   // jump over the stream, the fox galloping, landing and stepping aside, the overlay refreshed every frame.
@@ -384,6 +489,8 @@ int main(int argc, char** argv) {
       view.finish();
     }
     double ours = 0.0, total = 0.0, worst_slip = 0.0, slip_sum = 0.0;
+    QElapsedTimer run_wall;
+    run_wall.start();
     long long frames = 0, worst_draws = 0, planted_frames = 0;
     // Our part of a frame runs from its start to the end of the renderer's scene walk.
     static long long walked = 0;
@@ -433,12 +540,13 @@ int main(int argc, char** argv) {
       fox.tick(DT, true, 7.8, grounded, false, flight_phase, lateral, d, x, route);
       hud.update_hud(d, 0, 0, TinkuliRunnerRoute::section(d),
                      QStringLiteral("Собирай листочки и золотые семечки"));
-      camera.look_at(route.point(d - 7.8, 0.25 * x, 4.6), route.point(d + 5.5, 0.35 * x, 1.2));
+      place_camera(camera, route, d, x, y);
       const double before_draw = thread_cpu_seconds();
       RenderStats stats;
       walked = allocations.load();
       if (drawing) {
         stats = view.draw(*world.root(), camera, world.environment);
+        view.resolve();
         view.finish();
       }
       const double end = thread_cpu_seconds();
@@ -465,6 +573,9 @@ int main(int argc, char** argv) {
       }
     }
     view.renderer().after_scene_walk = nullptr;
+    if (drawing)
+      std::printf("whole run: %.1f frames a second by the wall clock\n",
+                  frames / std::max(1e-9, run_wall.nsecsElapsed() / 1e9));
     std::printf(
         "whole run at 1280x720: %lld frames; ours %.3f ms/frame (fox, world, overlay, scene walk), "
         "rasteriser %.3f ms/frame; at most %lld draw calls\n"

@@ -69,7 +69,7 @@ ForestRunnerScreen::ForestRunnerScreen(App& app)
   runner_fox->build();
   particle_mesh = std::make_shared<Mesh>(MeshGenerators::ellipsoid(0.045f, 0.09f, 6, 3));
   bursts.reserve(64);
-  view_camera.fov_y_degrees = 58.0f;
+  view_camera.fov_y_degrees = FIELD_OF_VIEW;
   view_camera.near_plane = 0.15f;
   view_camera.far_plane = 220.0f;
 
@@ -91,7 +91,7 @@ ForestRunnerScreen::ForestRunnerScreen(App& app)
   connect(&app, &App::went_to_background, this, &ForestRunnerScreen::lost_focus);
 
   show_menu();
-  update_camera(0.0);
+  update_camera(0.0, distance, x, y);
   resized(window_size());
 }
 
@@ -121,6 +121,10 @@ void ForestRunnerScreen::reset_player() {
   slide_timer = jump_buffer = air_age = flight_phase = 0.0;
   runner_fox->reset_motion();
   camera_snap = true;
+  previous_distance = distance;
+  previous_x = x;
+  previous_y = y;
+  step_clock = 0.0;
 }
 
 // Operations -------------------------------------------------------------------------------
@@ -165,6 +169,9 @@ void ForestRunnerScreen::slide() {
 
 void ForestRunnerScreen::start_run() {
   app().journey().begin_round("runner");
+  easy = app().journey().easy();
+  std::fill(std::begin(warned), std::end(warned), false);
+  overlay->stop_pulse();
   result_saved = false;
   forest->reset_pickups();
   leaves = seeds = 0;
@@ -195,10 +202,13 @@ void ForestRunnerScreen::toggle_pause() {
   }
 }
 
-void ForestRunnerScreen::rescue(const QString& message) {
+void ForestRunnerScreen::rescue(const QString& message, const QString& spoken, Danger danger) {
   if (mode != Mode::RUNNING) return;
+  stopped_by = danger;
   mode = Mode::RESCUE;
+  overlay->stop_pulse();
   overlay->show_modal("rescue", leaves, seeds, message);
+  app().voice().say(this, spoken.isEmpty() ? message : spoken);
   std::printf("[VELMO_RUNNER_RESCUE] d=%g checkpoint=%g\n", distance, checkpoint);
   std::fflush(stdout);
 }
@@ -213,6 +223,8 @@ void ForestRunnerScreen::retry_checkpoint() {
   for (auto& obstacle : forest->obstacles) obstacle.hit = false;
   mode = Mode::RUNNING;
   overlay->hide_modal();
+  // Easy mode shows again which button passes what stopped the fox, now just ahead.
+  if (easy) overlay->pulse(passing_buttons(stopped_by), PULSE_SECONDS);
 }
 
 void ForestRunnerScreen::finish_run() {
@@ -229,9 +241,15 @@ void ForestRunnerScreen::finish_run() {
                      "Прохождение сохранено в «Зельворах».")
           .arg(leaves)
           .arg(seeds)
-          .arg(russian_count(progress.runner_best.leaves, QStringLiteral("листочек"), QStringLiteral("листочка"),
-                             QStringLiteral("листочков")))
+          .arg(russian_count(progress.runner_best.leaves, QStringLiteral("листочек"),
+                             QStringLiteral("листочка"), QStringLiteral("листочков")))
           .arg(progress.runner_best.seeds));
+  overlay->stop_pulse();
+  app().voice().say(this, QStringLiteral("Ура, мы на поляне! Собрано %1 и %2.")
+                              .arg(russian_count(leaves, QStringLiteral("листочек"),
+                                                 QStringLiteral("листочка"), QStringLiteral("листочков")),
+                                   russian_count(seeds, QStringLiteral("семечко"), QStringLiteral("семечка"),
+                                                 QStringLiteral("семечек"))));
   std::printf("[VELMO_RUNNER_FINISHED] leaves=%d seeds=%d\n", leaves, seeds);
   std::fflush(stdout);
 }
@@ -294,24 +312,120 @@ void ForestRunnerScreen::lost_focus() {
 // The frame ------------------------------------------------------------------------------
 
 void ForestRunnerScreen::process(double elapsed) {
-  const double dt = std::min(elapsed, MAX_STEP);
+  const double frame = std::clamp(elapsed, 0.0, MAX_CATCH_UP);
   if (mode != Mode::PAUSED) {
-    forest->animate(dt, distance);
+    // Whole steps of the rules for the time that passed; what is left waits for the next frame.
+    step_clock += frame;
+    while (step_clock >= STEP - 1e-9) {
+      step_clock -= STEP;
+      rule_step(STEP);
+    }
+    step_clock = std::max(0.0, step_clock);
     forest->environment.time = float(forest->time);
-    update_bursts(dt);
+    update_bursts(frame);
+    // Shown between the last two steps, so the motion is as smooth as the frames.
+    const double t = step_clock / STEP;
+    const double shown_d = previous_distance + (distance - previous_distance) * t;
+    const double shown_x = previous_x + (x - previous_x) * t;
+    const double shown_y = previous_y + (y - previous_y) * t;
+    place_fox(frame, shown_d, shown_x, shown_y);
+    update_camera(frame, shown_d, shown_x, shown_y);
   }
-  if (mode == Mode::RUNNING) {
-    player_step(dt);
-    if (mode == Mode::RUNNING) check_objects();
-    if (mode == Mode::RUNNING && distance >= TinkuliRunnerRoute::LENGTH) finish_run();
-  }
-  if (mode != Mode::PAUSED) {
-    place_fox(dt);
-    update_camera(dt);
-  }
+  overlay->animate(frame);
   overlay->update_hud(distance, leaves, seeds, TinkuliRunnerRoute::section(distance), hint_text());
   // The 3D view changes every frame while the 2D scene may not, so the next frame is asked for here.
   if (app().view()) app().view()->viewport()->update();
+}
+
+void ForestRunnerScreen::rule_step(double dt) {
+  previous_distance = distance;
+  previous_x = x;
+  previous_y = y;
+  forest->animate(dt, distance);
+  if (mode != Mode::RUNNING) return;
+  if (easy) help_in_easy_mode(dt);
+  player_step(dt);
+  if (mode == Mode::RUNNING) check_objects();
+  if (mode == Mode::RUNNING && distance >= TinkuliRunnerRoute::LENGTH) finish_run();
+}
+
+QString ForestRunnerScreen::spoken_rescue(Danger danger) {
+  switch (danger) {
+    case Danger::Rock:
+      return QStringLiteral("Осторожно, камень! Сверни в сторону.");
+    case Danger::Stream:
+      return QStringLiteral("Ой, вода! Перед ручьём надо прыгнуть.");
+    case Danger::Lake:
+      return QStringLiteral("Ой, вода! Над озером беги по стволу, посередине.");
+    case Danger::Arch:
+      return QStringLiteral("Осторожно, корень! Пригнись или обеги его сбоку.");
+    case Danger::Pond:
+      return QStringLiteral("Ой, вода! Пруд обегаем по тропинке.");
+  }
+  return {};
+}
+
+QStringList ForestRunnerScreen::passing_buttons(Danger danger) {
+  switch (danger) {
+    case Danger::Stream:
+      return {QStringLiteral("RunnerJump")};
+    case Danger::Arch:
+      return {QStringLiteral("RunnerSlide")};
+    default:
+      return {QStringLiteral("RunnerLeft"), QStringLiteral("RunnerRight")};
+  }
+}
+
+QString ForestRunnerScreen::warning(Danger danger) {
+  switch (danger) {
+    case Danger::Rock:
+      return QStringLiteral("Впереди камень! Сверни в сторону.");
+    case Danger::Stream:
+      return QStringLiteral("Впереди ручей! Нажми прыжок.");
+    case Danger::Lake:
+      return QStringLiteral("Впереди озеро! Беги по стволу, посередине.");
+    case Danger::Arch:
+      return QStringLiteral("Впереди низкий корень! Пригнись.");
+    case Danger::Pond:
+      break;
+  }
+  return {};
+}
+
+ForestRunnerScreen::Danger ForestRunnerScreen::water_danger() const {
+  return distance < 60.0 ? Danger::Stream : distance < 100.0 ? Danger::Pond : Danger::Lake;
+}
+
+void ForestRunnerScreen::help_in_easy_mode(double dt) {
+  // The first of each kind is said aloud a little before it, with the button that passes it.
+  struct First {
+    Danger danger;
+    double d;
+  };
+  static constexpr First FIRSTS[] = {
+      {Danger::Rock, 24.0}, {Danger::Stream, 43.15}, {Danger::Lake, 109.0}, {Danger::Arch, 161.0}};
+  for (const First& first : FIRSTS) {
+    bool& done = warned[int(first.danger)];
+    if (done || distance < first.d - ANNOUNCE_AHEAD || distance > first.d) continue;
+    done = true;
+    app().voice().say(this, warning(first.danger));
+    overlay->pulse(passing_buttons(first.danger), PULSE_SECONDS);
+  }
+
+  const double ahead = distance + SPEED * dt + LAST_MOMENT;
+  // The stream: a jump at the last moment before the paws would be over water.
+  if (grounded && slide_timer <= 0.0 && jump_buffer <= 0.0 && TinkuliRunnerRoute::water(ahead, x) &&
+      !TinkuliRunnerRoute::on_log(ahead, x) && !TinkuliRunnerRoute::water(distance, x))
+    jump_buffer = JUMP_BUFFER;
+  // The lake: the middle lane, which is the log, from a little before it to its end.
+  if (distance > LOG_KEEP_FROM && distance < LOG_KEEP_TO && lane != 0) change_lane(lane > 0 ? -1 : 1);
+  // The root arch: a duck that lasts until the fox is through.
+  for (const auto& obstacle : forest->obstacles) {
+    if (obstacle.kind != QLatin1String("arch") || obstacle.hit) continue;
+    if (grounded && slide_timer <= 0.0 && std::abs(x) < 1.45 && ahead >= obstacle.d - 0.72 &&
+        distance < obstacle.d)
+      slide();
+  }
 }
 
 void ForestRunnerScreen::player_step(double dt) {
@@ -363,11 +477,14 @@ void ForestRunnerScreen::player_step(double dt) {
     }
   }
 
-  for (double mark : CHECKPOINTS)
-    if (distance > mark && mark > checkpoint) checkpoint = mark;
+  const auto marks = easy ? std::begin(EASY_CHECKPOINTS) : std::begin(CHECKPOINTS);
+  const auto marks_end = easy ? std::end(EASY_CHECKPOINTS) : std::end(CHECKPOINTS);
+  for (auto mark = marks; mark != marks_end; ++mark)
+    if (distance > *mark && *mark > checkpoint) checkpoint = *mark;
 
   if (TinkuliRunnerRoute::water(distance, x) && !TinkuliRunnerRoute::on_log(distance, x) && y < -0.03)
-    rescue(QStringLiteral("У воды лучше прыгнуть, а над озером — держаться ствола."));
+    rescue(QStringLiteral("У воды лучше прыгнуть, а над озером — держаться ствола."),
+           spoken_rescue(water_danger()), water_danger());
 }
 
 void ForestRunnerScreen::check_objects() {
@@ -388,35 +505,36 @@ void ForestRunnerScreen::check_objects() {
     if (obstacle.kind == QLatin1String("rock")) {
       if (std::abs(obstacle.x - x) < 0.9 && y < 0.82) {
         obstacle.hit = true;
-        rescue(QStringLiteral("На тропе камень. Перестройся или перепрыгни его."));
+        rescue(QStringLiteral("На тропе камень. Перестройся или перепрыгни его."),
+               spoken_rescue(Danger::Rock), Danger::Rock);
         return;
       }
     } else if (obstacle.kind == QLatin1String("arch")) {
       if (std::abs(x) < 1.45 && slide_timer <= 0.0) {
         obstacle.hit = true;
-        rescue(QStringLiteral("Под низким корнем можно пригнуться или обежать сбоку."));
+        rescue(QStringLiteral("Под низким корнем можно пригнуться или обежать сбоку."),
+               spoken_rescue(Danger::Arch), Danger::Arch);
         return;
       }
     }
   }
 }
 
-void ForestRunnerScreen::place_fox(double dt) {
-  fox_node->position = runner_route.point(distance, x, y);
-  fox_node->rotation = TinkuliRunnerRoute::basis_at(distance);
+void ForestRunnerScreen::place_fox(double dt, double distance_shown, double x_shown, double y_shown) {
+  fox_node->position = runner_route.point(distance_shown, x_shown, y_shown);
+  fox_node->rotation = TinkuliRunnerRoute::basis_at(distance_shown);
   runner_fox->tick(dt, mode == Mode::RUNNING, SPEED, grounded, slide_timer > 0.0, flight_phase,
-                   lateral_velocity, distance, x, runner_route, mode == Mode::RESCUE);
+                   lateral_velocity, distance_shown, x_shown, runner_route, mode == Mode::RESCUE);
   if (mode == Mode::MENU) runner_fox->model->rotation = glm::angleAxis(0.4f, glm::vec3(0, 1, 0));
 }
 
-void ForestRunnerScreen::update_camera(double dt) {
+void ForestRunnerScreen::update_camera(double dt, double d, double x_shown, double y_shown) {
   glm::vec3 eye, target;
   if (mode == Mode::MENU) {
-    eye = runner_route.point(distance - 6.5, -3.4, 3.8);
-    target = runner_route.point(distance + 1.0, 0.0, 1.25);
+    eye = runner_route.point(d - 6.5, -3.4, 3.8);
+    target = runner_route.point(d + 1.0, 0.0, 1.25);
   } else {
-    eye = runner_route.point(distance - 7.8, 0.25 * x, 4.6 + 0.22 * std::max(0.0, y));
-    target = runner_route.point(distance + 5.5, 0.35 * x, 1.2);
+    running_camera(runner_route, d, x_shown, y_shown, eye, target);
   }
   if (camera_snap) {
     view_camera.look_at(eye, target);
@@ -426,6 +544,15 @@ void ForestRunnerScreen::update_camera(double dt) {
   view_camera.position += (eye - view_camera.position) * float(1.0 - std::exp(-7.0 * dt));
   const glm::quat wanted = Camera::looking(view_camera.position, target);
   view_camera.orientation = glm::slerp(view_camera.orientation, wanted, float(1.0 - std::exp(-8.0 * dt)));
+}
+
+void ForestRunnerScreen::running_camera(const TinkuliRunnerRoute& route, double d, double x, double y,
+                                        glm::vec3& eye, glm::vec3& target) {
+  // About 5 m from the fox instead of 9 (and about 6 with the camera's easing lag instead of
+  // 10): the fox shows some 1.7 times as large, jumps and ducks read at a glance, and the
+  // path still shows some 30 m ahead.
+  eye = route.point(d - 4.2, 0.25 * x, 2.6 + 0.22 * std::max(0.0, y));
+  target = route.point(d + 6.5, 0.35 * x, 0.7);
 }
 
 void ForestRunnerScreen::burst(const glm::vec3& at, int count, const QString& colour) {

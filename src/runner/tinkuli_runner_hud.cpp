@@ -133,6 +133,8 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   for (const TouchButton& t : touch) {
     Button* b = button(touch_controls, t.label, t.rect, false, t.action, t.label.size() > 2 ? 27 : 44);
     b->setObjectName(t.name);
+    b->setTransformOriginPoint(t.rect.center());
+    touch_buttons.push_back(b);
   }
   key_help = text(
       root,
@@ -260,4 +262,37 @@ void TinkuliRunnerHud::update_hud(double distance, int leaves, int seeds, const 
   if (section_label->text() != section) section_label->set_text(section);
   const QString wanted = modal_shown() ? QString() : hint;
   if (hint_label->text() != wanted) hint_label->set_text(wanted);
+}
+
+void TinkuliRunnerHud::pulse(const QStringList& names, double seconds) {
+  stop_pulse();
+  for (Button* b : touch_buttons)
+    if (names.contains(b->objectName())) {
+      pulsing.push_back(b);
+      b->setProperty("state", "pulsing");
+    }
+  pulse_left = seconds;
+  pulse_age = 0.0;
+}
+
+void TinkuliRunnerHud::stop_pulse() {
+  for (Button* b : pulsing) {
+    b->setScale(1.0);
+    b->setProperty("state", QVariant());
+  }
+  pulsing.clear();
+  pulse_left = 0.0;
+}
+
+void TinkuliRunnerHud::animate(double dt) {
+  if (pulsing.empty()) return;
+  pulse_left -= dt;
+  if (pulse_left <= 0.0) {
+    stop_pulse();
+    return;
+  }
+  pulse_age += dt;
+  // About two beats a second, growing by up to an eighth: seen from the corner of an eye.
+  const double beat = 0.5 - 0.5 * std::cos(pulse_age * 2.0 * 3.14159265358979 * PULSE_RATE);
+  for (Button* b : pulsing) b->setScale(1.0 + PULSE_GROWTH * beat);
 }

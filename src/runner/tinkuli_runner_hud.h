@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Button;
@@ -24,6 +25,8 @@ class TinkuliRunnerHud : public QObject {
   static constexpr double PROGRESS_MAX = 200.0;
   // The route holds 49 leaves; counts past this are written when they come.
   static constexpr int COUNTED_LEAVES = 60;
+  static constexpr double PULSE_RATE = 2.0;  // beats a second
+  static constexpr double PULSE_GROWTH = 0.12;
 
   explicit TinkuliRunnerHud(bool phone, QObject* parent = nullptr);
 
@@ -32,6 +35,13 @@ class TinkuliRunnerHud : public QObject {
   void show_modal(const QString& mode, int leaves = 0, int seeds = 0, const QString& message = {});
   void hide_modal();
   void update_hud(double distance, int leaves, int seeds, const QString& section, const QString& hint);
+  // The touch buttons of those names beat gently for a while (their dump state "pulsing"),
+  // to show the child which one passes what comes; a new pulse ends the last one.
+  void pulse(const QStringList& names, double seconds);
+  void stop_pulse();
+  // Called every frame with its time.
+  void animate(double dt);
+  const std::vector<Button*>& pulsing_buttons() const { return pulsing; }
 
   static QString distance_text(double distance);
   static QString leaves_text(int leaves);
@@ -80,5 +90,7 @@ class TinkuliRunnerHud : public QObject {
   // The distance and counter texts, made once by build().
   std::vector<QString> distance_texts, leaves_texts, seeds_texts;
   QString spare_text;
+  std::vector<Button*> touch_buttons, pulsing;
+  double pulse_left = 0.0, pulse_age = 0.0;
   const QString& text_of(const std::vector<QString>& made, int index, QString (*make)(int));
 };

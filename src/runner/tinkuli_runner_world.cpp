@@ -32,6 +32,16 @@ constexpr float TRUNK_RADIUS_BOTTOM = 0.93f;
 constexpr float TRUNK_PIECE_LENGTH = 1.06f;
 constexpr double TRUNK_SINK = 0.04;
 
+// How far from the camera the near models are drawn before their simpler copies take over,
+// and how far trees, bushes and the flowers and grass are drawn at all (the fog has taken
+// most of them by then).
+constexpr float MODEL_DETAIL_DISTANCE = 26.0f;
+constexpr float TREE_DRAW_DISTANCE = 130.0f;
+constexpr float BUSH_DRAW_DISTANCE = 65.0f;
+constexpr float DETAIL_DRAW_DISTANCE = 40.0f;
+// The length of route whose flowers or grass blades share one instanced batch.
+constexpr double DETAIL_STRETCH = 16.0;
+
 constexpr float WATER_HEIGHT = -0.15f;
 constexpr int WATER_STRIPS = 48;
 
@@ -176,32 +186,49 @@ void TinkuliRunnerWorld::build_lighting() {
   e.sun_colour = hex_colour("ffedca");
   e.sun_energy = 0.72f;
   e.shadows = true;
-  e.shadow_distance = 60.0f;
+  // Shadows where they read on screen: the near path and the trees beside it (60 m asked
+  // for a map twice as wide, and the far shadows are lost in the fog).
+  e.shadow_distance = 40.0f;
   e.shadow_depth_bias = 0.035f;
   e.shadow_normal_bias = 1.0f;
 }
 
 void TinkuliRunnerWorld::build_terrain() {
   MeshData surfaces[3];
-  for (MeshData& m : surfaces)
-    m.reserve(TERRAIN_ROWS * TERRAIN_COLUMNS * 2, TERRAIN_ROWS * TERRAIN_COLUMNS * 3);
+  for (MeshData& m : surfaces) m.reserve(TERRAIN_ROWS * 16, TERRAIN_ROWS * 24);
   cells.reserve(TERRAIN_ROWS * TERRAIN_COLUMNS);
   for (int r = 0; r < TERRAIN_ROWS; ++r) {
     const double d = TERRAIN_START_D + CELL * r;
+    // A row's corners lie on two straight lines across the path (the sideways offset is
+    // along one direction at each d), so a run of cells of one surface is one exact quad:
+    // a few hundred quads for the whole ground instead of tens of thousands.
+    int run_start = 0, run_surface = -1;
+    auto close_run = [&](int end) {
+      if (run_surface < 0 || end <= run_start) return;
+      const double x0 = TERRAIN_START_X + CELL * run_start, x1 = TERRAIN_START_X + CELL * end;
+      const double h = SURFACE_HEIGHTS[run_surface];
+      glm::vec3 corners[4] = {route->point(d, x0, h), route->point(d, x1, h), route->point(d + CELL, x1, h),
+                              route->point(d + CELL, x0, h)};
+      glm::vec2 uv[4] = {glm::vec2(x0, d) * UV_SCALE, glm::vec2(x1, d) * UV_SCALE,
+                         glm::vec2(x1, d + CELL) * UV_SCALE, glm::vec2(x0, d + CELL) * UV_SCALE};
+      add_upward_quad(surfaces[run_surface], corners, uv, true);
+    };
     for (int c = 0; c < TERRAIN_COLUMNS; ++c) {
       const double x = TERRAIN_START_X + CELL * c;
       const double centre_d = d + CELL / 2, centre_x = x + CELL / 2;
-      if (TinkuliRunnerRoute::water(centre_d, centre_x)) continue;
-      const double side = std::abs(centre_x);
-      const int surface = side < PATH_HALF_WIDTH ? 0 : side < EDGE_HALF_WIDTH ? 1 : 2;
-      const double h = SURFACE_HEIGHTS[surface];
-      glm::vec3 corners[4] = {route->point(d, x, h), route->point(d, x + CELL, h),
-                              route->point(d + CELL, x + CELL, h), route->point(d + CELL, x, h)};
-      glm::vec2 uv[4] = {glm::vec2(x, d) * UV_SCALE, glm::vec2(x + CELL, d) * UV_SCALE,
-                         glm::vec2(x + CELL, d + CELL) * UV_SCALE, glm::vec2(x, d + CELL) * UV_SCALE};
-      add_upward_quad(surfaces[surface], corners, uv, true);
-      cells.push_back(GroundCell{float(d), float(x), surface});
+      int surface = -1;
+      if (!TinkuliRunnerRoute::water(centre_d, centre_x)) {
+        const double side = std::abs(centre_x);
+        surface = side < PATH_HALF_WIDTH ? 0 : side < EDGE_HALF_WIDTH ? 1 : 2;
+        cells.push_back(GroundCell{float(d), float(x), surface});
+      }
+      if (surface != run_surface) {
+        close_run(c);
+        run_start = c;
+        run_surface = surface;
+      }
     }
+    close_run(TERRAIN_COLUMNS);
   }
   const char* keys[3] = {"soil", "edge", "grass"};
   const char* names[3] = {"Path", "PathEdge", "Grass"};
@@ -344,18 +371,38 @@ void TinkuliRunnerWorld::build_bridge() {
   }
 }
 
-SceneNode* TinkuliRunnerWorld::place_model(const QString& name, SceneNode* parent, const glm::vec3& position,
-                                           double yaw, double scale) {
+std::shared_ptr<GltfModel> TinkuliRunnerWorld::model(const QString& name) {
   auto found = loaded_models.find(name);
-  if (found == loaded_models.end()) {
-    auto model = GltfModel::load(Resources::path(QString(MODEL_FOLDER) + name + ".glb"));
-    found = loaded_models.emplace(name, model).first;
-  }
-  if (!found->second) return nullptr;
-  SceneNode* node = parent->add_child(found->second->instantiate());
+  if (found == loaded_models.end())
+    found =
+        loaded_models.emplace(name, GltfModel::load(Resources::path(QString(MODEL_FOLDER) + name + ".glb")))
+            .first;
+  return found->second;
+}
+
+SceneNode* TinkuliRunnerWorld::place_model(const QString& name, SceneNode* parent, const glm::vec3& position,
+                                           double yaw, double scale, float draw_distance) {
+  const std::shared_ptr<GltfModel> near_model = model(name);
+  if (!near_model) return nullptr;
+  SceneNode* node = parent->create_child(name);
   node->position = position;
   node->rotation = yaw_rotation(yaw);
   node->scale = glm::vec3(float(scale));
+  // Beyond the detail distance a model with a fraction of the triangles stands in; its
+  // shapes and colours are the same, and the fog softens what little differs.
+  const std::shared_ptr<GltfModel> far_model = model(name + QLatin1String(FAR_SUFFIX));
+  SceneNode* near_copy = node->add_child(near_model->instantiate());
+  if (!far_model) {
+    node->far_limit = draw_distance;
+    return node;
+  }
+  near_copy->far_limit = MODEL_DETAIL_DISTANCE;
+  near_copy->cast_shadow = false;
+  // The simple copy casts the shadow at every distance: a shadow needs only the outline.
+  SceneNode* far_copy = node->add_child(far_model->instantiate());
+  far_copy->near_limit = MODEL_DETAIL_DISTANCE;
+  far_copy->far_limit = draw_distance;
+  far_copy->range_limits_shadow = false;
   return node;
 }
 
@@ -367,14 +414,15 @@ void TinkuliRunnerWorld::build_woodland() {
     if (TinkuliRunnerRoute::water(d, x)) continue;
     const double yaw = U() * TAU;
     const double scale = U(0.85, 1.25);
-    place_model(TREE_MODELS[i % 5], woodland, route->point(d, x, -0.05), yaw, scale);
+    place_model(TREE_MODELS[i % 5], woodland, route->point(d, x, -0.05), yaw, scale, TREE_DRAW_DISTANCE);
     layout.push_back(Placement{"tree", d, x});
     if (i % 2 == 0) {
       const double far_d = d + U(-3.0, 3.0);
       const double far_x = side * U(13.0, 22.0);
       const double far_scale = U(1.1, 1.65);
       const double far_yaw = U() * TAU;
-      place_model(TREE_MODELS[(i + 3) % 5], woodland, route->point(far_d, far_x), far_yaw, far_scale);
+      place_model(TREE_MODELS[(i + 3) % 5], woodland, route->point(far_d, far_x), far_yaw, far_scale,
+                  TREE_DRAW_DISTANCE);
       layout.push_back(Placement{"far_tree", far_d, far_x});
     }
   }
@@ -385,7 +433,8 @@ void TinkuliRunnerWorld::build_woodland() {
     if (TinkuliRunnerRoute::water(d, x)) continue;
     const double yaw = U() * TAU;
     const double scale = U(0.65, 1.15);
-    place_model(i % 3 == 0 ? FERN_MODEL : HAZEL_MODEL, woodland, route->point(d, x, -0.03), yaw, scale);
+    place_model(i % 3 == 0 ? FERN_MODEL : HAZEL_MODEL, woodland, route->point(d, x, -0.03), yaw, scale,
+                BUSH_DRAW_DISTANCE);
     layout.push_back(Placement{"bush", d, x});
   }
 }
@@ -414,7 +463,8 @@ void TinkuliRunnerWorld::apply_woodland_palette() {
 }
 
 void TinkuliRunnerWorld::build_ground_details() {
-  std::vector<glm::mat4> petals, centres, blades;
+  // Each copy with the d of its spot, for the stretch it is batched with.
+  std::vector<std::pair<double, glm::mat4>> petals, centres, blades;
   petals.reserve(190 * 5);
   centres.reserve(190);
   blades.reserve(570 * 3);
@@ -424,11 +474,12 @@ void TinkuliRunnerWorld::build_ground_details() {
     if (TinkuliRunnerRoute::water(d, x)) continue;
     const glm::vec3 p = route->point(d, x, 0.14);
     if (i % 3 == 0) {
-      centres.push_back(glm::translate(glm::mat4(1.0f), p + glm::vec3(0.0f, 0.12f, 0.0f)));
+      centres.emplace_back(d, glm::translate(glm::mat4(1.0f), p + glm::vec3(0.0f, 0.12f, 0.0f)));
       for (int j = 0; j < 5; ++j) {
         const float a = float(TAU * j / 5);
         const glm::vec3 at = p + glm::vec3(0.12f * std::cos(a), 0.11f, 0.12f * std::sin(a));
-        petals.push_back(glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(1.05f, 0.6f, 1.05f)));
+        petals.emplace_back(d,
+                            glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(1.05f, 0.6f, 1.05f)));
       }
       layout.push_back(Placement{"flower", d, x});
     }
@@ -441,21 +492,34 @@ void TinkuliRunnerWorld::build_ground_details() {
       glm::mat4 m = glm::translate(glm::mat4(1.0f), p + glm::vec3(float(across), 0.02f, float(along)));
       m = glm::scale(m, glm::vec3(0.75f, float(height), 1.0f));
       m = m * glm::mat4_cast(yaw_rotation(yaw));
-      blades.push_back(m);
+      blades.emplace_back(d, m);
       layout.push_back(Placement{"blade", d, x});
     }
   }
   auto blossom = std::make_shared<Mesh>(MeshGenerators::ellipsoid(0.12f, 0.1f, 8, 4));
   auto blade = std::make_shared<Mesh>(MeshGenerators::prism(0.06f, 0.42f, 0.04f));
+  // Each kind is drawn in instanced batches of one stretch of the route each, so that only
+  // the stretches in view and near enough are drawn. Flowers and blades are too small to
+  // cast a shadow worth its cost.
+  SceneNode* details = scenery->create_child("GroundDetails");
   auto batch = [&](const char* name, const std::shared_ptr<Mesh>& mesh, const char* key,
-                   std::vector<glm::mat4> list) {
-    SceneNode* node = scenery->create_child(name);
-    node->add_surface(mesh, materials[key]);
-    node->set_instances(std::move(list));
+                   const std::vector<std::pair<double, glm::mat4>>& list) {
+    std::map<int, std::vector<glm::mat4>> stretches;
+    for (const auto& [d, m] : list) stretches[int(std::floor(d / DETAIL_STRETCH))].push_back(m);
+    for (auto& [index, copies] : stretches) {
+      const glm::vec3 centre = route->point((index + 0.5) * DETAIL_STRETCH);
+      for (glm::mat4& m : copies) m[3] -= glm::vec4(centre, 0.0f);
+      SceneNode* node = details->create_child(name);
+      node->position = centre;
+      node->cast_shadow = false;
+      node->far_limit = DETAIL_DRAW_DISTANCE;
+      node->add_surface(mesh, materials[key]);
+      node->set_instances(std::move(copies));
+    }
   };
-  batch("FlowerPetals", blossom, "flower", std::move(petals));
-  batch("FlowerCentres", blossom, "flower_yellow", std::move(centres));
-  batch("GrassBlades", blade, "grass_blade", std::move(blades));
+  batch("FlowerPetals", blossom, "flower", petals);
+  batch("FlowerCentres", blossom, "flower_yellow", centres);
+  batch("GrassBlades", blade, "grass_blade", blades);
 }
 
 void TinkuliRunnerWorld::build_reeds() {
@@ -516,11 +580,13 @@ void TinkuliRunnerWorld::build_game_objects() {
   SceneNode* arch = game_objects->create_child("RootArch");
   arch->position = route->point(161.0);
   arch->rotation = TinkuliRunnerRoute::basis_at(161.0);
-  auto post = std::make_shared<Mesh>(MeshGenerators::cylinder(0.23f, 0.4f, 1.6f));
-  shape(post, materials["wood"], arch, glm::vec3(-1.05f, 0.6f, 0.0f));
-  shape(post, materials["wood"], arch, glm::vec3(1.05f, 0.6f, 0.0f));
+  // Low: the root's underside at about 0.85 m, under the head of a fox that runs upright
+  // (about 1 m) and over one that ducks, so that it reads as a place to duck.
+  auto post = std::make_shared<Mesh>(MeshGenerators::cylinder(0.23f, 0.4f, 1.25f));
+  shape(post, materials["wood"], arch, glm::vec3(-1.05f, 0.45f, 0.0f));
+  shape(post, materials["wood"], arch, glm::vec3(1.05f, 0.45f, 0.0f));
   SceneNode* bar = shape(std::make_shared<Mesh>(MeshGenerators::cylinder(0.29f, 0.36f, 2.4f)),
-                         materials["wood"], arch, glm::vec3(0.0f, 1.75f, 0.0f));
+                         materials["wood"], arch, glm::vec3(0.0f, 1.18f, 0.0f));
   bar->rotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, -1));
   obstacles.push_back(Obstacle{"arch", 161.0, 0.0, false});
 

@@ -30,6 +30,8 @@ class TinkuliRunnerWorld : public QObject {
   static constexpr const char* TEXTURE_FOLDER = "minigames/forest_runner/assets/textures/";
   static constexpr const char* SHADER_FOLDER = "minigames/forest_runner/shaders";
   static constexpr int LEAF_COUNT = 49;
+  // A model's simpler copy for the distance is the file of this name with this ending.
+  static constexpr const char* FAR_SUFFIX = "_Far";
 
   struct Pickup {
     SceneNode* node = nullptr;
@@ -82,7 +84,7 @@ class TinkuliRunnerWorld : public QObject {
   SceneNode* root() const { return scene.get(); }
   const std::vector<Placement>& placements() const { return layout; }
   const std::vector<GroundCell>& ground_cells() const { return cells; }
-  // The models that could be read, by name.
+  // The models that could be read (and their far copies), by name.
   const std::map<QString, std::shared_ptr<GltfModel>>& models() const { return loaded_models; }
 
  private:
@@ -99,8 +101,9 @@ class TinkuliRunnerWorld : public QObject {
   void build_game_objects();
   void build_motes();
   SceneNode* add_pickup(double d, double x, double y, bool seed);
+  std::shared_ptr<GltfModel> model(const QString& name);
   SceneNode* place_model(const QString& name, SceneNode* parent, const glm::vec3& position, double yaw,
-                         double scale);
+                         double scale, float draw_distance);
   double U(double low, double high) { return rng.uniform(low, high); }
   double U() { return rng.uniform(); }
 

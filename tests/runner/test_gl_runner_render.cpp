@@ -154,6 +154,60 @@ class TestGlRunnerRender : public QObject {
     QCOMPARE(beyond, qGray(ground_colour));
   }
 
+  // Draw ranges: a node is drawn only at its distances from the camera, into the shadow map
+  // as well unless its range is for the view alone; a shadow is there from the first frame
+  // on and stays in later ones (on a software rasteriser the map of the frame before is read).
+  void nodes_are_drawn_within_their_range_and_cast_as_told() {
+    SceneNode root;
+    SceneNode* ground = root.create_child("Ground");
+    ground->cast_shadow = false;
+    ground->add_surface(std::make_shared<Mesh>(MeshGenerators::plane(30, 30)),
+                        Material::lit(glm::vec3(0.9f)));
+    auto box = [&](const char* name, glm::vec3 at) {
+      SceneNode* node = root.create_child(name);
+      node->position = at;
+      node->add_surface(std::make_shared<Mesh>(MeshGenerators::box(1.0f, 1.0f, 1.0f)),
+                        Material::lit(glm::vec3(0.8f, 0.3f, 0.2f)));
+      return node;
+    };
+    SceneNode* caster = box("Caster", glm::vec3(0, 2.0f, 0));
+    Camera camera;
+    camera.look_at(glm::vec3(0, 10, 0.01f), glm::vec3(0, 0, 0));  // 8 m above the caster
+    Environment light;
+    // A slanting sun throws the slab's shadow 1.5 m to the side, where the camera sees it.
+    light.sun_direction = glm::normalize(glm::vec3(0.6f, -0.8f, 0.0f));
+    light.ambient_energy = 0.2f;
+    const double pixels_per_metre = SIZE.height() / (2.0 * 10.0 * std::tan(glm::radians(29.0)));
+    const QPoint under(SIZE.width() / 2 + int(2.25 * pixels_per_metre), SIZE.height() / 2);
+    caster->scale = glm::vec3(3.0f, 0.2f, 3.0f);
+
+    RenderStats stats;
+    view->render(root, camera, light, &stats);
+    QCOMPARE(stats.objects, 2);
+    QCOMPARE(stats.shadow_draw_calls, 1);
+    const int shaded = qGray(view->render(root, camera, light).pixel(under));
+
+    caster->far_limit = 5.0f;  // too far to be drawn or to cast
+    view->render(root, camera, light, &stats);
+    QCOMPARE(stats.objects, 1);
+    QCOMPARE(stats.shadow_draw_calls, 0);
+    view->render(root, camera, light);
+    const int lit = qGray(view->render(root, camera, light).pixel(under));
+    QVERIFY2(lit > shaded + 30, qPrintable(QString("%1 against %2").arg(lit).arg(shaded)));
+
+    caster->range_limits_shadow = false;  // unseen, but its shadow stays
+    view->render(root, camera, light, &stats);
+    QCOMPARE(stats.objects, 1);
+    QCOMPARE(stats.shadow_draw_calls, 1);
+    for (int frame = 0; frame < 3; ++frame)
+      QVERIFY(std::abs(qGray(view->render(root, camera, light).pixel(under)) - shaded) < 12);
+
+    caster->far_limit = std::numeric_limits<float>::infinity();
+    caster->near_limit = 20.0f;  // a far copy: not drawn this close
+    view->render(root, camera, light, &stats);
+    QCOMPARE(stats.objects, 1);
+  }
+
   void missing_shader_files_are_logged_once_and_the_forest_still_draws() {
     OffscreenView bare(SIZE, QDir::temp().filePath("no-shaders-here"));
     QVERIFY(bare.valid());

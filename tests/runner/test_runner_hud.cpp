@@ -165,6 +165,37 @@ class TestRunnerHud : public QObject {
     QCOMPARE(slide.count(), 1);
     QCOMPARE(exit.count(), 1);
   }
+
+  // A pulse beats only the buttons named, shows in their dump state, and ends by itself
+  // (or when a new one starts) with the buttons at their own size.
+  void a_pulse_beats_the_named_buttons_for_its_time() {
+    Hud h;
+    auto find = [&](const QString& name) {
+      for (QGraphicsItem* item : h.scene.items())
+        if (auto* b = dynamic_cast<Button*>(item); b && b->objectName() == name) return b;
+      return static_cast<Button*>(nullptr);
+    };
+    Button* jump = find("RunnerJump");
+    Button* left = find("RunnerLeft");
+    QVERIFY(jump && left);
+    h.hud.pulse({"RunnerJump"}, 1.0);
+    QCOMPARE(jump->property("state").toString(), QString("pulsing"));
+    QVERIFY(!left->property("state").isValid());
+    double largest = 1.0;
+    for (int i = 0; i < 30; ++i) {
+      h.hud.animate(0.02);
+      largest = std::max(largest, jump->scale());
+      QCOMPARE(left->scale(), 1.0);
+    }
+    QVERIFY(largest > 1.05 && largest <= 1.0 + TinkuliRunnerHud::PULSE_GROWTH + 1e-9);
+    h.hud.pulse({"RunnerLeft"}, 1.0);  // a new pulse ends the last one
+    QCOMPARE(jump->scale(), 1.0);
+    QVERIFY(!jump->property("state").isValid());
+    for (int i = 0; i < 60; ++i) h.hud.animate(0.02);
+    QVERIFY(h.hud.pulsing_buttons().empty());
+    QCOMPARE(left->scale(), 1.0);
+    QVERIFY(!left->property("state").isValid());
+  }
 };
 
 QTEST_MAIN(TestRunnerHud)

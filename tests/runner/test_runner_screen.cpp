@@ -11,7 +11,10 @@
 #include "runner/tinkuli_runner_fox.h"
 #include "runner/tinkuli_runner_hud.h"
 #include "runner/tinkuli_runner_world.h"
+#include "services/forest_journey.h"
 #include "services/progress_store.h"
+#include "services/voice_manager.h"
+#include "speech_platform.h"
 #include "test_app.h"
 
 using Mode = ForestRunnerScreen::Mode;
@@ -20,13 +23,27 @@ Q_DECLARE_METATYPE(ForestRunnerScreen::KeyAction)
 
 namespace {
 
-// The runner screen of a fresh app, with the run started.
+// The runner screen of a fresh app, with the run started in the journey's mode given (the
+// independent one plays by the plain rules).
 struct Run {
-  explicit Run(const QStringList& arguments = {}) : app(arguments) {
+  explicit Run(const QStringList& arguments = {}, const char* mode = WorldState::INDEPENDENT)
+      : app(arguments, with_speech(&speech)) {
+    app->journey().mode = mode;
     app.show("scenes/forest_runner");
     screen = qobject_cast<ForestRunnerScreen*>(app->host().current());
     if (screen) screen->start_run();
   }
+  // Everything the voice service handed to the speech engine, or holds to speak next, as
+  // the engine is given it.
+  QStringList heard() {
+    QStringList texts = speech->texts();
+    for (const QString& t : QStringList{app->voice().active_text()} + app->voice().pending())
+      if (!t.isEmpty()) texts << VoiceManager::clean(t);
+    return texts;
+  }
+  bool heard(const QString& text) { return heard().contains(VoiceManager::clean(text)); }
+
+  FakeSpeechEngine* speech = nullptr;
   TestApp app;
   ForestRunnerScreen* screen = nullptr;
 };
@@ -109,10 +126,37 @@ class TestRunnerScreen : public QObject {
     QVERIFY(previous_phase > 0.97);
   }
 
-  void a_slow_frame_moves_the_fox_by_at_most_forty_milliseconds() {
+  // The rules step on their own clock: ten seconds of frames, slow or fast, cover the ten
+  // seconds of route the speed says (to one step), from the lake to the last rock.
+  void ten_seconds_cover_the_route_the_speed_says_at_any_frame_rate_data() {
+    QTest::addColumn<double>("fps");
+    QTest::newRow("a slow 8 frames a second") << 8.0;
+    QTest::newRow("25 frames a second") << 25.0;
+    QTest::newRow("60 frames a second") << 60.0;
+    QTest::newRow("a fast 144 frames a second") << 144.0;
+  }
+  void ten_seconds_cover_the_route_the_speed_says_at_any_frame_rate() {
+    QFETCH(double, fps);
+    Run run;
+    ForestRunnerScreen& s = *run.screen;
+    s.distance = 100.0;
+    for (auto& o : s.world().obstacles) o.hit = true;  // nothing stops this run
+    const int frames = int(std::lround(10.0 * fps));
+    for (int i = 0; i < frames; ++i) s.process(1.0 / fps);
+    QCOMPARE(s.mode, Mode::RUNNING);
+    const double expected = 100.0 + ForestRunnerScreen::SPEED * 10.0;
+    qInfo("10 s at %g frames a second: %.3f m", fps, s.distance - 100.0);
+    QVERIFY2(std::abs(s.distance - expected) <= ForestRunnerScreen::SPEED * ForestRunnerScreen::STEP + 1e-9,
+             qPrintable(QString::number(s.distance)));
+  }
+
+  void a_stall_of_the_app_is_caught_up_to_a_quarter_of_a_second() {
     Run run;
     run.screen->process(0.1);
-    QVERIFY(std::abs(run.screen->distance - 0.312) < 1e-9);
+    QVERIFY(std::abs(run.screen->distance - 0.78) < 1e-9);
+    run.screen->process(3.0);
+    QVERIFY(std::abs(run.screen->distance - 0.78 -
+                     ForestRunnerScreen::SPEED * ForestRunnerScreen::MAX_CATCH_UP) < 1e-9);
   }
 
   void a_jump_asked_at_the_edge_of_the_stream_takes_off_before_the_fall() {
@@ -185,9 +229,17 @@ class TestRunnerScreen : public QObject {
     s.check_objects();
     QCOMPARE(o->hit, hit);
     QCOMPARE(s.mode, hit ? Mode::RESCUE : Mode::RUNNING);
-    if (hit)
+    if (hit) {
       QVERIFY(
           s.hud().description->text().startsWith(kind == "rock" ? "На тропе камень" : "Под низким корнем"));
+      // The child hears why the fox stopped and what to do.
+      const QString spoken = ForestRunnerScreen::spoken_rescue(
+          kind == "rock" ? ForestRunnerScreen::Danger::Rock : ForestRunnerScreen::Danger::Arch);
+      QVERIFY2(run.heard(spoken), qPrintable(run.heard().join(" / ")));
+    } else {
+      QVERIFY(!run.heard(ForestRunnerScreen::spoken_rescue(ForestRunnerScreen::Danger::Rock)));
+      QVERIFY(!run.heard(ForestRunnerScreen::spoken_rescue(ForestRunnerScreen::Danger::Arch)));
+    }
   }
 
   void pickups_are_taken_once_and_kept_through_a_rescue() {
@@ -222,17 +274,28 @@ class TestRunnerScreen : public QObject {
   }
 
   void a_rescue_goes_on_at_the_last_checkpoint_passed_data() {
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("checkpoint");
-    QTest::newRow("before the first") << 50.0 << 0.0;
-    QTest::newRow("at 54") << 53.9 << 54.0;
-    QTest::newRow("at 100") << 99.95 << 100.0;
-    QTest::newRow("at 145") << 144.9 << 145.0;
+    QTest::newRow("before the first") << "independent" << 50.0 << 0.0;
+    QTest::newRow("at 54") << "independent" << 53.9 << 54.0;
+    QTest::newRow("at 100") << "independent" << 99.95 << 100.0;
+    QTest::newRow("at 145") << "independent" << 144.9 << 145.0;
+    // Easy mode has one before every obstacle.
+    QTest::newRow("easy, none before the first rock") << "easy" << 15.8 << 0.0;
+    QTest::newRow("easy, before the first rock") << "easy" << 15.95 << 16.0;
+    QTest::newRow("easy, before the stream") << "easy" << 40.0 << 35.0;
+    QTest::newRow("easy, before the rock at 67") << "easy" << 66.0 << 59.0;
+    QTest::newRow("easy, before the rock at 97") << "easy" << 96.0 << 89.0;
+    QTest::newRow("easy, before the arch") << "easy" << 160.0 << 153.0;
+    QTest::newRow("easy, before the last rock") << "easy" << 177.0 << 170.0;
   }
   void a_rescue_goes_on_at_the_last_checkpoint_passed() {
+    QFETCH(QString, mode);
     QFETCH(double, from);
     QFETCH(double, checkpoint);
-    Run run;
+    Run run({}, mode == "easy" ? WorldState::EASY : WorldState::INDEPENDENT);
+    QCOMPARE(run.screen->easy, mode == "easy");
     ForestRunnerScreen& s = *run.screen;
     s.distance = from;
     s.player_step(0.02);
@@ -248,6 +311,8 @@ class TestRunnerScreen : public QObject {
     QCOMPARE(s.x, 0.0);
     QCOMPARE(s.y, TinkuliRunnerRoute::floor_height(checkpoint, 0.0));
     QVERIFY(!s.hud().modal_shown());
+    // Easy mode shows again the buttons that pass what stopped the fox (a rock: the lanes).
+    QCOMPARE(s.hud().pulsing_buttons().size(), size_t(s.easy ? 2 : 0));
   }
 
   void lane_changes_are_refused_on_the_log_over_the_lake() {
@@ -263,6 +328,72 @@ class TestRunnerScreen : public QObject {
     QCOMPARE(s.lane, 1);
   }
 
+  // A child who only moves between lanes (left before the first rock, back to the middle
+  // after the stream) reaches the glade in easy mode: the fox jumps the stream, keeps to the
+  // log and ducks under the root by itself; each first obstacle is said with its button beating.
+  void in_easy_mode_a_run_that_only_changes_lanes_reaches_the_finish() {
+    Run run({}, WorldState::EASY);
+    ForestRunnerScreen& s = *run.screen;
+    QVERIFY(s.easy);
+    bool went_left = false, came_back = false, jumped = false, ducked = false, rescued = false;
+    QSet<QString> pulsed;
+    for (int frame = 0; frame < 60 * 40 && s.mode != Mode::FINISHED; ++frame) {
+      if (!went_left && s.distance > 10.0) went_left = (s.change_lane(-1), true);
+      if (!came_back && s.distance > 55.0) came_back = (s.change_lane(1), true);
+      run.speech->finish();  // each line is over by the next frame, so the next one is spoken
+      run.app.advance(1.0 / 60.0);
+      if (s.mode == Mode::RESCUE) rescued = true;
+      if (rescued) break;
+      jumped |= !s.grounded && s.distance > 40.0 && s.distance < 50.0;
+      ducked |= s.slide_timer > 0.0 && std::abs(s.distance - 161.0) < 1.0;
+      for (Button* b : s.hud().pulsing_buttons()) pulsed.insert(b->objectName());
+    }
+    QVERIFY2(!rescued, qPrintable(QString("rescued at %1, x %2, y %3").arg(s.distance).arg(s.x).arg(s.y)));
+    QCOMPARE(s.mode, Mode::FINISHED);
+    QVERIFY(jumped && ducked);
+    using D = ForestRunnerScreen::Danger;
+    for (D danger : {D::Rock, D::Stream, D::Lake, D::Arch})
+      QVERIFY2(run.heard(ForestRunnerScreen::warning(danger)),
+               qPrintable(ForestRunnerScreen::warning(danger)));
+    const QStringList said = run.heard();
+    QVERIFY(std::any_of(said.begin(), said.end(),
+                        [](const QString& t) { return t.startsWith("Ура мы на поляне"); }));
+    QCOMPARE(pulsed, (QSet<QString>{"RunnerLeft", "RunnerRight", "RunnerJump", "RunnerSlide"}));
+    QVERIFY(s.hud().pulsing_buttons().empty());
+  }
+
+  // In easy mode a fox that ends in the water anyway (here dropped in) goes on before the
+  // stream with the jump button beating.
+  void in_easy_mode_the_run_goes_on_with_the_button_that_passes_what_stopped_it() {
+    Run run({}, WorldState::EASY);
+    ForestRunnerScreen& s = *run.screen;
+    s.distance = 44.0;
+    s.y = -0.5;
+    s.grounded = false;
+    s.player_step(0.01);
+    QCOMPARE(s.mode, Mode::RESCUE);
+    QVERIFY(run.heard(ForestRunnerScreen::spoken_rescue(ForestRunnerScreen::Danger::Stream)));
+    s.retry_checkpoint();
+    QCOMPARE(s.distance, 35.0);
+    QCOMPARE(s.hud().pulsing_buttons().size(), size_t(1));
+    QCOMPARE(s.hud().pulsing_buttons()[0]->objectName(), QString("RunnerJump"));
+  }
+
+  // The same child in independent mode meets the plain rules: into the stream without a jump.
+  void in_independent_mode_the_fox_jumps_only_when_asked() {
+    Run run;
+    ForestRunnerScreen& s = *run.screen;
+    QVERIFY(!s.easy);
+    s.change_lane(-1);
+    for (int frame = 0; frame < 60 * 10 && s.mode == Mode::RUNNING; ++frame) s.process(1.0 / 60.0);
+    QCOMPARE(s.mode, Mode::RESCUE);
+    QVERIFY(s.distance > 43.15 && s.distance < 45.0);
+    QVERIFY(run.heard(ForestRunnerScreen::spoken_rescue(ForestRunnerScreen::Danger::Stream)));
+    QVERIFY(s.hud().pulsing_buttons().empty());
+    s.retry_checkpoint();
+    QVERIFY(s.hud().pulsing_buttons().empty());  // no beating buttons outside easy mode
+  }
+
   void the_finish_saves_the_best_leaves_and_seeds_separately() {
     Run run;
     ForestRunnerScreen& s = *run.screen;
@@ -272,6 +403,8 @@ class TestRunnerScreen : public QObject {
     s.distance = 199.99;
     s.process(0.02);
     QCOMPARE(s.mode, Mode::FINISHED);
+    QVERIFY2(run.heard("Ура, мы на поляне! Собрано 21 листочек и 1 семечко."),
+             qPrintable(run.heard().join(" / ")));
     QCOMPARE(progress.runner_best.leaves, 21);
     QCOMPARE(progress.runner_best.seeds, 1);
     QCOMPARE(progress.runner_best.runs, 1);
@@ -463,8 +596,11 @@ class TestRunnerScreen : public QObject {
     QCOMPARE(s->mode, Mode::RUNNING);
     QVERIFY(s->distance > 7.0);
     // The camera eases toward its place behind the fox, trailing it by about speed / 7 per second.
-    const glm::vec3 behind = s->route().point(s->distance - 7.8, 0.25 * s->x, 4.6);
+    glm::vec3 behind, target;
+    ForestRunnerScreen::running_camera(s->route(), s->distance, s->x, s->y, behind, target);
     QVERIFY(glm::length(s->camera().position - behind) < 1.5f);
+    // Close behind the fox, so that it is seen large.
+    QVERIFY(glm::length(behind - s->route().point(s->distance, s->x, 0.5)) < 6.0f);
   }
 };
 

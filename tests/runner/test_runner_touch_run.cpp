@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,9 @@
 // touch buttons (and the dialog's buttons): left before the first rock, a jump over the
 // stream, then on into the rock that waits in the left lane past the first checkpoint. The
 // rescue dialog sends the run back to 54 m in the middle lane with the leaves kept; a duck
-// under the root arch and a step right after the last rock lead to the glade.
+// under the root arch and a step right after the last rock lead to the glade. The child plays
+// in the journey's independent mode, where the run keeps its plain rules (easy mode would
+// jump, duck and keep checkpoints for it).
 class TestRunnerTouchRun : public QObject {
   Q_OBJECT
 
@@ -23,6 +26,10 @@ class TestRunnerTouchRun : public QObject {
     QTemporaryDir dir;
     const QString rescue_dump = dir.filePath("rescue.json");
     const QString finish_dump = dir.filePath("finish.json");
+    QVERIFY(QDir().mkpath(dir.filePath("user")));
+    SettingsFile world;
+    world.set_value("world", "mode", "independent");
+    QVERIFY(world.save(dir.filePath("user/zelvory_progress-world.cfg")));
     AppProcess app;
     app.timeout_ms = 120000;
     // Waits are seconds of the run at 7.8 m/s. From the start: d 10 left, d 42 jump, the rock

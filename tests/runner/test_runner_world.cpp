@@ -51,7 +51,8 @@ class TestRunnerWorld : public QObject {
   }
 
   void every_woodland_model_is_placed() {
-    QCOMPARE(int(world.models().size()), 7);
+    // Seven models and their simpler copies for the distance.
+    QCOMPARE(int(world.models().size()), 14);
     for (const auto& [name, model] : world.models()) QVERIFY2(model, qPrintable(name + " could not be read"));
     int trees = 0, far_trees = 0, bushes = 0;
     for (const auto& p : world.placements()) {
@@ -75,6 +76,34 @@ class TestRunnerWorld : public QObject {
       for (int c = 0; c < 68; ++c)
         dry += !TinkuliRunnerRoute::water(-18 + 0.75 * r + 0.375, -25.5 + 0.75 * c + 0.375);
     QCOMPARE(int(world.ground_cells().size()), dry);
+  }
+
+  // The ground is drawn as long quads, a run of cells each: every surface covers exactly the
+  // area of its cells, no more (over the water) and no less (holes).
+  void each_ground_surface_covers_exactly_its_cells() {
+    double cells[3] = {0.0, 0.0, 0.0};
+    for (const auto& cell : world.ground_cells()) {
+      const glm::vec3 a = route.point(cell.d, cell.x), b = route.point(cell.d, cell.x + 0.75),
+                      c = route.point(cell.d + 0.75, cell.x + 0.75), d = route.point(cell.d + 0.75, cell.x);
+      cells[cell.surface] +=
+          0.5 * glm::length(glm::cross(b - a, c - a)) + 0.5 * glm::length(glm::cross(c - a, d - a));
+    }
+    const char* names[3] = {"Path", "PathEdge", "Grass"};
+    for (int i = 0; i < 3; ++i) {
+      SceneNode* node = world.root()->find(names[i]);
+      QVERIFY(node && node->surfaces.size() == 1);
+      const MeshData& mesh = node->surfaces[0].mesh->data();
+      double drawn = 0.0;
+      for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const glm::vec3 p = mesh.positions[mesh.indices[t]], q = mesh.positions[mesh.indices[t + 1]],
+                        r = mesh.positions[mesh.indices[t + 2]];
+        drawn += 0.5 * glm::length(glm::cross(q - p, r - p));
+      }
+      QVERIFY2(std::abs(drawn - cells[i]) < 1e-3 * cells[i],
+               qPrintable(QString("%1: %2 drawn, %3 in cells").arg(names[i]).arg(drawn).arg(cells[i])));
+      // Far fewer triangles than two a cell.
+      QVERIFY(mesh.triangle_count() * 10 < int(world.ground_cells().size()));
+    }
   }
 
   void the_stream_cuts_the_whole_width_and_the_lakes_only_their_ellipses_data() {

@@ -102,7 +102,9 @@ class FoxBuilder {
     add(material, mesh, transform,
         [b](const glm::vec3&) { return std::make_pair(glm::vec4(b, 0, 0, 0), glm::vec4(1, 0, 0, 0)); });
   }
-  // A limb between two points, bound to one bone.
+  // A limb between two points, bound to its bone, with a rounded joint at its upper end. The
+  // upper third is shared with the parent bone, half and half at the joint, so that a bent
+  // elbow or knee stays one smooth piece instead of two tubes meeting at an angle.
   void segment(const std::string& material, glm::vec3 a, glm::vec3 b, float r_a, float r_b,
                const char* bone) {
     const glm::vec3 d = b - a;
@@ -114,7 +116,17 @@ class FoxBuilder {
     if (glm::length(cross) > 1e-5f)
       m = m * glm::mat4_cast(glm::angleAxis(std::acos(glm::clamp(glm::dot(up, axis), -1.0f, 1.0f)),
                                             glm::normalize(cross)));
-    add(material, MeshGenerators::cylinder(r_b, r_a, length, 7), m, bone);
+    const int own = bone_index(bone);
+    const float child = float(own);
+    const float parent = BONES[own].parent ? float(bone_index(BONES[own].parent)) : child;
+    auto blended = [=](const glm::vec3& p) {
+      const float t = glm::clamp(glm::dot(p - a, axis) / length, 0.0f, 1.0f);
+      const float share = 0.5f * (1.0f - glm::smoothstep(0.0f, 0.35f, t));
+      return std::make_pair(glm::vec4(child, parent, 0, 0), glm::vec4(1.0f - share, share, 0, 0));
+    };
+    add(material, MeshGenerators::cylinder(r_b, r_a, length, 8), m, blended);
+    add(material, MeshGenerators::ellipsoid(r_a, 2.0f * r_a, 8, 5), glm::translate(glm::mat4(1.0f), a),
+        blended);
   }
   std::map<std::string, MeshData> parts;
 };
@@ -486,12 +498,13 @@ void add_clips(GlbWriter& writer) {
       p.turns["BackLowerLeg" + side] = {-0.9f * down, 0, 0};
     }
     p.turns["Root"] = {0.03f * wave(u * 2.0f) * down, 0, 0};
-    p.turns["Neck1"] = {0.35f * down, 0, 0};
-    p.turns["Head"] = {-0.25f * down, 0, 0};
+    // Low enough to read from behind: the back well under the root, the head down with it.
+    p.turns["Neck1"] = {0.55f * down, 0, 0};
+    p.turns["Head"] = {-0.35f * down, 0, 0};
     p.turns["Ear1.L"] = {0.8f * down, 0, 0.25f};
     p.turns["Ear1.R"] = {0.8f * down, 0, -0.25f};
     p.turns["Tail1"] = {0.05f, 0.15f * wave(u * 2.0f), 0};
-    p.lift = -0.3f * down;
+    p.lift = -0.38f * down;
     return p;
   });
   add_sampled_clip(writer, "Fox|Lis_Land", 0.3f, 12, [](float u) {

@@ -31,9 +31,15 @@ glm::mat4 place(glm::vec3 position, float yaw = 0.0f, float tilt = 0.0f, glm::ve
   return glm::scale(m, scale);
 }
 
-// Parts of one model, merged per material so that a model costs one draw per colour.
+// Parts of one model, merged per material so that a model costs one draw per colour. A far
+// builder writes the model's copy for the distance ("<name>_Far"): the same parts with fewer
+// segments and without the smallest details, about a third of the triangles.
 class ModelBuilder {
  public:
+  explicit ModelBuilder(bool far) : far(far) {}
+  const bool far;
+  // Segments around a trunk or cone of `near` segments.
+  int around(int near) const { return far ? std::max(5, near * 2 / 3) : near; }
   void add(const std::string& key, const MeshData& mesh, const glm::mat4& transform) {
     parts[key].append(mesh, transform);
   }
@@ -44,12 +50,14 @@ class ModelBuilder {
     m = glm::rotate(m, yaw, glm::vec3(0, 1, 0));
     m = glm::rotate(m, -tilt, glm::vec3(0, 0, 1));
     m = glm::translate(m, glm::vec3(0, length * 0.5f, 0));
-    add(key, MeshGenerators::cylinder(r_top, r_bottom, length, 7), m);
+    add(key, MeshGenerators::cylinder(r_top, r_bottom, length, far ? 4 : 7), m);
   }
   void blob(const std::string& key, glm::vec3 centre, float r, float h, float yaw = 0.0f) {
-    add(key, MeshGenerators::ellipsoid(r, h, 8, 5), place(centre, yaw));
+    add(key, far ? MeshGenerators::ellipsoid(r, h, 6, 3) : MeshGenerators::ellipsoid(r, h, 8, 5),
+        place(centre, yaw));
   }
-  bool write(const std::string& name, const std::string& folder) {
+  bool write(const std::string& model_name, const std::string& folder) {
+    const std::string name = model_name + (far ? "_Far" : "");
     GlbWriter writer;
     std::vector<std::pair<MeshData, int>> list;
     for (const auto& [key, mesh] : parts) {
@@ -70,9 +78,9 @@ class ModelBuilder {
   std::map<std::string, MeshData> parts;
 };
 
-bool oak(const std::string& folder) {
-  ModelBuilder b;
-  b.add("Bark", MeshGenerators::cylinder(0.26f, 0.4f, 3.0f, 8), place({0, 1.45f, 0}));
+bool oak(const std::string& folder, bool far) {
+  ModelBuilder b(far);
+  b.add("Bark", MeshGenerators::cylinder(0.26f, 0.4f, 3.0f, b.around(8)), place({0, 1.45f, 0}));
   b.limb("Bark", {0, 2.2f, 0}, 0.3f, 0.8f, 0.07f, 0.14f, 1.5f);
   b.limb("Bark", {0, 2.5f, 0}, 3.4f, 0.7f, 0.07f, 0.13f, 1.4f);
   b.blob("LeafMid", {0, 4.5f, 0}, 2.0f, 2.7f);
@@ -83,11 +91,11 @@ bool oak(const std::string& folder) {
   return b.write("Tree_Oak_D", folder);
 }
 
-bool birch(const std::string& folder) {
-  ModelBuilder b;
-  b.add("Birch", MeshGenerators::cylinder(0.1f, 0.17f, 5.8f, 8), place({0, 2.85f, 0}));
+bool birch(const std::string& folder, bool far) {
+  ModelBuilder b(far);
+  b.add("Birch", MeshGenerators::cylinder(0.1f, 0.17f, 5.8f, b.around(8)), place({0, 2.85f, 0}));
   // Dark bands on the white bark, sitting on the trunk's surface.
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < (far ? 0 : 9); ++i) {
     const float y = 0.5f + i * 0.55f;
     const float radius = 0.17f - (0.07f * (y + 0.05f) / 5.8f);
     const float yaw = i * 2.3f;
@@ -102,9 +110,9 @@ bool birch(const std::string& folder) {
   return b.write("Tree_Birch_C", folder);
 }
 
-bool young(const std::string& folder) {
-  ModelBuilder b;
-  b.add("BarkLight", MeshGenerators::cylinder(0.05f, 0.09f, 1.9f, 7), place({0, 0.9f, 0}));
+bool young(const std::string& folder, bool far) {
+  ModelBuilder b(far);
+  b.add("BarkLight", MeshGenerators::cylinder(0.05f, 0.09f, 1.9f, b.around(7)), place({0, 0.9f, 0}));
   b.limb("BarkLight", {0, 1.2f, 0}, 2.0f, 0.6f, 0.02f, 0.04f, 0.7f);
   b.blob("LeafLime", {0, 2.4f, 0}, 0.95f, 1.55f);
   b.blob("LeafLight", {0.45f, 2.05f, 0.3f}, 0.55f, 0.8f);
@@ -112,20 +120,21 @@ bool young(const std::string& folder) {
   return b.write("Tree_Young_D", folder);
 }
 
-bool pine(const std::string& folder) {
-  ModelBuilder b;
-  b.add("Bark", MeshGenerators::cylinder(0.15f, 0.26f, 2.2f, 8), place({0, 1.05f, 0}));
+bool pine(const std::string& folder, bool far) {
+  ModelBuilder b(far);
+  b.add("Bark", MeshGenerators::cylinder(0.15f, 0.26f, 2.2f, b.around(8)), place({0, 1.05f, 0}));
   const float tiers[4][3] = {
       {1.95f, 2.6f, 2.7f}, {1.55f, 2.2f, 4.2f}, {1.1f, 1.9f, 5.55f}, {0.65f, 1.4f, 6.75f}};
   for (int i = 0; i < 4; ++i)
-    b.add(i % 2 ? "PineMid" : "PineDeep", MeshGenerators::cylinder(0.0f, tiers[i][0], tiers[i][1], 9),
+    b.add(i % 2 ? "PineMid" : "PineDeep",
+          MeshGenerators::cylinder(0.0f, tiers[i][0], tiers[i][1], b.around(9)),
           place({0, tiers[i][2], 0}, i * 0.35f));
   return b.write("Tree_Pine_C", folder);
 }
 
-bool ancient(const std::string& folder) {
-  ModelBuilder b;
-  b.add("Bark", MeshGenerators::cylinder(0.45f, 0.78f, 3.8f, 9), place({0, 1.8f, 0}));
+bool ancient(const std::string& folder, bool far) {
+  ModelBuilder b(far);
+  b.add("Bark", MeshGenerators::cylinder(0.45f, 0.78f, 3.8f, b.around(9)), place({0, 1.8f, 0}));
   for (int i = 0; i < 5; ++i) b.limb("BarkLight", {0, 0.25f, 0}, i * 1.3f, 1.25f, 0.08f, 0.28f, 1.5f);
   b.limb("Bark", {0, 3.0f, 0}, 0.2f, 0.85f, 0.12f, 0.26f, 2.3f);
   b.limb("Bark", {0, 3.2f, 0}, 2.5f, 0.75f, 0.12f, 0.24f, 2.2f);
@@ -139,8 +148,8 @@ bool ancient(const std::string& folder) {
   return b.write("Tree_Ancient_D", folder);
 }
 
-bool hazel(const std::string& folder) {
-  ModelBuilder b;
+bool hazel(const std::string& folder, bool far) {
+  ModelBuilder b(far);
   for (int i = 0; i < 3; ++i) b.limb("BarkLight", {0, 0, 0}, i * 2.1f, 0.35f, 0.015f, 0.03f, 0.9f);
   b.blob("LeafMid", {0, 0.6f, 0}, 0.75f, 1.15f);
   b.blob("LeafLight", {0.55f, 0.5f, 0.25f}, 0.55f, 0.85f, 0.6f);
@@ -150,9 +159,10 @@ bool hazel(const std::string& folder) {
   return b.write("Bush_Hazel_C", folder);
 }
 
-bool fern(const std::string& folder) {
-  ModelBuilder b;
-  const MeshData frond = MeshGenerators::ellipsoid(0.13f, 1.0f, 6, 4);
+bool fern(const std::string& folder, bool far) {
+  ModelBuilder b(far);
+  const MeshData frond =
+      far ? MeshGenerators::ellipsoid(0.13f, 1.0f, 4, 3) : MeshGenerators::ellipsoid(0.13f, 1.0f, 6, 4);
   const int count = 9;
   for (int i = 0; i < count; ++i) {
     const float yaw = 2.0f * PI * i / count + (i % 2) * 0.2f;
@@ -214,8 +224,10 @@ int main(int argc, char** argv) {
   }
   const std::string root = argv[1];
   const std::string forest = root + "/minigames/forest_runner/assets/forest";
-  bool ok = oak(forest) && birch(forest) && young(forest) && pine(forest) && ancient(forest) &&
-            hazel(forest) && fern(forest);
+  bool ok = true;
+  for (bool far : {false, true})
+    ok = ok && oak(forest, far) && birch(forest, far) && young(forest, far) && pine(forest, far) &&
+         ancient(forest, far) && hazel(forest, far) && fern(forest, far);
   ok = write_fox(root + "/minigames/forest_runner/assets/fox/lis_refined.glb") && ok;
   ok = skinned_bar(root + "/tests/fixtures/runner/skinned_bar.glb") && ok;
   return ok ? 0 : 1;

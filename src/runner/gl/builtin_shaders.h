@@ -38,7 +38,11 @@ void main() {
 #endif
   vec4 world = model * local;
   v_world = world.xyz;
-  v_normal = transpose(inverse(mat3(model))) * normal;
+  // The cofactors of the model matrix turn normals as its inverse transpose does, up to a
+  // scale that the fragment stage normalises away, without a matrix inverse per vertex.
+  mat3 m = mat3(model);
+  mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  v_normal = sign(dot(m[0], cofactors[0])) * (cofactors * normal);
   v_uv = a_uv;
   gl_Position = u_view_projection * world;
 }
@@ -94,14 +98,19 @@ float sun_visibility(vec3 normal, float distance_to_eye) {
   vec4 p = u_shadow_matrix * vec4(offset_world, 1.0);
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float reference = p.z - u_shadow_bias;
-  vec2 texel = 1.0 / vec2(textureSize(u_shadow_map, 0));
+#if SHADOW_TAPS == 1
+  // One filtered tap: a software rasteriser samples every texel on the CPU.
+  float lit = texture(u_shadow_map, vec3(p.xy, reference));
+#else
   // Four filtered taps give a soft edge without a wide kernel.
+  vec2 texel = 1.0 / vec2(textureSize(u_shadow_map, 0));
   float lit = 0.0;
   lit += texture(u_shadow_map, vec3(p.xy + vec2(-0.5, -0.5) * texel, reference));
   lit += texture(u_shadow_map, vec3(p.xy + vec2(0.5, -0.5) * texel, reference));
   lit += texture(u_shadow_map, vec3(p.xy + vec2(-0.5, 0.5) * texel, reference));
   lit += texture(u_shadow_map, vec3(p.xy + vec2(0.5, 0.5) * texel, reference));
   lit *= 0.25;
+#endif
   // Shadows fade out before their far edge instead of stopping at a line.
   float fade = smoothstep(u_shadow_distance * 0.8, u_shadow_distance, distance_to_eye);
   return mix(lit, 1.0, fade);

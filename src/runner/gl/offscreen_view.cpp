@@ -2,7 +2,9 @@
 
 #include <QOpenGLFunctions>
 
-OffscreenView::OffscreenView(const QSize& size, const QString& shader_directory) : pixels(size) {
+#include "engine/gl_surface_format.h"
+
+OffscreenView::OffscreenView(const QSize& size, const QString& shader_directory, int samples) : pixels(size) {
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   if (format.renderableType() != QSurfaceFormat::OpenGLES && format.version() < qMakePair(3, 3)) {
     format.setVersion(3, 3);
@@ -29,12 +31,18 @@ OffscreenView::OffscreenView(const QSize& size, const QString& shader_directory)
   }
   QOpenGLFramebufferObjectFormat target_format;
   target_format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-  target_format.setSamples(4);
+  const auto* renderer = context.functions()->glGetString(GL_RENDERER);
+  sample_count =
+      samples >= 0 ? samples
+                   : GlSurfaceFormat::samples_for(
+                         renderer ? QString::fromLatin1(reinterpret_cast<const char*>(renderer)) : QString());
+  target_format.setSamples(sample_count);
   target = std::make_unique<QOpenGLFramebufferObject>(pixels, target_format);
   if (!target->isValid()) {
-    problem = QStringLiteral("the multisampled framebuffer cannot be made");
+    problem = QStringLiteral("the framebuffer cannot be made");
     return;
   }
+  if (sample_count > 0) resolved = std::make_unique<QOpenGLFramebufferObject>(pixels);
   drawer = std::make_unique<Renderer>(shader_directory);
   ok = drawer->initialize();
   if (!ok) problem = QStringLiteral("the renderer cannot start");
@@ -44,6 +52,7 @@ OffscreenView::~OffscreenView() {
   // GL objects go while their context is still current.
   if (context.isValid()) context.makeCurrent(&surface);
   drawer.reset();
+  resolved.reset();
   target.reset();
   if (context.isValid()) context.doneCurrent();
 }
@@ -57,6 +66,12 @@ RenderStats OffscreenView::draw(SceneNode& root, const Camera& camera, const Env
   const RenderStats stats = drawer->render(root, camera, environment, pixels.width(), pixels.height());
   target->release();
   return stats;
+}
+
+void OffscreenView::resolve() {
+  if (!ok || !resolved) return;
+  make_current();
+  QOpenGLFramebufferObject::blitFramebuffer(resolved.get(), target.get());
 }
 
 void OffscreenView::finish() {

@@ -8,11 +8,15 @@
 
 #include "runner/gl/renderer.h"
 
-// A renderer drawing into a 4x multisampled picture instead of a window: for captures,
-// checks and benchmarks. Needs a platform that can make a GL context (xcb under Xvfb).
+// A renderer drawing into a picture instead of a window: for captures, checks and
+// benchmarks. Needs a platform that can make a GL context (xcb under Xvfb). It is
+// multisampled as the window would be on this renderer (4x on a GPU, none on a software
+// rasteriser) unless `samples` says how many.
 class OffscreenView {
  public:
-  OffscreenView(const QSize& size, const QString& shader_directory);
+  static constexpr int SAMPLES_AS_WINDOW = -1;
+
+  OffscreenView(const QSize& size, const QString& shader_directory, int samples = SAMPLES_AS_WINDOW);
   ~OffscreenView();
 
   bool valid() const { return ok; }
@@ -26,6 +30,9 @@ class OffscreenView {
   // Draws one frame without reading it back (for timing the CPU side).
   RenderStats draw(SceneNode& root, const Camera& camera, const Environment& environment);
   void finish();
+  int samples() const { return sample_count; }
+  // The drawn picture resolved into a plain one, as a window shows it (a no-op without samples).
+  void resolve();
 
  private:
   QSize pixels;
@@ -33,6 +40,8 @@ class OffscreenView {
   QString problem;
   QOffscreenSurface surface;
   QOpenGLContext context;
+  int sample_count = 0;
   std::unique_ptr<QOpenGLFramebufferObject> target;
+  std::unique_ptr<QOpenGLFramebufferObject> resolved;
   std::unique_ptr<Renderer> drawer;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/gl_surface_format.h"
 #include "runner/gl/builtin_shaders.h"
 #include "runner/gl/colour.h"
 #include "runner/gl/uniform_names.h"
@@ -16,8 +17,9 @@ namespace {
 
 std::atomic<uint64_t> next_renderer_serial{1};
 
-// Extra reach of the shadow volume towards the sun, so tall trees outside the view still cast.
-constexpr float SHADOW_CASTER_REACH = 40.0f;
+// Extra reach of the shadow volume towards the sun, so that trees standing outside the map
+// still cast into it: the tallest tree (about 10 m) seen along the sun's slant of 47 degrees.
+constexpr float SHADOW_CASTER_REACH = 16.0f;
 
 float largest_scale(const glm::mat4& m) {
   return std::sqrt(
@@ -44,6 +46,8 @@ bool Renderer::initialize() {
   if (device) return true;
   device = GlDevice::create_for_current_context();
   if (!device) return false;
+  software = GlSurfaceFormat::software_renderer(device->renderer_name());
+  if (shadow_map_size <= 0) shadow_map_size = software ? SOFTWARE_SHADOW_MAP : HARDWARE_SHADOW_MAP;
   instance_buffer = GlBuffer(device, device->create_buffer());
   return true;
 }
@@ -54,6 +58,7 @@ QString Renderer::shader_header() const {
                                            "precision highp sampler2D;\nprecision highp sampler2DShadow;\n")
                                      : QStringLiteral("#version 330 core\n");
   header += QStringLiteral("#define MAX_JOINTS %1\n").arg(MAX_JOINTS);
+  header += QStringLiteral("#define SHADOW_TAPS %1\n").arg(software ? 1 : 4);
   return header;
 }
 
@@ -126,15 +131,17 @@ const ShaderProgram* Renderer::surface_program(Material& material, bool skinned)
 void Renderer::update_shadow_frame(const Camera& camera, const Environment& environment) {
   shadows_on = environment.shadows && environment.sun_energy > 0.0f;
   if (!shadows_on) return;
-  if (!shadow_texture) {
-    shadow_texture = GlTexture(device, device->create_depth_texture(shadow_map_size));
-    shadow_framebuffer = GlFramebuffer(device, device->create_depth_framebuffer(shadow_texture.get()));
-    if (!shadow_framebuffer) {
+  shadow_write = software ? int(frame % 2) : 0;
+  ShadowMap& map = shadow_maps[shadow_write];
+  if (!map.texture) {
+    map.texture = GlTexture(device, device->create_depth_texture(shadow_map_size));
+    map.framebuffer = GlFramebuffer(device, device->create_depth_framebuffer(map.texture.get()));
+    if (!map.framebuffer) {
       qWarning("Could not create the shadow map; drawing without shadows");
-      shadow_texture.reset();
+      map.texture.reset();
     }
   }
-  if (!shadow_framebuffer) {
+  if (!map.framebuffer) {
     shadows_on = false;
     return;
   }
@@ -159,12 +166,30 @@ void Renderer::update_shadow_frame(const Camera& camera, const Environment& envi
   const glm::mat4 to_texture =
       glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
   shadow_matrix = to_texture * light_projection * light_view;
+  const float depth_range = std::max(1.0f, light_depth_far - light_depth_near);
+  map.matrix = shadow_matrix;
+  map.bias = (environment.shadow_depth_bias + shadow_texel) / depth_range;
+  map.normal_offset = environment.shadow_normal_bias * shadow_texel * 1.5f;
+  map.drawn_in = frame;
+  // The other map serves if the frame just before drew it; the first frame samples its own.
+  const int other = 1 - shadow_write;
+  shadow_read = software && shadow_maps[other].framebuffer && shadow_maps[other].drawn_in + 1 == frame
+                    ? other
+                    : shadow_write;
 }
 
-void Renderer::collect(SceneNode& node, const glm::mat4& parent, bool casts_shadow) {
+void Renderer::collect(SceneNode& node, const glm::mat4& parent, bool in_view, bool casts_shadow) {
   if (!node.visible) return;
   node.world = parent * node.local_transform();
-  const bool shadow_here = casts_shadow && node.cast_shadow;
+  bool shadow_here = casts_shadow && node.cast_shadow;
+  if (node.has_draw_range()) {
+    const float distance = glm::length(glm::vec3(node.world[3]) - frame_camera->position);
+    if (distance < node.near_limit || distance >= node.far_limit) {
+      in_view = false;
+      if (node.range_limits_shadow) shadow_here = false;
+    }
+  }
+  if (!in_view && !(shadow_here && shadows_on)) return;
   if (!node.surfaces.empty()) {
     if (node.skeleton) node.skeleton->update();
     const float scale = largest_scale(node.world);
@@ -183,18 +208,15 @@ void Renderer::collect(SceneNode& node, const glm::mat4& parent, bool casts_shad
         // A posed skeleton may reach past its rest bounds.
         radius = mesh->bounds_radius() * scale * (skinned ? 2.0f : 1.0f);
       }
-      bool in_view = true;
-      for (const glm::vec4& plane : frustum)
-        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
-          in_view = false;
-          break;
-        }
+      bool seen = in_view;
+      for (int p = 0; seen && p < 6; ++p)
+        if (glm::dot(glm::vec3(frustum[p]), centre) + frustum[p].w < -radius) seen = false;
       const ShaderProgram* chosen = surface_program(*material, skinned);
       if (!chosen) continue;
       const glm::mat4* world = &node.world;
       const std::vector<glm::mat4>* batch = node.is_batch() ? &node.instances() : nullptr;
       Skeleton* skeleton = skinned ? node.skeleton.get() : nullptr;
-      if (in_view) {
+      if (seen) {
         const float depth = glm::dot(centre - frame_camera->position, frame_camera->forward());
         DrawEntry entry{chosen, material, mesh, world, batch, skeleton, depth};
         if (material->transparent)
@@ -214,7 +236,7 @@ void Renderer::collect(SceneNode& node, const glm::mat4& parent, bool casts_shad
       }
     }
   }
-  for (const auto& child : node.children()) collect(*child, node.world, shadow_here);
+  for (const auto& child : node.children()) collect(*child, node.world, in_view, shadow_here);
 }
 
 void Renderer::build_calls(std::vector<DrawEntry>& list, std::vector<DrawCall>& out, bool merge) {
@@ -264,10 +286,10 @@ void Renderer::set_frame_uniforms(const ShaderProgram& p) {
   device->set_uniform(p.fog_density, e.fog ? e.fog_density : 0.0f);
   device->set_uniform(p.shadow_map, SHADOW_MAP_UNIT);
   device->set_uniform(p.shadow_enabled, shadows_on ? 1 : 0);
-  device->set_uniform(p.shadow_matrix, shadow_matrix);
-  const float depth_range = std::max(1.0f, light_depth_far - light_depth_near);
-  device->set_uniform(p.shadow_bias, (e.shadow_depth_bias + shadow_texel) / depth_range);
-  device->set_uniform(p.shadow_normal_offset, e.shadow_normal_bias * shadow_texel * 1.5f);
+  const ShadowMap& sampled = shadow_maps[shadow_read];
+  device->set_uniform(p.shadow_matrix, sampled.matrix);
+  device->set_uniform(p.shadow_bias, sampled.bias);
+  device->set_uniform(p.shadow_normal_offset, sampled.normal_offset);
   device->set_uniform(p.shadow_distance, e.shadow_distance);
 }
 
@@ -341,7 +363,7 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   transparent_calls.clear();
   shadow_calls.clear();
   instance_data.clear();
-  collect(root, glm::mat4(1.0f), true);
+  collect(root, glm::mat4(1.0f), true, true);
 
   // State order: program, then material, then mesh; copies of one pair end up side by side.
   std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) {
@@ -374,7 +396,7 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   device->get_viewport(saved_viewport);
 
   if (shadows_on) {
-    device->bind_framebuffer(shadow_framebuffer.get());
+    device->bind_framebuffer(shadow_maps[shadow_write].framebuffer.get());
     device->set_viewport(0, 0, shadow_map_size, shadow_map_size);
     device->set_blend(GlBlend::Opaque);
     device->set_depth(true, true);
@@ -406,7 +428,7 @@ RenderStats Renderer::render(SceneNode& root, const Camera& camera, const Enviro
   // The clear colour is written as it is, so it stays in the display's (sRGB) terms.
   device->clear(glm::vec4(environment.background, 1.0f), true, true);
   device->set_depth(true, true);
-  device->bind_texture(SHADOW_MAP_UNIT, shadows_on ? shadow_texture.get() : 0);
+  device->bind_texture(SHADOW_MAP_UNIT, shadows_on ? shadow_maps[shadow_read].texture.get() : 0);
 
   auto draw_list = [&](const std::vector<DrawCall>& list) {
     const ShaderProgram* current = nullptr;

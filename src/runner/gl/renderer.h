@@ -36,7 +36,11 @@ class Renderer {
   RenderStats render(SceneNode& root, const Camera& camera, const Environment& environment, int width,
                      int height);
 
-  int shadow_map_size = 2048;
+  // The sun's shadow map: 2048 texels a side on a GPU, 1024 on a software rasteriser, whose
+  // every texel is cleared and written on the CPU (chosen by initialize() unless set before).
+  int shadow_map_size = 0;
+  static constexpr int HARDWARE_SHADOW_MAP = 2048;
+  static constexpr int SOFTWARE_SHADOW_MAP = 1024;
   // Called inside render() once the scene is walked and its draws are built, before any GL
   // call: benchmarks use it to keep their figures of the walk apart from the GL driver's.
   void (*after_scene_walk)() = nullptr;
@@ -60,7 +64,7 @@ class Renderer {
     int instance_count;
   };
 
-  void collect(SceneNode& node, const glm::mat4& parent, bool casts_shadow);
+  void collect(SceneNode& node, const glm::mat4& parent, bool in_view, bool casts_shadow);
   void build_calls(std::vector<DrawEntry>& list, std::vector<DrawCall>& out, bool merge);
   void upload_instances();
   void set_frame_uniforms(const ShaderProgram& program);
@@ -72,6 +76,8 @@ class Renderer {
   QString shader_header() const;
 
   std::shared_ptr<GlDevice> device;
+  // A software rasteriser: a smaller shadow map, sampled once per pixel instead of four times.
+  bool software = false;
   QString shader_directory;
   // Looked up once, so that a frame never builds a key text.
   const ShaderProgram* shadow_programs[2] = {nullptr, nullptr};
@@ -83,8 +89,19 @@ class Renderer {
   std::map<QString, std::unique_ptr<ShaderProgram>> programs;
   std::map<QString, bool> failed_shaders;
 
-  GlTexture shadow_texture;
-  GlFramebuffer shadow_framebuffer;
+  // Two shadow maps in turn on a software rasteriser: a frame samples the map drawn in the
+  // frame before, which is finished, instead of waiting for its own to be rasterised (that
+  // wait cost three quarters of the frame). A GPU draws and samples one map in each frame.
+  struct ShadowMap {
+    GlTexture texture;
+    GlFramebuffer framebuffer;
+    glm::mat4 matrix{1.0f};  // world to the map's texture space, depth included
+    float bias = 0.0f, normal_offset = 0.0f;
+    uint64_t drawn_in = 0;  // the frame that drew it
+  };
+  ShadowMap shadow_maps[2];
+  int shadow_write = 0;  // the map this frame draws
+  int shadow_read = 0;   // the map this frame samples
   GlBuffer instance_buffer;
   int64_t instance_capacity = 0;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,17 @@ class SceneNode {
   glm::vec3 scale{1.0f};
   bool visible = true;
   bool cast_shadow = true;
+  // Drawn (with its subtree) only while the camera is at least near_limit and less than
+  // far_limit away from the node's origin: levels of detail swap at a distance, and small
+  // things stop being drawn where they would be a few pixels. The range holds for the
+  // shadow map too unless range_limits_shadow is off: a simple copy can cast the shadow of
+  // a detailed one at every distance.
+  float near_limit = 0.0f;
+  float far_limit = std::numeric_limits<float>::infinity();
+  bool range_limits_shadow = true;
+  bool has_draw_range() const {
+    return near_limit > 0.0f || far_limit < std::numeric_limits<float>::infinity();
+  }
   std::vector<MeshSurface> surfaces;
   // Skinned surfaces of this node bend with this skeleton, which each model copy owns.
   std::shared_ptr<Skeleton> skeleton;
