@@ -357,7 +357,7 @@ class TestRunnerScreen : public QObject {
                qPrintable(ForestRunnerScreen::warning(danger)));
     const QStringList said = run.heard();
     QVERIFY(std::any_of(said.begin(), said.end(),
-                        [](const QString& t) { return t.startsWith("Ура мы на поляне"); }));
+                        [](const QString& t) { return t.startsWith("Ура, мы на поляне!"); }));
     QCOMPARE(pulsed, (QSet<QString>{"RunnerLeft", "RunnerRight", "RunnerJump", "RunnerSlide"}));
     QVERIFY(s.hud().pulsing_buttons().empty());
   }
