@@ -38,7 +38,6 @@ const QColor ACTION_COLOR("#cfe3a8");
 const QColor DANGER_COLOR("#f0b9a0");
 const QColor SOFT_INK("#4f6f61");
 const QColor ERROR_INK("#a4553a");
-const QColor SHADE("#40302a1a");
 constexpr QRectF PANEL_RECT(30, 132, 1612, 786);
 constexpr double ROW_HEIGHT = 50;
 constexpr int CHART_DAYS = 14;
@@ -186,9 +185,9 @@ void ParentCornerScreen::build_progress() {
   app().play_time().flush();
   const QDate today = QDate::currentDate();
   const QList<int> days = PlayTimeRecorder::last_days(journey.play_seconds, today, CHART_DAYS);
-  heading(content(), "PlayTimeHeading",
-          QString("Время игры, 14 дней · сегодня %1").arg(minutes_text(days.last())), QRectF(right, 380, width, 46));
-  auto* chart = new PlayTimeChart(content(), QRectF(right, 430, width, 220), days, today);
+  heading(content(), "PlayTimeHeading", "Время игры за 14 дней", QRectF(right, 380, width, 46));
+  line(content(), "PlayTimeToday", "Сегодня: " + minutes_text(days.last()), QRectF(right, 424, width, 36), 23);
+  auto* chart = new PlayTimeChart(content(), QRectF(right, 462, width, 196), days, today);
   chart->setObjectName("PlayTimeChart");
 
   heading(content(), "LearningHeading", "Как идут дела", QRectF(right, 668, width, 46));
@@ -228,9 +227,14 @@ void ParentCornerScreen::choice_row(QGraphicsItem* parent, double left, double t
                                     const QString& label, const QList<Choice>& choices, const QString& chosen,
                                     std::function<void(const QString&)> choose) {
   line(parent, prefix + "Label", label, QRectF(left, top, 760, 34), 24, SOFT_INK);
+  // Widths follow the words, so "✓ По уровню" fits beside "4"; no button grows past 280.
+  double weights = 0;
+  const auto weight = [](const Choice& c) { return double(std::max<qsizetype>(3, c.text.size()) + 4); };
+  for (const Choice& choice : choices) weights += weight(choice);
+  const double room = 760.0 - (choices.size() - 1) * 12;
   double x = left;
-  const double width = std::min(180.0, (760.0 - (choices.size() - 1) * 12) / choices.size());
   for (const Choice& choice : choices) {
+    const double width = std::min(280.0, room * weight(choice) / weights);
     const bool is_chosen = choice.key == chosen;
     Button* button = ForestUI::button(
         parent, is_chosen ? MARK + choice.text : choice.text, QRectF(x, top + 36, width, 58),
@@ -344,6 +348,9 @@ void ParentCornerScreen::say(const QString& text, bool error) {
 }
 
 void ParentCornerScreen::build_backup() {
+  // A question stands alone, so no press behind it can start something else.
+  if (pending) return build_restore_preview();
+  if (start_over_step > 0) return build_start_over();
   heading(content(), "BackupHeading", "Копия успехов", QRectF(70, 150, 1500, 46));
   line(content(), "BackupLine",
        "Все уровни, истории, поляна, раскраски, наклейки и настройки — в одном файле. "
@@ -355,7 +362,7 @@ void ParentCornerScreen::build_backup() {
   const QList<std::tuple<QString, QString, QString, QColor, std::function<void()>>> actions = {
       {"BackupSave", "Сохранить копию", "Файл с датой в названии, по умолчанию в папку «Документы».", ACTION_COLOR,
        [this] { save_copy(); }},
-      {"BackupRestore", "Восстановить из копии", "Сначала покажем, что в копии; нынешнее сохранится рядом.",
+      {"BackupRestore", "Восстановить из копии", "Сначала покажем, что в копии; нынешние успехи сохранятся копией.",
        ACTION_COLOR, [this] { open_copy(); }},
       {"StartOver", "Начать заново", "Сотрёт успехи; перед этим мы сохраним копию.", DANGER_COLOR,
        [this] {
@@ -376,13 +383,9 @@ void ParentCornerScreen::build_backup() {
     said->set_alignment(Qt::AlignLeft | Qt::AlignTop);
     said->setProperty("state", message_is_error ? "error" : "done");
   }
-  if (pending) build_restore_preview();
-  if (start_over_step > 0) build_start_over();
 }
 
 void ParentCornerScreen::build_restore_preview() {
-  auto* shade = ForestUI::panel(content(), QRectF(0, 0, 1672, 941), SHADE);
-  shade->setObjectName("RestoreShade");
   auto* panel = ForestUI::panel(content(), QRectF(336, 220, 1000, 500), PAPER);
   panel->setObjectName("RestorePreview");
   const BackupArchive::Summary what = pending->summary(app().progress().game_ids());
@@ -409,8 +412,6 @@ void ParentCornerScreen::build_restore_preview() {
 }
 
 void ParentCornerScreen::build_start_over() {
-  auto* shade = ForestUI::panel(content(), QRectF(0, 0, 1672, 941), SHADE);
-  shade->setObjectName("StartOverShade");
   auto* panel = ForestUI::panel(content(), QRectF(336, 220, 1000, 500), PAPER);
   panel->setObjectName("StartOverPanel");
   panel->setProperty("state", start_over_step == 1 ? "asked once" : "asked twice");
