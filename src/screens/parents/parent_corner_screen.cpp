@@ -213,11 +213,10 @@ QString ParentCornerScreen::learning_words() const {
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.ease != b.ease ? a.ease > b.ease : a.wins > b.wins;
   });
+  if (entries.size() > 1 && entries.last().ease == entries.first().ease)
+    return "Всё идёт ровно: ни одна игра не даётся труднее других.";
   QString text = "Легче всего: " + entries.first().title;
-  if (entries.size() > 1 && entries.last().ease < entries.first().ease)
-    text += "; стоит помочь: " + entries.last().title;
-  else if (entries.size() > 1)
-    text += "; всё идёт ровно";
+  if (entries.size() > 1) text += "; стоит помочь: " + entries.last().title;
   return text + ".";
 }
 
