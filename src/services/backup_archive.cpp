@@ -15,7 +15,11 @@ void fail(QString* error, const QString& text) {
 }  // namespace
 
 QString BackupArchive::Summary::text() const {
-  return QString("уровней: %1, историй: %2, раскрасок: %3, наклеек: %4").arg(levels).arg(stories).arg(pages).arg(stickers);
+  return QString("уровней: %1, историй: %2, раскрасок: %3, наклеек: %4")
+      .arg(levels)
+      .arg(stories)
+      .arg(pages)
+      .arg(stickers);
 }
 
 QString BackupArchive::file_name_for(const QDate& day) {

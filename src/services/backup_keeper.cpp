@@ -38,10 +38,8 @@ BackupKeeper::BackupKeeper(App& app) : app(app) {}
 
 QMap<QString, QString> BackupKeeper::part_paths() const {
   return {
-      {"progress", app.progress().save_path},
-      {"world", app.journey().save_path},
-      {"music", app.music().settings_path()},
-      {"voice", app.voice().settings_path()},
+      {"progress", app.progress().save_path},       {"world", app.journey().save_path},
+      {"music", app.music().settings_path()},       {"voice", app.voice().settings_path()},
       {"language", app.language().settings_path()},
   };
 }
@@ -91,7 +89,8 @@ QString BackupKeeper::keep(const BackupArchive& state, QString* error) const {
   const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
   QString path = QDir(keep_folder()).filePath("before-" + stamp + BackupArchive::FILE_SUFFIX);
   for (int n = 2; QFile::exists(path); ++n)
-    path = QDir(keep_folder()).filePath(QString("before-%1-%2%3").arg(stamp).arg(n).arg(BackupArchive::FILE_SUFFIX));
+    path = QDir(keep_folder())
+               .filePath(QString("before-%1-%2%3").arg(stamp).arg(n).arg(BackupArchive::FILE_SUFFIX));
   QString reason;
   if (write_file(path, state.to_bytes(), &reason)) return path;
   if (error) *error = "Не удалось сохранить копию нынешних успехов, ничего не изменено: " + reason;
@@ -135,6 +134,4 @@ bool BackupKeeper::restore(const BackupArchive& archive, QString* error, QString
   return written;
 }
 
-bool BackupKeeper::start_over(QString* error, QString* kept) {
-  return restore(BackupArchive{}, error, kept);
-}
+bool BackupKeeper::start_over(QString* error, QString* kept) { return restore(BackupArchive{}, error, kept); }

@@ -69,6 +69,7 @@ void PlayTimeRecorder::add(QMap<QString, int>& days, const QDateTime& end, qint6
 
 QList<int> PlayTimeRecorder::last_days(const QMap<QString, int>& seconds, const QDate& today, int count) {
   QList<int> result;
-  for (int back = count - 1; back >= 0; --back) result << seconds.value(today.addDays(-back).toString(Qt::ISODate));
+  for (int back = count - 1; back >= 0; --back)
+    result << seconds.value(today.addDays(-back).toString(Qt::ISODate));
   return result;
 }

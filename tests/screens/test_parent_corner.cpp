@@ -126,19 +126,32 @@ class TestParentCorner : public QObject {
   void every_setting_is_stored_at_the_press_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("check");
-    QTest::newRow("music quieter") << "MusicVolume_2" << "music_volume=2";
-    QTest::newRow("music off") << "MusicVolume_off" << "music=off";
-    QTest::newRow("sounds quieter") << "SoundVolume_1" << "sound_volume=1";
-    QTest::newRow("sounds off") << "SoundVolume_off" << "sounds=off";
-    QTest::newRow("voice off") << "Voice_off" << "voice=off";
-    QTest::newRow("slow voice") << "VoiceRate_slow" << "rate=slow";
-    QTest::newRow("no idle hints") << "IdleHints_off" << "idle_hints=off";
-    QTest::newRow("english") << "Language_en" << "language=en";
-    QTest::newRow("independent") << "JourneyMode_independent" << "mode=independent";
-    QTest::newRow("six pairs") << "PairsChoice_6" << "pairs=6";
-    QTest::newRow("contest") << "Cooperative_off" << "cooperative=off";
-    QTest::newRow("nine pieces") << "PiecesChoice_9" << "pieces=9";
-    QTest::newRow("hook") << "Fishing_hook" << "fishing=hook";
+    QTest::newRow("music quieter") << "MusicVolume_2"
+                                   << "music_volume=2";
+    QTest::newRow("music off") << "MusicVolume_off"
+                               << "music=off";
+    QTest::newRow("sounds quieter") << "SoundVolume_1"
+                                    << "sound_volume=1";
+    QTest::newRow("sounds off") << "SoundVolume_off"
+                                << "sounds=off";
+    QTest::newRow("voice off") << "Voice_off"
+                               << "voice=off";
+    QTest::newRow("slow voice") << "VoiceRate_slow"
+                                << "rate=slow";
+    QTest::newRow("no idle hints") << "IdleHints_off"
+                                   << "idle_hints=off";
+    QTest::newRow("english") << "Language_en"
+                             << "language=en";
+    QTest::newRow("independent") << "JourneyMode_independent"
+                                 << "mode=independent";
+    QTest::newRow("six pairs") << "PairsChoice_6"
+                               << "pairs=6";
+    QTest::newRow("contest") << "Cooperative_off"
+                             << "cooperative=off";
+    QTest::newRow("nine pieces") << "PiecesChoice_9"
+                                 << "pieces=9";
+    QTest::newRow("hook") << "Fishing_hook"
+                          << "fishing=hook";
   }
   void every_setting_is_stored_at_the_press() {
     QFETCH(QString, control);
@@ -184,7 +197,8 @@ class TestParentCorner : public QObject {
     QTest::addColumn<QString>("words");
     QTest::newRow("search easy, memory hard")
         << 4 << 0 << "Легче всего: «Кто спрятался?»; стоит помочь: «Лесные парочки».";
-    QTest::newRow("memory easy") << 0 << 3 << "Легче всего: «Лесные парочки»; стоит помочь: «Кто спрятался?».";
+    QTest::newRow("memory easy") << 0 << 3
+                                 << "Легче всего: «Лесные парочки»; стоит помочь: «Кто спрятался?».";
     QTest::newRow("even") << 4 << 4 << "Всё идёт ровно: ни одна игра не даётся труднее других.";
   }
   void the_learning_record_reads_in_words() {

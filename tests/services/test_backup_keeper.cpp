@@ -134,14 +134,22 @@ class TestBackupKeeper : public QObject {
   void a_damaged_or_foreign_file_is_refused_and_changes_nothing_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
-    QTest::newRow("truncated") << "truncated" << "записана не до конца";
-    QTest::newRow("another kind") << "kind" << "не копия Зельворов";
-    QTest::newRow("a settings file") << "settings" << "не копия Зельворов";
-    QTest::newRow("checksum mismatch") << "checksum" << "контрольной суммой";
-    QTest::newRow("unknown part") << "part" << "повреждена";
-    QTest::newRow("newer version") << "version" << "более новой версией";
-    QTest::newRow("too large") << "large" << "слишком большой";
-    QTest::newRow("missing") << "missing" << "не найден";
+    QTest::newRow("truncated") << "truncated"
+                               << "записана не до конца";
+    QTest::newRow("another kind") << "kind"
+                                  << "не копия Зельворов";
+    QTest::newRow("a settings file") << "settings"
+                                     << "не копия Зельворов";
+    QTest::newRow("checksum mismatch") << "checksum"
+                                       << "контрольной суммой";
+    QTest::newRow("unknown part") << "part"
+                                  << "повреждена";
+    QTest::newRow("newer version") << "version"
+                                   << "более новой версией";
+    QTest::newRow("too large") << "large"
+                               << "слишком большой";
+    QTest::newRow("missing") << "missing"
+                             << "не найден";
   }
   void a_damaged_or_foreign_file_is_refused_and_changes_nothing() {
     QFETCH(QString, damage);

@@ -87,7 +87,8 @@ class TestPlayTimeRecorder : public QObject {
     recorder.set_active(true);
     now = now.addSecs(3600);  // the laptop slept with the app in front
     recorder.flush();
-    QCOMPARE(test->journey().play_seconds.value("2027-01-05"), 40 + int(PlayTimeRecorder::PERIOD_SECONDS * 2));
+    QCOMPARE(test->journey().play_seconds.value("2027-01-05"),
+             40 + int(PlayTimeRecorder::PERIOD_SECONDS * 2));
     // It is in the world file.
     SettingsFile file;
     QVERIFY(file.load(test->journey().save_path));

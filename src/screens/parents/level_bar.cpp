@@ -20,7 +20,8 @@ double LevelBar::fraction() const { return total > 0 ? std::clamp(double(done) /
 
 void LevelBar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   painter->setRenderHint(QPainter::Antialiasing);
-  const QRectF track(area.left(), area.top() + area.height() * 0.2, area.width() - COUNT_WIDTH, area.height() * 0.6);
+  const QRectF track(area.left(), area.top() + area.height() * 0.2, area.width() - COUNT_WIDTH,
+                     area.height() * 0.6);
   const double radius = track.height() / 2;
   painter->setPen(Qt::NoPen);
   painter->setBrush(TRACK);

@@ -48,8 +48,8 @@ struct Speed {
   QString key, text;
   double rate;
 };
-const QList<Speed> SPEEDS = {{"slow", "Медленно", 0.7}, {"normal", "Обычно", VoiceManager::TTS_RATE},
-                             {"fast", "Быстрее", 1.05}};
+const QList<Speed> SPEEDS = {
+    {"slow", "Медленно", 0.7}, {"normal", "Обычно", VoiceManager::TTS_RATE}, {"fast", "Быстрее", 1.05}};
 
 QString speed_key(double rate) {
   const auto nearest = std::min_element(SPEEDS.begin(), SPEEDS.end(), [rate](const Speed& a, const Speed& b) {
@@ -66,8 +66,8 @@ Label* heading(QGraphicsItem* parent, const QString& name, const QString& text, 
   return label;
 }
 
-Label* line(QGraphicsItem* parent, const QString& name, const QString& text, const QRectF& rect, double size = 24,
-            const QColor& color = ForestUI::INK) {
+Label* line(QGraphicsItem* parent, const QString& name, const QString& text, const QRectF& rect,
+            double size = 24, const QColor& color = ForestUI::INK) {
   auto* label = ForestUI::label(parent, text, rect, size, color);
   label->setObjectName(name);
   label->set_font(GameFont::standard(size, false));
@@ -92,8 +92,8 @@ bool ParentCornerScreen::handle_back() {
 }
 
 void ParentCornerScreen::build() {
-  Button* back = ForestUI::button(content(), "‹ Все игры", QRectF(30, 28, 240, 84), [this] { go_to_hub(); },
-                                  BACK_COLOR, 28);
+  Button* back = ForestUI::button(
+      content(), "‹ Все игры", QRectF(30, 28, 240, 84), [this] { go_to_hub(); }, BACK_COLOR, 28);
   back->setObjectName("AllGamesButton");
   auto* title = ForestUI::label(content(), TITLE, QRectF(290, 28, 520, 84), 46);
   title->setObjectName("CornerTitle");
@@ -106,9 +106,15 @@ void ParentCornerScreen::build() {
   static const QStringList TAB_NAMES = {"progress", "settings", "backup"};
   panel->setProperty("state", TAB_NAMES[int(shown_tab)]);
   switch (shown_tab) {
-    case Tab::Progress: build_progress(); break;
-    case Tab::Settings: build_settings(); break;
-    case Tab::Backup: build_backup(); break;
+    case Tab::Progress:
+      build_progress();
+      break;
+    case Tab::Settings:
+      build_settings();
+      break;
+    case Tab::Backup:
+      build_backup();
+      break;
   }
 }
 
@@ -186,7 +192,8 @@ void ParentCornerScreen::build_progress() {
   const QDate today = QDate::currentDate();
   const QList<int> days = PlayTimeRecorder::last_days(journey.play_seconds, today, CHART_DAYS);
   heading(content(), "PlayTimeHeading", "Время игры за 14 дней", QRectF(right, 380, width, 46));
-  line(content(), "PlayTimeToday", "Сегодня: " + minutes_text(days.last()), QRectF(right, 424, width, 36), 23);
+  line(content(), "PlayTimeToday", "Сегодня: " + minutes_text(days.last()), QRectF(right, 424, width, 36),
+       23);
   auto* chart = new PlayTimeChart(content(), QRectF(right, 462, width, 196), days, today);
   chart->setObjectName("PlayTimeChart");
 
@@ -263,7 +270,8 @@ void ParentCornerScreen::build_settings() {
   const double step = 104;
 
   choice_row(content(), left, top, "MusicVolume_", "Музыка", volume_choices,
-             music.is_music_enabled() ? QString::number(music.music_volume()) : "off", [this](const QString& key) {
+             music.is_music_enabled() ? QString::number(music.music_volume()) : "off",
+             [this](const QString& key) {
                MusicManager& m = app().music();
                if (key == "off") return m.set_music_enabled(false);
                m.set_music_volume(key.toInt());
@@ -271,15 +279,17 @@ void ParentCornerScreen::build_settings() {
              });
   top += step;
   choice_row(content(), left, top, "SoundVolume_", "Звуки и голос", volume_choices,
-             music.is_sound_enabled() ? QString::number(music.sound_volume()) : "off", [this](const QString& key) {
+             music.is_sound_enabled() ? QString::number(music.sound_volume()) : "off",
+             [this](const QString& key) {
                MusicManager& m = app().music();
                if (key == "off") return m.set_sound_enabled(false);
                m.set_sound_volume(key.toInt());
                if (!m.is_sound_enabled()) m.set_sound_enabled(true);
              });
   top += step;
-  choice_row(content(), left, top, "Voice_", "Голос, который ведёт ребёнка", {{"on", "Включён"}, {"off", "Выключен"}},
-             voice.enabled ? "on" : "off", [this](const QString& key) { app().voice().set_enabled(key == "on"); });
+  choice_row(content(), left, top, "Voice_", "Голос, который ведёт ребёнка",
+             {{"on", "Включён"}, {"off", "Выключен"}}, voice.enabled ? "on" : "off",
+             [this](const QString& key) { app().voice().set_enabled(key == "on"); });
   top += step;
   QList<Choice> speeds;
   for (const Speed& s : SPEEDS) speeds << Choice{s.key, s.text};
@@ -315,23 +325,28 @@ void ParentCornerScreen::build_settings() {
     for (int v : values) list << Choice{QString::number(v), v == 0 ? "По уровню" : QString::number(v)};
     return list;
   };
-  choice_row(content(), right, top, "PairsChoice_", "Парочки: сколько пар", number_choices(WorldState::MEMORY_CHOICES),
-             QString::number(journey.memory_choice),
-             [store](const QString& key) { store([key](ForestJourney& j) { j.memory_choice = key.toInt(); }); });
+  choice_row(
+      content(), right, top, "PairsChoice_", "Парочки: сколько пар",
+      number_choices(WorldState::MEMORY_CHOICES), QString::number(journey.memory_choice),
+      [store](const QString& key) { store([key](ForestJourney& j) { j.memory_choice = key.toInt(); }); });
   top += step;
-  choice_row(content(), right, top, "Cooperative_", "Парочки вдвоём или втроём",
-             {{"on", "Вместе"}, {"off", "Соревнование"}}, journey.cooperative ? "on" : "off",
-             [store](const QString& key) { store([key](ForestJourney& j) { j.cooperative = key == "on"; }); });
+  choice_row(
+      content(), right, top, "Cooperative_", "Парочки вдвоём или втроём",
+      {{"on", "Вместе"}, {"off", "Соревнование"}}, journey.cooperative ? "on" : "off",
+      [store](const QString& key) { store([key](ForestJourney& j) { j.cooperative = key == "on"; }); });
   top += step;
-  choice_row(content(), right, top, "PiecesChoice_", "Пазлы: сколько деталей",
-             number_choices(WorldState::PUZZLE_CHOICES), QString::number(journey.puzzle_choice),
-             [store](const QString& key) { store([key](ForestJourney& j) { j.puzzle_choice = key.toInt(); }); });
+  choice_row(
+      content(), right, top, "PiecesChoice_", "Пазлы: сколько деталей",
+      number_choices(WorldState::PUZZLE_CHOICES), QString::number(journey.puzzle_choice),
+      [store](const QString& key) { store([key](ForestJourney& j) { j.puzzle_choice = key.toInt(); }); });
   top += step;
-  choice_row(content(), right, top, "Fishing_", "Рыбалка", {{"tap", "Нажимаем на рыбку"}, {"hook", "Ведём крючок"}},
-             journey.fishing_drag ? "hook" : "tap",
-             [store](const QString& key) { store([key](ForestJourney& j) { j.fishing_drag = key == "hook"; }); });
+  choice_row(
+      content(), right, top, "Fishing_", "Рыбалка", {{"tap", "Нажимаем на рыбку"}, {"hook", "Ведём крючок"}},
+      journey.fishing_drag ? "hook" : "tap",
+      [store](const QString& key) { store([key](ForestJourney& j) { j.fishing_drag = key == "hook"; }); });
   top += step;
-  line(content(), "SettingsNote", "Каждый выбор сохраняется сразу.", QRectF(right, top + 20, 760, 40), 22, SOFT_INK);
+  line(content(), "SettingsNote", "Каждый выбор сохраняется сразу.", QRectF(right, top + 20, 760, 40), 22,
+       SOFT_INK);
 }
 
 // Backup -----------------------------------------------------------------------------------
@@ -359,10 +374,11 @@ void ParentCornerScreen::build_backup() {
   line(content(), "BackupNow", "Сейчас: " + now.text(), QRectF(70, 272, 1500, 40), 24);
 
   const QList<std::tuple<QString, QString, QString, QColor, std::function<void()>>> actions = {
-      {"BackupSave", "Сохранить копию", "Файл с датой в названии, по умолчанию в папку «Документы».", ACTION_COLOR,
-       [this] { save_copy(); }},
-      {"BackupRestore", "Восстановить из копии", "Сначала покажем, что в копии; нынешние успехи сохранятся копией.",
-       ACTION_COLOR, [this] { open_copy(); }},
+      {"BackupSave", "Сохранить копию", "Файл с датой в названии, по умолчанию в папку «Документы».",
+       ACTION_COLOR, [this] { save_copy(); }},
+      {"BackupRestore", "Восстановить из копии",
+       "Сначала покажем, что в копии; нынешние успехи сохранятся копией.", ACTION_COLOR,
+       [this] { open_copy(); }},
       {"StartOver", "Начать заново", "Сотрёт успехи; перед этим мы сохраним копию.", DANGER_COLOR,
        [this] {
          start_over_step = 1;
@@ -397,8 +413,8 @@ void ParentCornerScreen::build_restore_preview() {
   text->setProperty("state", what.text());
   line(content(), "RestoreNote", "Нынешние успехи заменятся; их копия сохранится в папке приложения.",
        QRectF(386, 430, 900, 80), 24, SOFT_INK);
-  Button* yes = ForestUI::button(content(), "Восстановить", QRectF(386, 580, 420, 96), [this] { restore_copy(); },
-                                 ACTION_COLOR, 30);
+  Button* yes = ForestUI::button(
+      content(), "Восстановить", QRectF(386, 580, 420, 96), [this] { restore_copy(); }, ACTION_COLOR, 30);
   yes->setObjectName("BackupRestoreConfirm");
   Button* no = ForestUI::button(
       content(), "Отмена", QRectF(866, 580, 420, 96),
@@ -415,7 +431,8 @@ void ParentCornerScreen::build_start_over() {
   panel->setObjectName("StartOverPanel");
   panel->setProperty("state", start_over_step == 1 ? "asked once" : "asked twice");
   const bool first = start_over_step == 1;
-  heading(content(), "StartOverTitle", first ? "Начать заново?" : "Точно начать заново?", QRectF(386, 246, 900, 50));
+  heading(content(), "StartOverTitle", first ? "Начать заново?" : "Точно начать заново?",
+          QRectF(386, 246, 900, 50));
   line(content(), "StartOverLine",
        first ? "Все уровни, истории, поляна, раскраски и настройки вернутся к началу."
              : "Это последний вопрос. Копию нынешних успехов мы сохраним в папке приложения, "

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "services/backup_archive.h"
 #include "screens/parents/parent_page.h"
+#include "services/backup_archive.h"
 
 class Button;
 class QGraphicsItem;
@@ -46,7 +46,8 @@ class ParentCornerScreen : public ParentPage {
   void build_start_over();
   // A label and a row of choices; the chosen one is green with "✓ ".
   void choice_row(QGraphicsItem* parent, double left, double top, const QString& prefix, const QString& label,
-                  const QList<Choice>& choices, const QString& chosen, std::function<void(const QString&)> choose);
+                  const QList<Choice>& choices, const QString& chosen,
+                  std::function<void(const QString&)> choose);
   void show_tab(Tab tab);
   void say(const QString& text, bool error);
 

@@ -15,6 +15,7 @@ void ParentGateCode::renew() {
   pool = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   digits.clear();
   while (digits.size() < LENGTH) digits << pool.takeAt(pick(int(pool.size())));
+  if (!fixed.isEmpty()) digits = fixed;
   done = 0;
 }
 
@@ -27,8 +28,15 @@ ParentGateCode::Result ParentGateCode::press(int digit) {
   return Result::Wrong;
 }
 
+void ParentGateCode::fix_code(const QList<int>& code) {
+  fixed.clear();
+  for (int digit : code)
+    if (digit >= 1 && digit <= 9) fixed << digit;
+  renew();
+}
+
 QString ParentGateCode::word(int digit) {
-  static const QStringList WORDS = {"ноль",  "один",  "два",    "три",    "четыре",
+  static const QStringList WORDS = {"ноль", "один",  "два",  "три",    "четыре",
                                     "пять", "шесть", "семь", "восемь", "девять"};
   return digit >= 0 && digit < WORDS.size() ? WORDS[digit] : QString();
 }

@@ -18,6 +18,8 @@ class ParentGateCode {
   // New digits (no two alike) and a new order of the buttons.
   void renew();
   Result press(int digit);
+  // Scripts name the digits (`--qa-gate=725`); every renewal keeps them, the order still moves.
+  void fix_code(const QList<int>& code);
 
   const QList<int>& code() const { return digits; }
   // The order of the nine buttons, 1-9.
@@ -31,5 +33,6 @@ class ParentGateCode {
   std::function<int(int)> pick;
   QList<int> digits;
   QList<int> buttons;
+  QList<int> fixed;
   int done = 0;
 };

@@ -15,6 +15,7 @@ class ParentGateScreen : public ParentPage {
   static inline const QString SCENE = "scenes/parent_gate";
   static inline const QString CORNER_SCENE = "scenes/parent_corner";
   static inline const QString TITLE = "Для взрослых";
+  static inline const QString QA_CODE_ARGUMENT = "--qa-gate=";
 
   explicit ParentGateScreen(App& app);
 

@@ -47,7 +47,8 @@ void PlayTimeChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     if (height > 0)
       painter->drawRoundedRect(QRectF(x + slot * 0.18, bottom - height, slot * 0.64, height), 5, 5);
     painter->setPen(ForestUI::INK);
-    painter->drawText(QRectF(x, bottom + 2, slot, LABEL_HEIGHT - 2), Qt::AlignCenter, QString::number(day.day()));
+    painter->drawText(QRectF(x, bottom + 2, slot, LABEL_HEIGHT - 2), Qt::AlignCenter,
+                      QString::number(day.day()));
     if (minutes[i] == most && minutes[i] > 0)
       painter->drawText(QRectF(x - slot, bottom - height - TOP_ROOM, slot * 3, TOP_ROOM), Qt::AlignCenter,
                         QString("%1 мин").arg(minutes[i]));
