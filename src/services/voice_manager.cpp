@@ -290,7 +290,9 @@ void VoiceManager::speak_next() {
     tts_time = 0.0;
     tts_cutoff = std::max(TTS_MIN_LIMIT, TTS_SECONDS_PER_CHARACTER * double(text.size()));
     _duck(true);
-    engine->speak(clean(text), voices.first(), TTS_VOLUME, TTS_PITCH, speech_rate);
+    // The system voice plays outside our mixer, so the sounds' step scales it here.
+    const int volume = TTS_VOLUME * app.music().sound_volume() / MusicManager::VOLUME_STEPS;
+    engine->speak(clean(text), voices.first(), volume, TTS_PITCH, speech_rate);
     return;
   }
 
