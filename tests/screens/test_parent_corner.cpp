@@ -85,7 +85,7 @@ class TestParentCorner : public QObject {
     const QList<int> first = code.code();
     QCOMPARE(code.press(first[0]), ParentGateCode::Result::Right);
     const int wrong = first[1] == 9 ? 8 : first[1] + 1;
-    QCOMPARE(code.press(wrong == first[1] ? 1 : wrong), ParentGateCode::Result::Wrong);
+    QCOMPARE(code.press(wrong), ParentGateCode::Result::Wrong);
     QCOMPARE(code.entered(), 0);
     for (int digit : QList<int>(code.code())) code.press(digit);
     QCOMPARE(code.entered(), ParentGateCode::LENGTH);
