@@ -22,6 +22,7 @@
 #include "services/forest_journey.h"
 #include "services/language_manager.h"
 #include "services/music_manager.h"
+#include "services/play_time_recorder.h"
 #include "services/progress_store.h"
 #include "services/ui_layout.h"
 #include "services/voice_manager.h"
@@ -67,7 +68,7 @@ App::App(const QStringList& arguments, Platform platform)
   Screen::control_builder = ForestUI::service_control;
   ForestActivityExtras::install();
 
-  language_manager = std::make_unique<LanguageManager>(launch_args);
+  language_manager = std::make_unique<LanguageManager>(launch_args, user_folder);
   progress_store = std::make_unique<ProgressStore>(*this);
   ui_layout = std::make_unique<UILayout>(*parts.display);
   app_navigator = std::make_unique<AppNavigator>(*this);
@@ -75,6 +76,7 @@ App::App(const QStringList& arguments, Platform platform)
   voice_manager = std::make_unique<VoiceManager>(*this);
   music_manager = std::make_unique<MusicManager>(*this);
   forest_journey = std::make_unique<ForestJourney>(*this);
+  play_time_recorder = std::make_unique<PlayTimeRecorder>(*this);
 
   connect(stage_view.get(), &StageView::key_event, this, &App::handle_key);
   connect(stage_view.get(), &StageView::focus_lost, router.get(), &PointerRouter::cancel_all);
@@ -102,6 +104,7 @@ App::App(const QStringList& arguments, Platform platform)
 
 App::~App() {
   // Screens go first, while the services they call still exist.
+  play_time_recorder.reset();
   screens->clear();
   progress_store->flush_pending_save();
 }
@@ -113,7 +116,8 @@ void App::start(bool real_time) {
     else
       stage_view->show();
   }
-  screens->change_now("scenes/title_screen");
+  // Scripts reach the grown-ups' corner without its gate.
+  screens->change_now(launch_args.has("--qa-parent") ? "scenes/parent_corner" : "scenes/title_screen");
   if (const auto script = launch_args.last_value("--qa-script=")) {
     qa_script = std::make_unique<QaScript>(*this, *script);
     frame_loop.defer(qa_script.get(), [this] { qa_script->start(); });

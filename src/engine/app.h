@@ -16,6 +16,7 @@ class AppNavigator;
 class ForestJourney;
 class LanguageManager;
 class MusicManager;
+class PlayTimeRecorder;
 class PointerRouter;
 class QKeyEvent;
 class ProgressStore;
@@ -55,6 +56,7 @@ class App : public QObject {
   MusicManager& music() { return *music_manager; }
   ForestJourney& journey() { return *forest_journey; }
   LanguageManager& language() { return *language_manager; }
+  PlayTimeRecorder& play_time() { return *play_time_recorder; }
 
   // The app's private folder for progress and settings.
   QString user_dir() const { return user_folder; }
@@ -91,6 +93,7 @@ class App : public QObject {
   std::unique_ptr<VoiceManager> voice_manager;
   std::unique_ptr<MusicManager> music_manager;
   std::unique_ptr<ForestJourney> forest_journey;
+  std::unique_ptr<PlayTimeRecorder> play_time_recorder;
   std::unique_ptr<QaScript> qa_script;
   bool quit_requested_flag = false;
   int code_on_quit = 0;

@@ -199,6 +199,13 @@ void GameHubScreen::build_footer() {
       "NextPageButton", QStringLiteral("→"), QRectF(1570, arrow_top, 88, 150), ARROW_COLOR,
       [this] { _show_page(page + 1, +1); }, 44);
 
+  // The grown-ups' corner: a small lock, a picture that invites no child; its gate keeps
+  // the corner shut to whoever cannot read.
+  Button* parents = hub_button(
+      "ParentsButton", QString(), QRectF(1112, top + 6, 92, height - 12), SWITCH_COLOR,
+      [this] { open_screen("scenes/parent_gate"); }, 24);
+  parents->set_picture("assets/ui/parents-lock.png");
+
   music_button = hub_button(
       "MusicButton", QString(), QRectF(1222, top, 204, height), SWITCH_COLOR, [this] { toggle_music(); }, 24);
   sound_button = hub_button(

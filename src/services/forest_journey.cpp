@@ -209,6 +209,15 @@ void ForestJourney::save() {
     qWarning().noquote() << QString("Не удалось сохранить прогресс: %1").arg(error);
 }
 
+void ForestJourney::reload() {
+  static_cast<WorldState&>(*this) = WorldState{};
+  round_game.clear();
+  round_errors = 0;
+  round_success = false;
+  story_advanced = false;
+  load();
+}
+
 void ForestJourney::load() {
   SettingsFile file;
   if (!file.load(save_path)) return;

@@ -78,6 +78,8 @@ class ForestJourney : public QObject, public WorldState {
   bool add_resident(int level);
 
   void save();
+  // Forgets the stored state and reads the world file again (after a restored backup).
+  void reload();
   // The world file for a progress file: its extension replaced by "-world.cfg".
   static QString world_path_for(const QString& progress_path);
 

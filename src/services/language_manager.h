@@ -1,20 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "engine/launch_args.h"
 
-// Which language the screens with English texts show: "en" with the launch switch
-// --lang=en, "ru" otherwise.
+// Which language the screens with English texts show. A grown-up's choice is kept in
+// `language_settings.cfg` of the user-data folder; the launch switch --lang= wins over it
+// for that run (the choice is still stored for the runs after).
 class LanguageManager {
  public:
-  explicit LanguageManager(const LaunchArgs& args);
+  static inline const QString SETTINGS_NAME = QStringLiteral("language_settings.cfg");
+  static inline const QStringList LANGUAGES = {"ru", "en"};
+
+  // Without a folder nothing is read or stored.
+  explicit LanguageManager(const LaunchArgs& args, const QString& user_dir = {});
   const QString& current_language() const { return language; }
+  // What the grown-up chose, whatever the launch switch says.
+  const QString& chosen_language() const { return chosen; }
+  // Stores the choice and shows it from the next screen on, unless --lang= holds this run.
+  void choose(const QString& code);
+  // Reads the stored choice again (after a restored backup).
+  void reload();
+  QString settings_path() const;
+
   // The language choice of the screens that carry English texts.
   QString _t(const QString& russian, const QString& english) const {
     return language == "en" ? english : russian;
   }
 
  private:
+  QString folder;
+  QString forced;  // from --lang=
+  QString chosen = "ru";
   QString language = "ru";
 };

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/app.h"
@@ -30,6 +32,15 @@ const QString MusicManager::MAIN_THEME_PATH = MusicManager::MUSIC_PATHS[MusicMan
 
 namespace {
 const QString SECTION = QStringLiteral("audio");
+
+// A step as a level in dB: each step down is a quarter of the loudness.
+float step_db(int step) { return 20.0f * std::log10(float(step) / float(MusicManager::VOLUME_STEPS)); }
+
+int stored_step(const SettingsFile& file, const QString& key) {
+  const QVariant value = file.value(SECTION, key, qint64(MusicManager::VOLUME_STEPS));
+  if (value.typeId() != QMetaType::LongLong) return MusicManager::VOLUME_STEPS;
+  return int(std::clamp<qint64>(value.toLongLong(), 1, MusicManager::VOLUME_STEPS));
+}
 
 std::shared_ptr<OggStream> load_music(const QString& packaged) {
   if (!Resources::exists(packaged)) return nullptr;
@@ -79,17 +90,34 @@ void MusicManager::load_settings() {
   if (!file.load(settings_path())) return;
   _music_enabled = file.value(SECTION, "music", true).toBool();
   _sound_enabled = file.value(SECTION, "sounds", true).toBool();
+  _music_volume = stored_step(file, "music_volume");
+  _sound_volume = stored_step(file, "sound_volume");
+}
+
+void MusicManager::reload_settings() {
+  _music_enabled = _sound_enabled = true;
+  _music_volume = _sound_volume = VOLUME_STEPS;
+  load_settings();
+  apply_volume();
+  if (music_player && music_player->stream()) music_player->set_stream_paused(!_music_enabled);
 }
 
 void MusicManager::save_settings() const {
   SettingsFile file;
   file.set_value(SECTION, "music", _music_enabled);
   file.set_value(SECTION, "sounds", _sound_enabled);
+  file.set_value(SECTION, "music_volume", qint64(_music_volume));
+  file.set_value(SECTION, "sound_volume", qint64(_sound_volume));
   file.save(settings_path());  // a failed write keeps the switches for this run only
 }
 
 void MusicManager::apply_volume() {
-  if (music_player) music_player->set_volume_db(MUSIC_VOLUME_DB - (ducked ? SPEECH_DUCK_DB : 0.0f));
+  if (AudioServer* audio = app.platform().audio.get())
+    audio->set_bus_volume_db(AudioServer::MASTER_BUS, step_db(_sound_volume));
+  // The master level already lowers the music; its own step is set against full.
+  const float music_db = step_db(_music_volume) - step_db(_sound_volume);
+  if (music_player)
+    music_player->set_volume_db(MUSIC_VOLUME_DB + music_db - (ducked ? SPEECH_DUCK_DB : 0.0f));
 }
 
 void MusicManager::play_main_theme() {
@@ -179,6 +207,18 @@ void MusicManager::set_music_enabled(bool enabled) {
 
 void MusicManager::set_sound_enabled(bool enabled) {
   _sound_enabled = enabled;
+  save_settings();
+}
+
+void MusicManager::set_music_volume(int step) {
+  _music_volume = std::clamp(step, 1, VOLUME_STEPS);
+  apply_volume();
+  save_settings();
+}
+
+void MusicManager::set_sound_volume(int step) {
+  _sound_volume = std::clamp(step, 1, VOLUME_STEPS);
+  apply_volume();
   save_settings();
 }
 

@@ -56,6 +56,15 @@ class MusicManager : public QObject {
   bool play_sound(const std::shared_ptr<AudioStream>& stream, const QString& name,
                   AudioStreamPlayer* player = nullptr);
   AudioStreamPlayer* effects_player() const { return effects; }
+  // Loudness steps a grown-up chooses, 1 (quiet) to VOLUME_STEPS (full). Sounds set the
+  // master level of everything; music is measured against full, whatever the sounds' step.
+  static constexpr int VOLUME_STEPS = 4;
+  void set_music_volume(int step);
+  int music_volume() const { return _music_volume; }
+  void set_sound_volume(int step);
+  int sound_volume() const { return _sound_volume; }
+  // Reads the switches and volumes again (after a restored backup).
+  void reload_settings();
   // A state, not a count: true lowers the music by 12 dB, false restores it.
   void set_speech_duck(bool active);
   bool speech_duck() const { return ducked; }
@@ -92,6 +101,8 @@ class MusicManager : public QObject {
   bool _main_theme_mode = true;
   bool _music_enabled = true;
   bool _sound_enabled = true;
+  int _music_volume = VOLUME_STEPS;
+  int _sound_volume = VOLUME_STEPS;
   bool ducked = false;
   bool is_headless = false;
   bool log_sounds = false;  // --qa-log-voice

@@ -260,6 +260,18 @@ void ProgressStore::save() {
     qWarning().noquote() << QString("Не удалось сохранить прогресс: %1").arg(error);
 }
 
+void ProgressStore::reload() {
+  pending_coloring = false;
+  if (coloring_timer) {
+    app.loop().cancel(coloring_timer);
+    coloring_timer = 0;
+  }
+  static_cast<ProgressState&>(*this) = ProgressState{};
+  for (const Game& g : GAMES()) completed_levels.insert(g.id, {});
+  requested_levels.clear();
+  load();
+}
+
 void ProgressStore::load() {
   SettingsFile file;
   if (!file.load(save_path)) return;

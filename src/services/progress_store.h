@@ -72,6 +72,9 @@ class ProgressStore : public QObject, public ProgressState {
   void save_puzzle(int level, const QVariantList& placed, int size_key = 0);
 
   void save();
+  // Forgets what is held and reads the progress file again (after a restored backup); a
+  // coloring save still waiting is dropped, the file is what counts now.
+  void reload();
   bool pending_coloring_save() const { return pending_coloring; }
 
   // State, read by others by name (the stored part is ProgressState's).

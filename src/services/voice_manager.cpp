@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QSequentialIterable>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/app.h"
@@ -102,12 +103,29 @@ void VoiceManager::load_tables() {
 
 void VoiceManager::load_settings() {
   SettingsFile file;
-  if (file.load(settings_path())) enabled = file.value(SECTION, "enabled", true).toBool();
+  if (!file.load(settings_path())) return;
+  enabled = file.value(SECTION, "enabled", true).toBool();
+  idle_hints_on = file.value(SECTION, "idle_hints", true).toBool();
+  const QVariant stored_rate = file.value(SECTION, "rate", TTS_RATE);
+  const bool number = stored_rate.typeId() == QMetaType::Double || stored_rate.typeId() == QMetaType::LongLong;
+  speech_rate = number && std::isfinite(stored_rate.toDouble())
+                    ? std::clamp(stored_rate.toDouble(), RATE_MIN, RATE_MAX)
+                    : TTS_RATE;
+}
+
+void VoiceManager::reload_settings() {
+  enabled = true;
+  idle_hints_on = true;
+  speech_rate = TTS_RATE;
+  if (!qa_run) load_settings();
+  if (!enabled) stop();
 }
 
 void VoiceManager::save_settings() const {
   SettingsFile file;
   file.set_value(SECTION, "enabled", enabled);
+  file.set_value(SECTION, "idle_hints", idle_hints_on);
+  file.set_value(SECTION, "rate", speech_rate);
   file.save(settings_path());
 }
 
@@ -276,7 +294,9 @@ void VoiceManager::speak_next() {
     tts_time = 0.0;
     tts_cutoff = std::max(TTS_MIN_LIMIT, TTS_SECONDS_PER_CHARACTER * double(text.size()));
     _duck(true);
-    engine->speak(clean(text), voices.first(), TTS_VOLUME, TTS_PITCH, TTS_RATE);
+    // The system voice plays outside our mixer, so the sounds' step scales it here.
+    const int volume = TTS_VOLUME * app.music().sound_volume() / MusicManager::VOLUME_STEPS;
+    engine->speak(clean(text), voices.first(), volume, TTS_PITCH, speech_rate);
     hand_over(text);
     return;
   }
@@ -352,7 +372,7 @@ void VoiceManager::process(double dt) {
     }
   }
 
-  if (!enabled || !speaker || speaking || idle_hint_given) return;
+  if (!enabled || !idle_hints_on || !speaker || speaking || idle_hint_given) return;
   auto* screen = qobject_cast<Screen*>(speaker.data());
   if (!screen || !screen->idle_hints()) return;
   {
@@ -536,5 +556,15 @@ void VoiceManager::wait_until_quiet(QObject* owner, QObject* context, std::funct
 void VoiceManager::set_enabled(bool value) {
   enabled = value;
   if (!value) stop();
+  if (!qa_run) save_settings();
+}
+
+void VoiceManager::set_rate(double value) {
+  speech_rate = std::isfinite(value) ? std::clamp(value, RATE_MIN, RATE_MAX) : TTS_RATE;
+  if (!qa_run) save_settings();
+}
+
+void VoiceManager::set_idle_hints(bool value) {
+  idle_hints_on = value;
   if (!qa_run) save_settings();
 }

@@ -50,6 +50,8 @@ class VoiceManager : public QObject {
   static constexpr int TTS_VOLUME = 85;
   static constexpr double TTS_PITCH = 1.0;
   static constexpr double TTS_RATE = 0.88;
+  static constexpr double RATE_MIN = 0.5;
+  static constexpr double RATE_MAX = 1.3;
   static constexpr float SONG_DUCK_DB = 15.0f;
   static constexpr double ENGINE_RETRY_SECONDS = 0.2;
   static constexpr QSizeF HELP_BUTTON_SIZE{96, 78};
@@ -77,6 +79,14 @@ class VoiceManager : public QObject {
   // speaker, or nothing is spoken or queued; checked once per frame.
   void wait_until_quiet(QObject* owner, QObject* context, std::function<void()> then);
   void set_enabled(bool value);
+  // How fast the system voice reads (a grown-up's choice), kept within RATE_MIN..RATE_MAX.
+  void set_rate(double value);
+  double rate() const { return speech_rate; }
+  // The one spoken hint after a quiet while; the help button speaks either way.
+  void set_idle_hints(bool value);
+  bool idle_hints() const { return idle_hints_on; }
+  // Reads the switch, the speed and the idle hints again (after a restored backup).
+  void reload_settings();
   // The glow on what the owner's child should press next.
   void _highlight(QObject* owner);
 
@@ -172,6 +182,8 @@ class VoiceManager : public QObject {
   quint64 idle_wake = 0;       // the loop timer for the end of the countdown, or 0
   double idle_wake_due = 0.0;
   bool idle_hint_given = false;
+  double speech_rate = TTS_RATE;
+  bool idle_hints_on = true;
   double last_hint = -10000.0;
 
   QPointer<AudioStreamPlayer> held_player;  // the disco's own music while it is lowered

@@ -1,5 +1,7 @@
 #include "services/world_state.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -195,6 +197,14 @@ void WorldState::write(SettingsFile& file) const {
   }
   file.set_value(section, "learning", QVariant::fromValue(stored_learning));
   file.set_value(section, "suggest_harder", suggest_harder);
+
+  // Only the latest days are kept; ISO dates sort as days do.
+  const QString play_section = QString::fromUtf8(PLAY_TIME_SECTION);
+  const auto first_kept = std::max(qsizetype(0), play_seconds.size() - PLAY_TIME_DAYS_KEPT);
+  auto it = play_seconds.begin();
+  std::advance(it, first_kept);
+  for (; it != play_seconds.end(); ++it)
+    file.set_value(play_section, it.key(), qint64(std::clamp(it.value(), 0, SECONDS_PER_DAY)));
 }
 
 QStringList WorldState::read(const SettingsFile& file) {
@@ -287,6 +297,16 @@ QStringList WorldState::read(const SettingsFile& file) {
     }
   }
   take_truth("suggest_harder", &suggest_harder);
+
+  const QString play_section = QString::fromUtf8(PLAY_TIME_SECTION);
+  for (const QString& day : file.keys(play_section)) {
+    const auto seconds = whole(file.value(play_section, day));
+    if (!QDate::fromString(day, Qt::ISODate).isValid() || !seconds) {
+      unusable << play_section + "/" + day;
+      continue;
+    }
+    play_seconds.insert(day, std::clamp(*seconds, 0, SECONDS_PER_DAY));
+  }
   correct_loaded_values();
   return unusable;
 }

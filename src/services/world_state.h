@@ -41,6 +41,10 @@ struct WorldState {
   static const QList<Story> STORIES;
   static const QStringList DECOR;
   static constexpr const char* SECTION = "world";
+  // Seconds played per day ("2027-01-05": 1260), a section of its own.
+  static constexpr const char* PLAY_TIME_SECTION = "play_time";
+  static constexpr int PLAY_TIME_DAYS_KEPT = 60;
+  static constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
   static constexpr const char* EASY = "easy";
   static constexpr const char* INDEPENDENT = "independent";
   static constexpr const char* REWARD_COLOR = "#c6a867";
@@ -54,7 +58,7 @@ struct WorldState {
   // Takes every key of section "world" that is sound and corrects what is out of range.
   // Returns what was stored but could not be used, one note per key.
   QStringList read(const SettingsFile& file);
-  // Section "world" with all sixteen keys.
+  // Section "world" with all sixteen keys, and the play time when there is any.
   void write(SettingsFile& file) const;
   void correct_loaded_values();
 
@@ -77,4 +81,5 @@ struct WorldState {
   QMap<int, QString> patterns;
   QMap<QString, LearningRecord> learning;
   bool suggest_harder = false;
+  QMap<QString, int> play_seconds;  // by day, ISO dates
 };

@@ -1,4 +1,5 @@
-// libFuzzer target: the settings reader and the progress and world loaders, fed any bytes.
+// libFuzzer target: the settings reader, the progress and world loaders and the backup reader,
+// fed any bytes.
 // Nothing may crash or hang, and whatever was read must write out and read back whole.
 #include <QByteArray>
 #include <QStringList>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "engine/settings_file.h"
+#include "services/backup_archive.h"
 #include "services/progress_state.h"
 #include "services/world_state.h"
 
@@ -62,5 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(world_again.read(world_back).isEmpty());
   require(world_again.learning == world.learning);
   require(world_again.decorations.keys() == world.decorations.keys());
+
+  // A backup that reads writes out and reads back the same; its counts never crash.
+  QString error;
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  if (const auto archive = BackupArchive::from_bytes(bytes, &error)) {
+    const auto back = BackupArchive::from_bytes(archive->to_bytes(), &error);
+    require(back && back->parts == archive->parts);
+    archive->summary(GAMES);
+  } else {
+    require(!error.isEmpty());
+  }
   return 0;
 }

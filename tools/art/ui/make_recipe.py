@@ -97,6 +97,8 @@ items = [
                        svg("house-with-garden", [18, 0, 64, 64])]),
     # Puzzle.
     item("hint", [svg("light-bulb", [10, 4, 80, 92])]),
+    # The grown-ups' corner: a lock with its key, a thing children have no reason to press for fun.
+    item("parents-lock", [svg("locked-with-key", [6, 6, 88, 88])]),
     item("sort", [svg("puzzle-piece", [0, 4, 52, 52], recolor={"#c3ef3c": "#f2b93b"}),
                   svg("puzzle-piece", [48, 4, 52, 52], recolor={"#c3ef3c": "#5fa8d9"}),
                   svg("puzzle-piece", [0, 48, 52, 52], recolor={"#c3ef3c": "#e27152"}),
