@@ -6,7 +6,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/settings_dict.h"
 #include "engine/settings_file.h"
@@ -276,7 +278,8 @@ class TestSettingsFile : public QObject {
       saved = file.save(path, &error);
     }
     QVERIFY(!saved);
-    QVERIFY(!error.isEmpty());
+    // The system's reason, not Qt's "Unknown error" of a write that took only part.
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(read_file(path), sample());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"progress.cfg"});
     QVERIFY(file.save(path));  // room again: the next save goes through
