@@ -13,7 +13,8 @@ bool finite_number(const QJsonValue& value) { return value.isDouble() && std::is
 
 }  // namespace
 
-LevelChecker::LevelChecker(const QString& file, int level) : file(file), level(level) {}
+LevelChecker::LevelChecker(const QString& file, int level, const QString& item)
+    : file(file), level(level), item(item) {}
 
 bool LevelChecker::on_stage(const QPointF& p) {
   return std::isfinite(p.x()) && std::isfinite(p.y()) && p.x() >= -MARGIN && p.y() >= -MARGIN &&
@@ -21,7 +22,7 @@ bool LevelChecker::on_stage(const QPointF& p) {
 }
 
 void LevelChecker::warn(const QString& key, const QString& what) const {
-  qWarning().noquote() << QString("Неверное значение в %1, уровень %2, %3: %4").arg(file).arg(level + 1).arg(key, what);
+  qWarning().noquote() << QString("Неверное значение в %1, %2 %3, %4: %5").arg(file, item).arg(level + 1).arg(key, what);
 }
 
 std::optional<QPointF> LevelChecker::point(const QJsonValue& value, const QString& key) const {

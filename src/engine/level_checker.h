@@ -41,8 +41,9 @@ class LevelChecker {
     double high = 0;
   };
 
-  // `file` is the packaged path shown in the log, `level` the level's position from 0.
-  LevelChecker(const QString& file, int level);
+  // `file` is the packaged path shown in the log, `level` the level's position from 0, and
+  // `item` what the file lists ("уровень", "дорожка").
+  LevelChecker(const QString& file, int level, const QString& item = "уровень");
 
   std::optional<QPointF> point(const QJsonValue& value, const QString& key) const;
   QList<QPointF> points(const QJsonValue& value, const QString& key) const;
@@ -66,4 +67,5 @@ class LevelChecker {
 
   QString file;
   int level;
+  QString item;
 };
