@@ -13,6 +13,8 @@ binary="$build/tests/test_monkey"
 logs=$(mktemp -d)
 export ZELVORY_MONKEY_EVENTS=$events ZELVORY_RESOURCES=$PWD
 export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/offscreen_screen.json"
+# A screen of a long run takes longer than Qt Test's five minutes for a test function.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-7200000}
 # Qt keeps some memory for the life of the process: leaks are not looked for.
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$binary" -datatags 2>/dev/null | awk '$3 ~ /^scenes\// {print $3}' >"$logs/screens"
