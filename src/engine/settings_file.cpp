@@ -107,7 +107,10 @@ class Reader {
       QList<double> n;
       if (!read_args(&n) || (n.size() != 3 && n.size() != 4)) return false;
       if (!std::all_of(n.begin(), n.end(), [](double v) { return std::isfinite(v); })) return false;
-      *out = QColor::fromRgbF(float(n[0]), float(n[1]), float(n[2]), n.size() == 4 ? float(n[3]) : 1.0f);
+      // A colour holds 0 .. 1 a channel; beyond it a component could even overflow a float
+      // and not be written back.
+      const auto channel = [&n](int k) { return float(std::clamp(n[k], 0.0, 1.0)); };
+      *out = QColor::fromRgbF(channel(0), channel(1), channel(2), n.size() == 4 ? channel(3) : 1.0f);
     } else {
       return false;
     }

@@ -158,6 +158,17 @@ class TestSettingsFile : public QObject {
     QVERIFY(file.read_bytes(sample() + "[progress]\nsearch=[1, 3]\n"));
   }
 
+  // A colour's channels are 0 .. 1: one far beyond (found by the fuzz target) once became an
+  // infinite channel that was written out as "inf" and could not be read back.
+  void a_colour_beyond_its_channels_is_clamped_and_written_back() {
+    SettingsFile file;
+    QVERIFY(file.parse("[s]\nc=Color(1" + QString(75, '0') + ".0, 0.5, -3, 2)\n"));
+    QCOMPARE(file.value("s", "c").value<QColor>(), QColor::fromRgbF(1, 0.5, 0, 1));
+    SettingsFile again;
+    QVERIFY(again.parse(file.to_text()));
+    QCOMPARE(again.value("s", "c"), file.value("s", "c"));
+  }
+
   void old_points_with_nan_or_inf_still_read() {
     bool ok = false;
     const QPointF p = SettingsFile::decode("Vector2(nan, -inf)", &ok).toPointF();
