@@ -22,7 +22,8 @@ bool LevelChecker::on_stage(const QPointF& p) {
 }
 
 void LevelChecker::warn(const QString& key, const QString& what) const {
-  qWarning().noquote() << QString("Неверное значение в %1, %2 %3, %4: %5").arg(file, item).arg(level + 1).arg(key, what);
+  qWarning().noquote()
+      << QString("Неверное значение в %1, %2 %3, %4: %5").arg(file, item).arg(level + 1).arg(key, what);
 }
 
 std::optional<QPointF> LevelChecker::point(const QJsonValue& value, const QString& key) const {
@@ -59,8 +60,9 @@ std::optional<QRectF> LevelChecker::rect(const QJsonValue& value, const QString&
     return std::nullopt;
   }
   const double x = r.at(0).toDouble(), y = r.at(1).toDouble(), w = r.at(2).toDouble(), h = r.at(3).toDouble();
-  const QRectF kept(std::clamp(x, -MARGIN, STAGE.width() + MARGIN), std::clamp(y, -MARGIN, STAGE.height() + MARGIN),
-                    std::clamp(w, 1.0, STAGE.width()), std::clamp(h, 1.0, STAGE.height()));
+  const QRectF kept(std::clamp(x, -MARGIN, STAGE.width() + MARGIN),
+                    std::clamp(y, -MARGIN, STAGE.height() + MARGIN), std::clamp(w, 1.0, STAGE.width()),
+                    std::clamp(h, 1.0, STAGE.height()));
   if (kept != QRectF(x, y, w, h))
     warn(key, QString("[%1, %2, %3, %4] вне сцены, взято [%5, %6, %7, %8]")
                   .arg(shown(x), shown(y), shown(w), shown(h), shown(kept.x()), shown(kept.y()),
@@ -77,7 +79,8 @@ double LevelChecker::number(const QJsonValue& value, const QString& key, double 
   }
   const double given = value.toDouble();
   const double kept = std::clamp(given, low, high);
-  if (kept != given) warn(key, QString("%1 вне %2 … %3, взято %4").arg(shown(given), shown(low), shown(high), shown(kept)));
+  if (kept != given)
+    warn(key, QString("%1 вне %2 … %3, взято %4").arg(shown(given), shown(low), shown(high), shown(kept)));
   return kept;
 }
 
@@ -105,7 +108,8 @@ QJsonValue LevelChecker::applied(const QJsonValue& value, const Rule& rule, cons
     }
     case Kind::Rect: {
       const auto r = rect(value, key);
-      return r ? QJsonValue(QJsonArray{r->x(), r->y(), r->width(), r->height()}) : QJsonValue(QJsonValue::Undefined);
+      return r ? QJsonValue(QJsonArray{r->x(), r->y(), r->width(), r->height()})
+               : QJsonValue(QJsonValue::Undefined);
     }
     case Kind::Number:
     case Kind::Whole: {
@@ -161,12 +165,14 @@ QJsonObject LevelChecker::checked(const QJsonObject& level, const QList<Rule>& r
   return result.toObject();
 }
 
-QJsonArray LevelChecker::checked_levels(const QJsonArray& levels, const QList<Rule>& rules, const QString& file) {
+QJsonArray LevelChecker::checked_levels(const QJsonArray& levels, const QList<Rule>& rules,
+                                        const QString& file) {
   if (rules.isEmpty()) return levels;
   QJsonArray result;
   for (qsizetype i = 0; i < levels.size(); ++i) {
     const QJsonValue level = levels.at(i);
-    result.append(level.isObject() ? QJsonValue(LevelChecker(file, int(i)).checked(level.toObject(), rules)) : level);
+    result.append(level.isObject() ? QJsonValue(LevelChecker(file, int(i)).checked(level.toObject(), rules))
+                                   : level);
   }
   return result;
 }

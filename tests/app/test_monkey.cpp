@@ -19,8 +19,8 @@ constexpr int DEFAULT_EVENTS = 8;
 constexpr int EVENTS_AWAY = 30;
 constexpr double STAGE_W = 1672, STAGE_H = 941;
 
-const QList<int> KEYS{Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
-                      Qt::Key_Return, Qt::Key_A,    Qt::Key_Escape, Qt::Key_Back, Qt::Key_F11};
+const QList<int> KEYS{Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
+                      Qt::Key_Return, Qt::Key_A,     Qt::Key_Escape, Qt::Key_Back, Qt::Key_F11};
 
 int events_per_screen() {
   const int asked = qEnvironmentVariableIntValue("ZELVORY_MONKEY_EVENTS");
@@ -33,9 +33,7 @@ QStringList registered_screens() {
 }
 
 // Any point of the stage (the window shows the stage whole).
-QPointF somewhere(Pcg32Random& random) {
-  return {random.uniform(0, STAGE_W), random.uniform(0, STAGE_H)};
-}
+QPointF somewhere(Pcg32Random& random) { return {random.uniform(0, STAGE_W), random.uniform(0, STAGE_H)}; }
 
 }  // namespace
 
@@ -70,8 +68,9 @@ class TestMonkey : public QObject {
       }
       app.advance(roll < 98 ? random.uniform(0.01, 0.1) : random.uniform(0.5, 2));
       const QString now = app->host().current_name();
-      QVERIFY2(screens.contains(now),
-               qPrintable(QString("event %1 (seed %2) left the app's screens: \"%3\"").arg(i).arg(seed).arg(now)));
+      QVERIFY2(
+          screens.contains(now),
+          qPrintable(QString("event %1 (seed %2) left the app's screens: \"%3\"").arg(i).arg(seed).arg(now)));
       visited.insert(now);
       away = now == screen ? 0 : away + 1;
       if (away > EVENTS_AWAY || app->quitting()) {

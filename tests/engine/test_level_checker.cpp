@@ -26,22 +26,24 @@ class TestLevelChecker : public QObject {
     QTest::addColumn<QByteArray>("level");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<QStringList>("logged");
-    const auto row = [](const char* name, const char* key, Kind kind, double low, double high, const char* level,
-                        const char* expected, const QStringList& logged = {}) {
-      QTest::newRow(name) << QString(key) << int(kind) << low << high << QByteArray(level) << QByteArray(expected)
-                          << logged;
+    const auto row = [](const char* name, const char* key, Kind kind, double low, double high,
+                        const char* level, const char* expected, const QStringList& logged = {}) {
+      QTest::newRow(name) << QString(key) << int(kind) << low << high << QByteArray(level)
+                          << QByteArray(expected) << logged;
     };
     row("a sound point", "at", Kind::Point, 0, 0, R"({"at": [-100, 1000]})", R"({"at": [-100, 1000]})");
     row("a point far off", "at", Kind::Point, 0, 0, R"({"at": [2073, 5]})", "{}",
         {"at: точка (2073, 5) вне сцены, пропущена"});
-    row("a point of three", "at", Kind::Point, 0, 0, R"({"at": [1, 2, 3]})", "{}", {"at: не точка, пропущена"});
+    row("a point of three", "at", Kind::Point, 0, 0, R"({"at": [1, 2, 3]})", "{}",
+        {"at: не точка, пропущена"});
     row("points: the far one dropped", "points", Kind::Points, 0, 0,
         R"({"points": [[1, 2], [1e9, 2], "x", [3, 4]]})", R"({"points": [[1, 2], [3, 4]]})",
         {"points[1]: точка (1000000000, 2) вне сцены, пропущена", "points[2]: не точка, пропущена"});
     row("lists of points cut to the most", "branches", Kind::PointLists, 0, 1,
         R"({"branches": [[[1, 2], [-500, 2]], [[3, 4]]]})", R"({"branches": [[[1, 2]]]})",
         {"branches[0][1]: точка (-500, 2) вне сцены, пропущена", "branches: 2 списков, взято 1"});
-    row("a sound rect", "rect", Kind::Rect, 0, 0, R"({"rect": [10, 20, 30, 40]})", R"({"rect": [10, 20, 30, 40]})");
+    row("a sound rect", "rect", Kind::Rect, 0, 0, R"({"rect": [10, 20, 30, 40]})",
+        R"({"rect": [10, 20, 30, 40]})");
     row("a rect far off and too big", "rect", Kind::Rect, 0, 0, R"({"rect": [1e6, -1e6, 1e7, 0]})",
         R"({"rect": [2072, -400, 1672, 1]})",
         {"rect: [1000000, -1000000, 10000000, 0] вне сцены, взято [2072, -400, 1672, 1]"});
@@ -63,7 +65,8 @@ class TestLevelChecker : public QObject {
         {"items[1].rect: [0, 0, 5, 1000000] вне сцены, взято [0, 0, 5, 941]"});
     row("inside an object", "variant.z", Kind::Whole, -100, 100, R"({"variant": {"z": 1e9}})",
         R"({"variant": {"z": 100}})", {"variant.z: 1000000000 вне -100 … 100, взято 100"});
-    row("an absent key is left absent", "width", Kind::Number, 48, 200, R"({"title": "x"})", R"({"title": "x"})");
+    row("an absent key is left absent", "width", Kind::Number, 48, 200, R"({"title": "x"})",
+        R"({"title": "x"})");
   }
   void each_kind_keeps_clamps_or_drops() {
     QFETCH(QString, key);
@@ -81,12 +84,14 @@ class TestLevelChecker : public QObject {
   void a_long_list_of_points_is_cut_and_other_values_pass_through() {
     QJsonArray many;
     for (int i = 0; i < LevelChecker::MAX_POINTS + 50; ++i) many.append(QJsonArray{i % 1000, 10});
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("Неверное значение в data/x.json, уровень 1, points: "
-                                                          "%1 точек, взято %2")
-                                                      .arg(many.size())
-                                                      .arg(LevelChecker::MAX_POINTS)));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QString("Неверное значение в data/x.json, уровень 1, points: "
+                                            "%1 точек, взято %2")
+                                        .arg(many.size())
+                                        .arg(LevelChecker::MAX_POINTS)));
     const QJsonArray levels{QJsonObject{{"points", many}}, QString("not a level")};
-    const QJsonArray checked = LevelChecker::checked_levels(levels, {{"points", Kind::Points}}, "data/x.json");
+    const QJsonArray checked =
+        LevelChecker::checked_levels(levels, {{"points", Kind::Points}}, "data/x.json");
     QCOMPARE(checked.size(), 2);
     QCOMPARE(checked.at(0).toObject().value("points").toArray().size(), LevelChecker::MAX_POINTS);
     QCOMPARE(checked.at(1), levels.at(1));

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const QImage rabbit_map(QDir(ZELVORY_SOURCE_DIR).filePath(MAP));
-  static const QImage rabbit_page = QImage(QDir(ZELVORY_SOURCE_DIR).filePath(PAGE)).convertToFormat(QImage::Format_RGBA8888);
+  static const QImage rabbit_page =
+      QImage(QDir(ZELVORY_SOURCE_DIR).filePath(PAGE)).convertToFormat(QImage::Format_RGBA8888);
   if (size < 1) return 0;
   const QByteArray bytes = fuzz_bytes(data + 1, size - 1);
   switch (data[0] % 3) {

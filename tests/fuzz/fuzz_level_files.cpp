@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   write_seeds_if_asked([](const QDir& folder) {
     const QList<GameInfo> games = level_games();
     for (qsizetype i = 0; i < games.size(); ++i)
-      write_seed(folder, games[i].id + ".json", QByteArray(1, char(i)) + char(0) + shipped_file(games[i].data_path));
+      write_seed(folder, games[i].id + ".json",
+                 QByteArray(1, char(i)) + char(0) + shipped_file(games[i].data_path));
   });
   return 0;
 }

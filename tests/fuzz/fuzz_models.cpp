@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The small shipped models and a skinned one with clips; the fox is too large to mutate fast.
   write_seeds_if_asked([](const QDir& folder) {
     const QDir forest(QDir(ZELVORY_SOURCE_DIR).filePath("minigames/forest_runner/assets/forest"));
-    for (const QString& name : forest.entryList({"*.glb"}, QDir::Files, QDir::Size | QDir::Reversed).mid(0, 4))
+    for (const QString& name :
+         forest.entryList({"*.glb"}, QDir::Files, QDir::Size | QDir::Reversed).mid(0, 4))
       write_seed(folder, name, shipped_file("minigames/forest_runner/assets/forest/" + name));
     write_seed(folder, "skinned_bar.glb", shipped_file("tests/fixtures/runner/skinned_bar.glb"));
   });

@@ -1,7 +1,7 @@
-#include <QImage>
-#include <QJsonArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -9,9 +9,10 @@
 #include <set>
 
 #include "engine/app.h"
+#include "engine/resources.h"
 #include "engine/screen_host.h"
-#include "games/coloring/coloring_life_overlay.h"
 #include "games/coloring/coloring_canvas.h"
+#include "games/coloring/coloring_life_overlay.h"
 #include "games/coloring/coloring_living_page.h"
 #include "games/coloring/coloring_puppet.h"
 #include "games/coloring/coloring_screen.h"
@@ -19,7 +20,6 @@
 #include "games/coloring/puppet_mesh_item.h"
 #include "games/coloring/puppet_motion.h"
 #include "services/forest_journey.h"
-#include "engine/resources.h"
 #include "services/progress_store.h"
 #include "support/packaged_data.h"
 #include "support/test_app.h"
@@ -220,8 +220,9 @@ class TestColoringPuppet : public QObject {
     DamagedPuppetFile damaged(bytes);
     Book book(1);
     QVERIFY(book.screen);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Повреждён файл data/coloring_puppet_rabbit\\.json \\(.+\\): "
-                                                          "рисунок показан без движения$"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Повреждён файл data/coloring_puppet_rabbit\\.json \\(.+\\): "
+                                            "рисунок показан без движения$"));
     book.screen->bring_to_life();
     book.app.advance(0.5);
     auto* puppet = qobject_cast<ColoringPuppet*>(overlay_of(book.screen));
@@ -246,7 +247,8 @@ class TestColoringPuppet : public QObject {
     QVERIFY(sound.moves());
     QVERIFY(!sound.prop.isEmpty());
     QVERIFY(sound.prop_damage.isEmpty());
-    const PuppetMask mask = PuppetMask::parse(R"({"actor": [0, 900, 0, 0, 900, 1, 0, 900, 2], "prop": [0, 901, 0]})", page);
+    const PuppetMask mask =
+        PuppetMask::parse(R"({"actor": [0, 900, 0, 0, 900, 1, 0, 900, 2], "prop": [0, 901, 0]})", page);
     QVERIFY(mask.moves());
     QVERIFY(mask.prop.isEmpty());
     QVERIFY(mask.prop_damage.contains("prop"));

@@ -222,7 +222,8 @@ class TestTrailsScreen : public QObject {
     Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/trails_damaged");
     const QString prefix = "Неверное значение в data/trail_levels.json, уровень 1, ";
     QTest::ignoreMessage(QtWarningMsg, qPrintable(prefix + "width: 1000000 вне 48 … 200, взято 200"));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(prefix + "points[1]: точка (1000000000, 500) вне сцены, пропущена"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(prefix + "points[1]: точка (1000000000, 500) вне сцены, пропущена"));
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(prefix + "branches[0][1]: точка (500, 1000000000) вне сцены, пропущена"));
     Fixture f;

@@ -78,8 +78,10 @@ PuppetMask PuppetMask::read(const QString& path, const QSize& page) {
   else
     mask = parse(file.readAll(), page);
   if (!mask.damage.isEmpty())
-    qWarning().noquote() << QString("Повреждён файл %1 (%2): рисунок показан без движения").arg(path, mask.damage);
+    qWarning().noquote()
+        << QString("Повреждён файл %1 (%2): рисунок показан без движения").arg(path, mask.damage);
   if (!mask.prop_damage.isEmpty())
-    qWarning().noquote() << QString("Повреждён файл %1 (%2): фон рисунка пропущен").arg(path, mask.prop_damage);
+    qWarning().noquote()
+        << QString("Повреждён файл %1 (%2): фон рисунка пропущен").arg(path, mask.prop_damage);
   return mask;
 }

@@ -14,9 +14,9 @@ struct PuppetMask {
   static constexpr int MIN_ACTOR_PIXELS = 2000;
 
   QJsonArray actor;
-  QJsonArray prop;     // empty when absent or damaged
-  QString damage;      // why the animal cannot move; empty when it can
-  QString prop_damage; // why the prop was left out; empty when it is sound or absent
+  QJsonArray prop;      // empty when absent or damaged
+  QString damage;       // why the animal cannot move; empty when it can
+  QString prop_damage;  // why the prop was left out; empty when it is sound or absent
 
   bool moves() const { return damage.isEmpty(); }
 

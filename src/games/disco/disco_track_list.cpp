@@ -37,7 +37,10 @@ QList<DiscoTrack> DiscoTrackList::load(const QString& path) {
     track.beat_offset = checker.number(record.value("beat_offset"), "beat_offset", 0, MAX_BEAT_OFFSET, 0.0);
     tracks << track;
     if (tracks.size() == MAX_TRACKS && i + 1 < records.size()) {
-      qWarning().noquote() << QString("Неверное значение в %1: %2 дорожек, взято %3").arg(path).arg(records.size()).arg(MAX_TRACKS);
+      qWarning().noquote() << QString("Неверное значение в %1: %2 дорожек, взято %3")
+                                  .arg(path)
+                                  .arg(records.size())
+                                  .arg(MAX_TRACKS);
       break;
     }
   }

@@ -46,7 +46,8 @@ std::vector<glm::vec4> read_accessor(const tinygltf::Model& model, int index) {
   if (view.byteOffset > size || accessor.byteOffset > size - view.byteOffset) return rows;
   const size_t start = view.byteOffset + accessor.byteOffset;
   const size_t row_bytes = size_t(components) * size_t(component_size);
-  if (row_bytes > size - start || accessor.count - 1 > (size - start - row_bytes) / size_t(stride)) return rows;
+  if (row_bytes > size - start || accessor.count - 1 > (size - start - row_bytes) / size_t(stride))
+    return rows;
   rows.resize(accessor.count, glm::vec4(0.0f));
   for (size_t i = 0; i < accessor.count; ++i) {
     const unsigned char* at = buffer.data.data() + start + i * stride;
@@ -351,9 +352,9 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
       }
       if (channel.values.size() != channel.times.size() || channel.times.empty()) continue;
       // Key times must rise: a clip is looked up by a binary search over them.
-      const bool rising = std::all_of(channel.times.begin(), channel.times.end(),
-                                      [](float t) { return std::isfinite(t); }) &&
-                          std::is_sorted(channel.times.begin(), channel.times.end());
+      const bool rising =
+          std::all_of(channel.times.begin(), channel.times.end(), [](float t) { return std::isfinite(t); }) &&
+          std::is_sorted(channel.times.begin(), channel.times.end());
       if (!rising) continue;
       clip.length = std::max(clip.length, channel.times.back());
       clip.channels.push_back(std::move(channel));
