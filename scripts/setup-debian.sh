@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev libxkbcommon-dev
   libvorbis-dev libkissfft-dev libglm-dev libtinygltf-dev nlohmann-json3-dev libstb-dev
+  # the sanitizer build and the fuzz targets: clang++ with its sanitizer and libFuzzer runtimes
+  clang libclang-rt-14-dev
   libgl1-mesa-dri libgl-dev libegl-dev xvfb xauth
   fonts-noto-core fonts-noto-color-emoji fonts-comfortaa fonts-sil-andika
   speech-dispatcher speech-dispatcher-espeak-ng

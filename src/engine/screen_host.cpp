@@ -11,6 +11,12 @@ ScreenHost::ScreenHost(App& owner) : QObject(nullptr), app(owner) {}
 
 ScreenHost::~ScreenHost() { clear(); }
 
+QStringList ScreenHost::names() const {
+  QStringList all = factories.keys();
+  all.sort();
+  return all;
+}
+
 void ScreenHost::register_screen(const QString& name, Factory factory) {
   factories.insert(name, std::move(factory));
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,8 @@ class ScreenHost : public QObject {
 
   void register_screen(const QString& name, Factory factory);
   bool has_screen(const QString& name) const { return factories.contains(name); }
+  // Every registered name, sorted.
+  QStringList names() const;
 
   void change_to(const QString& name);
   // Replaces the screen at once; only for the app's start and for tests.

@@ -12,7 +12,9 @@
 #include <QStringDecoder>
 #include <QVector2D>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -105,7 +107,10 @@ class Reader {
       QList<double> n;
       if (!read_args(&n) || (n.size() != 3 && n.size() != 4)) return false;
       if (!std::all_of(n.begin(), n.end(), [](double v) { return std::isfinite(v); })) return false;
-      *out = QColor::fromRgbF(float(n[0]), float(n[1]), float(n[2]), n.size() == 4 ? float(n[3]) : 1.0f);
+      // A colour holds 0 .. 1 a channel; beyond it a component could even overflow a float
+      // and not be written back.
+      const auto channel = [&n](int k) { return float(std::clamp(n[k], 0.0, 1.0)); };
+      *out = QColor::fromRgbF(channel(0), channel(1), channel(2), n.size() == 4 ? channel(3) : 1.0f);
     } else {
       return false;
     }
@@ -517,10 +522,28 @@ QString SettingsFile::to_text() const {
 }
 
 bool SettingsFile::write_all(QIODevice& device, const QByteArray& bytes, QString* error) {
-  bool good = device.write(bytes) == bytes.size();
+  // A file that fills up part way takes only some of the bytes and reports no error; the
+  // rest is offered again, and the write that takes none says why. That reason is kept as
+  // the system gave it: QSaveFile's own text is "Unknown error" after such a write.
+  int reason = 0;
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    errno = 0;
+    const qint64 taken = device.write(bytes.constData() + written, bytes.size() - written);
+    if (taken <= 0) {
+      reason = errno;
+      break;
+    }
+    written += taken;
+  }
+  bool good = written == bytes.size();
   // The write may only have filled a buffer: the disk says no at the flush.
-  if (auto* file = qobject_cast<QFileDevice*>(&device); good && file) good = file->flush();
-  if (!good && error) *error = device.errorString();
+  if (auto* file = qobject_cast<QFileDevice*>(&device); good && file) {
+    errno = 0;
+    good = file->flush();
+    if (!good) reason = errno;
+  }
+  if (!good && error) *error = reason ? QString::fromLocal8Bit(std::strerror(reason)) : device.errorString();
   return good;
 }
 

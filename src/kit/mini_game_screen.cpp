@@ -8,6 +8,7 @@
 
 #include "engine/app.h"
 #include "engine/json_file.h"
+#include "engine/level_file.h"
 #include "engine/window_capture.h"
 #include "kit/button.h"
 #include "kit/feedback_sound.h"
@@ -120,11 +121,17 @@ void MiniGameScreen::load_level_file() {
     qWarning().noquote() << "Не удалось открыть" << config.level_file;
     return;
   }
-  const QJsonObject object = file.object();
+  QJsonObject object = file.object();
   if (!file.ok() || !object.value("levels").isArray()) {
     qWarning().noquote() << "Неверный формат" << config.level_file;
     return;
   }
+  // Generated levels grow from the file's own, so those are checked first. Every game shows
+  // its level's "number".
+  const QList<LevelChecker::Rule> rules =
+      QList<LevelChecker::Rule>{{"number", LevelChecker::Kind::Whole, 1, LevelFile::MAX_LEVEL_COUNT}} +
+      config.level_rules;
+  object["levels"] = LevelChecker::checked_levels(object.value("levels").toArray(), rules, config.level_file);
   level_list = playable_levels(object);
 }
 

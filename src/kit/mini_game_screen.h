@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "engine/launch_args.h"
+#include "engine/level_checker.h"
 #include "engine/screen.h"
 #include "kit/round_guard.h"
 
@@ -45,6 +46,8 @@ class MiniGameScreen : public Screen {
   struct Setup {
     QString game_id;
     QString level_file;             // packaged path, "data/levels.json"
+    // The ranges of the level file's numbers; each level is checked when the file is read.
+    QList<LevelChecker::Rule> level_rules;
     bool has_intro = true;          // an intro card before each level
     bool carries_mechanics = true;  // rebuilds the mechanics extension after each load
     bool level_backgrounds = true;  // dark backdrop + the level's "background" in both places

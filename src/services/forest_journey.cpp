@@ -206,7 +206,7 @@ void ForestJourney::save() {
   // The state stays for this run whatever happens; a failed write leaves the old file.
   QString error;
   if (!file.save(save_path, &error))
-    qWarning().noquote() << QString("Не удалось сохранить прогресс: %1").arg(error);
+    qWarning().noquote() << QString("Не удалось сохранить мир леса: %1").arg(error);
 }
 
 void ForestJourney::reload() {

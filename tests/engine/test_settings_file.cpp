@@ -6,7 +6,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/settings_dict.h"
 #include "engine/settings_file.h"
@@ -156,6 +158,17 @@ class TestSettingsFile : public QObject {
     QVERIFY(file.read_bytes(sample() + "[progress]\nsearch=[1, 3]\n"));
   }
 
+  // A colour's channels are 0 .. 1: one far beyond (found by the fuzz target) once became an
+  // infinite channel that was written out as "inf" and could not be read back.
+  void a_colour_beyond_its_channels_is_clamped_and_written_back() {
+    SettingsFile file;
+    QVERIFY(file.parse("[s]\nc=Color(1" + QString(75, '0') + ".0, 0.5, -3, 2)\n"));
+    QCOMPARE(file.value("s", "c").value<QColor>(), QColor::fromRgbF(1, 0.5, 0, 1));
+    SettingsFile again;
+    QVERIFY(again.parse(file.to_text()));
+    QCOMPARE(again.value("s", "c"), file.value("s", "c"));
+  }
+
   void old_points_with_nan_or_inf_still_read() {
     bool ok = false;
     const QPointF p = SettingsFile::decode("Vector2(nan, -inf)", &ok).toPointF();
@@ -276,7 +289,8 @@ class TestSettingsFile : public QObject {
       saved = file.save(path, &error);
     }
     QVERIFY(!saved);
-    QVERIFY(!error.isEmpty());
+    // The system's reason, not Qt's "Unknown error" of a write that took only part.
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(read_file(path), sample());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"progress.cfg"});
     QVERIFY(file.save(path));  // room again: the next save goes through

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -25,8 +26,11 @@ std::optional<int> level_count(const QString& game) {
   return i % 3 == 0 ? 23 : 1000;
 }
 
-void require(bool condition) {
-  if (!condition) std::abort();
+// A broken promise stops the run and says which one it was.
+void require(bool condition, int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "Broken at fuzz_settings_files.cpp:%d\n", line);
+  std::abort();
 }
 
 }  // namespace

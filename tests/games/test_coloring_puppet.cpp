@@ -1,19 +1,27 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <set>
 
 #include "engine/app.h"
+#include "engine/resources.h"
 #include "engine/screen_host.h"
+#include "games/coloring/coloring_canvas.h"
 #include "games/coloring/coloring_life_overlay.h"
 #include "games/coloring/coloring_living_page.h"
 #include "games/coloring/coloring_puppet.h"
 #include "games/coloring/coloring_screen.h"
+#include "games/coloring/puppet_mask.h"
 #include "games/coloring/puppet_mesh_item.h"
 #include "games/coloring/puppet_motion.h"
 #include "services/forest_journey.h"
 #include "services/progress_store.h"
+#include "support/packaged_data.h"
 #include "support/test_app.h"
 
 // The animal that comes alive after "✨ Оживить": the mesh it is bent as, how each of the
@@ -33,6 +41,27 @@ struct Book {
     app.show("scenes/coloring_book");
     screen = qobject_cast<ColoringScreen*>(app->host().current());
   }
+};
+
+// The packaged resources with the rabbit's puppet file replaced (or left out when `bytes`
+// is null).
+struct DamagedPuppetFile {
+  QTemporaryDir folder;
+  explicit DamagedPuppetFile(const QByteArray& bytes) {
+    const QDir source(ZELVORY_SOURCE_DIR);
+    for (const char* shared : {"assets", "minigames"})
+      QFile::link(source.filePath(shared), folder.filePath(shared));
+    QDir(folder.path()).mkdir("data");
+    for (const QString& name : QDir(source.filePath("data")).entryList(QDir::Files))
+      if (name != "coloring_puppet_rabbit.json")
+        QFile::link(source.filePath("data/" + name), folder.filePath("data/" + name));
+    if (!bytes.isNull()) {
+      QFile file(folder.filePath("data/coloring_puppet_rabbit.json"));
+      if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    }
+    Resources::set_root(folder.path());
+  }
+  ~DamagedPuppetFile() { Resources::set_root(QString()); }
 };
 
 double cross(QPointF a, QPointF b, QPointF c) {
@@ -190,6 +219,64 @@ class TestColoringPuppet : public QObject {
         }
       }
     QCOMPARE(opaque, 5);
+  }
+
+  // Every way a puppet file can be damaged still shows the child's painting, standing
+  // still, and says in the log which file is damaged.
+  void a_damaged_puppet_file_shows_the_painted_page_still_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("cut short") << read_packaged_data("coloring_puppet_rabbit.json").left(5000);
+    QTest::newRow("a list") << QByteArray("[1, 2, 3]");
+    QTest::newRow("no actor") << QByteArray(R"({"prop": [10, 5, 10]})");
+    QTest::newRow("actor a text") << QByteArray(R"({"actor": "rabbit"})");
+    QTest::newRow("actor empty") << QByteArray(R"({"actor": []})");
+    QTest::newRow("no whole triples") << QByteArray(R"({"actor": [10, 500, 10, 10, 500]})");
+    QTest::newRow("texts in runs") << QByteArray(R"({"actor": [10, "500", 10]})");
+    QTest::newRow("fractions") << QByteArray(R"({"actor": [10.5, 500, 10]})");
+    QTest::newRow("negative column") << QByteArray(R"({"actor": [-10, 500, 10]})");
+    QTest::newRow("past the right edge") << QByteArray(R"({"actor": [100, 5000, 10]})");
+    QTest::newRow("below the page") << QByteArray(R"({"actor": [100, 500, 100000]})");
+    QTest::newRow("a few pixels") << QByteArray(R"({"actor": [100, 5, 10]})");
+  }
+  void a_damaged_puppet_file_shows_the_painted_page_still() {
+    QFETCH(QByteArray, bytes);
+    DamagedPuppetFile damaged(bytes);
+    Book book(1);
+    QVERIFY(book.screen);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Повреждён файл data/coloring_puppet_rabbit\\.json \\(.+\\): "
+                                            "рисунок показан без движения$"));
+    book.screen->bring_to_life();
+    book.app.advance(0.5);
+    auto* puppet = qobject_cast<ColoringPuppet*>(overlay_of(book.screen));
+    QVERIFY(puppet);
+    QVERIFY(!puppet->mesh());
+    Picture* page = nullptr;
+    for (QGraphicsItem* item : puppet->childItems())
+      if (auto* picture = dynamic_cast<Picture*>(item); picture && picture->objectName() == "PuppetStillPage")
+        page = picture;
+    QVERIFY2(page && page->isVisible(), "the painted page stands where the animal would");
+    const QImage painted = book.screen->canvas().painted();
+    QVERIFY(!painted.isNull());
+    QCOMPARE(page->pixmap().size(), painted.size());
+    QCOMPARE(page->pixmap().toImage().convertToFormat(QImage::Format_RGBA8888),
+             painted.convertToFormat(QImage::Format_RGBA8888));
+  }
+
+  // A damaged prop leaves only the prop out: the animal still moves.
+  void a_damaged_prop_is_left_out_and_the_animal_moves() {
+    const QSize page(900, 900);
+    const PuppetMask sound = PuppetMask::parse(read_packaged_data("coloring_puppet_rabbit.json"), page);
+    QVERIFY(sound.moves());
+    QVERIFY(!sound.prop.isEmpty());
+    QVERIFY(sound.prop_damage.isEmpty());
+    const PuppetMask mask =
+        PuppetMask::parse(R"({"actor": [0, 900, 0, 0, 900, 1, 0, 900, 2], "prop": [0, 901, 0]})", page);
+    QVERIFY(mask.moves());
+    QVERIFY(mask.prop.isEmpty());
+    QVERIFY(mask.prop_damage.contains("prop"));
   }
 
   // However it is closed, the coloring book hears `closed` once and takes input again.

@@ -10,6 +10,7 @@
 #include "games/disco/disco_floor.h"
 #include "games/disco/disco_rhythm.h"
 #include "games/disco/disco_screen.h"
+#include "games/disco/disco_track_list.h"
 #include "kit/button.h"
 #include "platform/audio/audio_server.h"
 #include "platform/audio/audio_stream_player.h"
@@ -267,6 +268,26 @@ class TestDisco : public QObject {
     rig.test.advance(1.0);
     QVERIFY(!disco->dancing());
     QVERIFY(rig.test.press("DiscoPlay"));  // nothing to play, nothing breaks
+  }
+
+  // A song's numbers beyond what a song can have are clamped, each with a log line.
+  void a_song_with_numbers_out_of_range_is_clamped() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("disco_tracks.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"tracks": [{"title": "А", "badge": "Б", "path": "a", "duration": 1e12, "bpm": -5,
+                   "beat_offset": "x"}]})");
+    file.close();
+    const QString prefix = "Неверное значение в " + path + ", дорожка 1, ";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(prefix + "duration: 1e+12 вне 1 … 3600, взято 3600"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(prefix + "bpm: -5 вне 40 … 240, взято 40"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(prefix + "beat_offset: не число, взято 0"));
+    const QList<DiscoTrack> tracks = DiscoTrackList::load(path);
+    QCOMPARE(tracks.size(), 1);
+    QCOMPARE(tracks[0].duration, DiscoTrackList::MAX_DURATION);
+    QCOMPARE(tracks[0].bpm, DiscoTrackList::MIN_BPM);
+    QCOMPARE(tracks[0].beat_offset, 0.0);
   }
 
   void leaving_removes_the_disco_bus() {

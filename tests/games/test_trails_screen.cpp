@@ -215,6 +215,26 @@ class TestTrailsScreen : public QObject {
     f.app.advance(0.6);
     QVERIFY(f.screen->guide()->opacity() > 0.9);
   }
+
+  // A point a billion units away once made the trail sample itself until memory ran out.
+  // The far points are dropped and the too wide trail is narrowed, each with a log line.
+  void a_level_with_points_far_off_the_stage_keeps_its_sound_points() {
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/trails_damaged");
+    const QString prefix = "Неверное значение в data/trail_levels.json, уровень 1, ";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(prefix + "width: 1000000 вне 48 … 200, взято 200"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(prefix + "points[1]: точка (1000000000, 500) вне сцены, пропущена"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(prefix + "branches[0][1]: точка (500, 1000000000) вне сцены, пропущена"));
+    Fixture f;
+    Resources::set_root(QString(ZELVORY_FIXTURES_DIR) + "/games/trails");
+    QVERIFY(f.screen);
+    QVERIFY(qAbs(f.screen->path_length() - 1000) < 1e-6);
+    QCOMPARE(f.screen->points().first(), QPointF(200, 500));
+    QCOMPARE(f.screen->points().last(), QPointF(1200, 500));
+    const QJsonArray branch = f.screen->levels().at(0).toObject().value("branches").toArray().at(0).toArray();
+    QCOMPARE(branch, (QJsonArray{QJsonArray{500, 500}, QJsonArray{640, 150}}));
+  }
 };
 
 QTEST_MAIN(TestTrailsScreen)

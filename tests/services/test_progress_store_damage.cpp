@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/level_file.h"
 #include "engine/resources.h"
@@ -128,9 +130,11 @@ class TestProgressStoreDamage : public QObject {
     ProgressStore store(app.app());
     {
       const FileSizeLimit disk_full(64);
-      // The progress file and then the world file fail.
-      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не удалось сохранить прогресс: .+"));
-      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не удалось сохранить прогресс: .+"));
+      // The progress file and then the world file fail, each with its own line and the
+      // system's reason.
+      const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+      QTest::ignoreMessage(QtWarningMsg, qPrintable("Не удалось сохранить прогресс: " + reason));
+      QTest::ignoreMessage(QtWarningMsg, qPrintable("Не удалось сохранить мир леса: " + reason));
       store.complete_level("search", 4);
     }
     QCOMPARE(read_file(path), saved_file());

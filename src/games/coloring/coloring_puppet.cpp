@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "engine/app.h"
-#include "engine/json_file.h"
 #include "engine/screen_host.h"
+#include "games/coloring/puppet_mask.h"
 #include "games/coloring/puppet_mesh_item.h"
 #include "games/coloring/puppet_motion.h"
 #include "kit/button.h"
@@ -60,18 +60,25 @@ void ColoringPuppet::setup(const QImage& painted, int index) {
   add_header_button("LifeAgainButton", AGAIN_TEXT, QRectF(1402, 36, 230, 80), AGAIN_COLOR,
                     [this] { restart(); });
 
-  const QJsonObject mask = JsonFile::read(mask_path(puppet_kind)).object();
-  const QJsonArray actor_runs = mask.value("actor").toArray();
-  const QJsonArray prop_runs = mask.value("prop").toArray();
+  const PuppetMask mask = PuppetMask::read(mask_path(puppet_kind), painted.size());
+  const QJsonArray& prop_runs = mask.prop;
+  if (!mask.moves()) {
+    // A damaged puppet file still shows the child's painting, only without the motion.
+    auto* page = ForestUI::picture(this, QString(), QRectF(QPointF(0, 0), painted.size()));
+    page->set_pixmap(QPixmap::fromImage(painted));
+    page->setObjectName("PuppetStillPage");
+    page->setPos(ORIGIN);
+    page->setScale(SCALE);
+  }
 
-  if (!prop_runs.isEmpty() && !frog) {
+  if (mask.moves() && !prop_runs.isEmpty() && !frog) {
     auto* prop = ForestUI::picture(this, QString(), QRectF(QPointF(0, 0), painted.size()));
     prop->set_pixmap(QPixmap::fromImage(_masked_image(painted, prop_runs)));
     prop->setObjectName("PuppetProp");
     prop->setPos(ORIGIN);
     prop->setScale(SCALE);
   }
-  if (frog) {
+  if (frog && mask.moves()) {
     const QColor pad_color = painted.valid(PAD_COLOR_PIXEL) ? painted.pixelColor(PAD_COLOR_PIXEL) : Qt::green;
     QPolygonF ellipse;
     for (int i = 0; i < PAD_POINTS; ++i) {
@@ -88,9 +95,11 @@ void ColoringPuppet::setup(const QImage& painted, int index) {
     pad->setPen(outline);
   }
 
-  body = new PuppetMeshItem(this, _masked_image(painted, actor_runs), puppet_kind);
-  body->setScale(SCALE);
-  body->setPos(ORIGIN);
+  if (mask.moves()) {
+    body = new PuppetMeshItem(this, _masked_image(painted, mask.actor), puppet_kind);
+    body->setScale(SCALE);
+    body->setPos(ORIGIN);
+  }
 
   const QString line = LINES.value(puppet_kind);
   auto* paper = ForestUI::panel(this, ColoringLifeOverlay::CAPTION_RECT, CAPTION_PAPER);

@@ -2,7 +2,8 @@
 // The puppet (levels 1 to 5): the animal cut out of the painted page along the page's mask
 // and bent as a mesh, so the rabbit moves its ears, the hedgehog walks, the squirrel waves
 // its tail, the owl tries a wing and the frog jumps over its lily pad. A still part of the
-// page (the prop) stays behind the animal. A missing mask file leaves the stage empty.
+// page (the prop) stays behind the animal. A missing or damaged mask file shows the painted
+// page still.
 
 #include <QImage>
 #include <QJsonArray>

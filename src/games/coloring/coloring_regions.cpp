@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void ColoringRegions::set_map(const QImage& map) {
   const QImage rgb = map.convertToFormat(QImage::Format_RGB888);
@@ -79,15 +80,17 @@ bool ColoringRegions::read_runs(const QJsonObject& file) {
     bool sound = true;
     for (qsizetype i = 0; i + 2 < list.size(); i += 3) {
       for (qsizetype k = i; k < i + 3; ++k) {
-        if (!list.at(k).isDouble()) sound = false;
-        numbers.push_back(int(list.at(k).toDouble()));
+        // A number no page can have (a damaged file) would not even fit an int.
+        const double number = list.at(k).toDouble();
+        if (!list.at(k).isDouble() || !(std::abs(number) < 1e6)) sound = false;
+        numbers.push_back(sound ? int(number) : 0);
       }
     }
     if (!sound) continue;
-    int area = 0;
+    qint64 area = 0;
     for (size_t i = 0; i + 2 < numbers.size(); i += 3) area += std::max(0, numbers[i + 1] - numbers[i] + 1);
     if (runs_by_id.try_emplace(id, std::move(numbers)).second) ids_in_order.push_back(id);
-    areas[id] = area;
+    areas[id] = int(std::min<qint64>(area, std::numeric_limits<int>::max()));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "engine/json_file.h"
+#include "engine/level_checker.h"
 
 QList<DiscoTrack> DiscoTrackList::load(const QString& path) {
   const JsonFile file = JsonFile::read(path);
@@ -18,21 +19,30 @@ QList<DiscoTrack> DiscoTrackList::load(const QString& path) {
     return {};
   }
   QList<DiscoTrack> tracks;
-  for (const QJsonValue& value : object.value("tracks").toArray()) {
-    const QJsonObject record = value.toObject();
+  const QJsonArray records = object.value("tracks").toArray();
+  for (qsizetype i = 0; i < records.size(); ++i) {
+    const QJsonObject record = records.at(i).toObject();
+    const LevelChecker checker(path, int(i), "дорожка");
     if (!record.value("title").isString() || !record.value("badge").isString() ||
         !record.value("duration").isDouble() || !record.value("path").isString())
       continue;
     DiscoTrack track;
     track.title = record.value("title").toString();
     track.badge = record.value("badge").toString();
-    track.duration = record.value("duration").toDouble();
+    track.duration = checker.number(record.value("duration"), "duration", MIN_DURATION, MAX_DURATION, 0);
     track.path = record.value("path").toString();
     const QColor color(record.value("color").toString());
     if (color.isValid()) track.color = color;
-    track.bpm = record.value("bpm").toDouble(track.bpm);
-    track.beat_offset = record.value("beat_offset").toDouble(0.0);
+    track.bpm = checker.number(record.value("bpm"), "bpm", MIN_BPM, MAX_BPM, track.bpm);
+    track.beat_offset = checker.number(record.value("beat_offset"), "beat_offset", 0, MAX_BEAT_OFFSET, 0.0);
     tracks << track;
+    if (tracks.size() == MAX_TRACKS && i + 1 < records.size()) {
+      qWarning().noquote() << QString("Неверное значение в %1: %2 дорожек, взято %3")
+                                  .arg(path)
+                                  .arg(records.size())
+                                  .arg(MAX_TRACKS);
+      break;
+    }
   }
   return tracks;
 }

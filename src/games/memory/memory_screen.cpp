@@ -98,6 +98,7 @@ MiniGameScreen::Setup memory_setup() {
   MiniGameScreen::Setup setup;
   setup.game_id = "memory";
   setup.level_file = MemoryScreen::LEVEL_FILE;
+  setup.level_rules = MemoryScreen::LEVEL_RULES;
   setup.has_intro = false;
   setup.carries_mechanics = false;
   setup.starts_at_load = false;

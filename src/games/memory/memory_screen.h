@@ -34,6 +34,10 @@ class MemoryScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/memory_levels.json";
+  // What each level's numbers can be on this screen.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"pairs", LevelChecker::Kind::List, 0, 12},
+  };
   static inline const QString CATALOG_FILE = "data/animal_catalog.json";
   static inline const QString REMEMBER_TEXT = "Запомни эти карточки";
   static inline const QColor WASH{"#fff8dd"};

@@ -42,6 +42,7 @@ MiniGameScreen::Setup mother_baby_setup(const App& app) {
   MiniGameScreen::Setup setup;
   setup.game_id = "mother_baby";
   setup.level_file = MotherBabyScreen::LEVEL_FILE;
+  setup.level_rules = MotherBabyScreen::LEVEL_RULES;
   setup.shade_opacity = MotherBabyScreen::SHADE_OPACITY;
   setup.capture_wait =
       app.args().has("--qa-connect") ? MotherBabyScreen::QA_CONNECT_CAPTURE_WAIT : FrameLoop::STEP;

@@ -25,6 +25,11 @@ class MotherBabyScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/mother_baby_levels.json";
+  // What each level's numbers can be on this screen.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"pairs", LevelChecker::Kind::List, 0, 6},
+      {"parent_order", LevelChecker::Kind::List, 0, 6},
+  };
   static inline const QColor WASH{"#fff8dd"};
   static constexpr double WASH_OPACITY = 0.7;
   static constexpr double SHADE_OPACITY = 0.34;

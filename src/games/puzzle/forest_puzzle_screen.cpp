@@ -62,6 +62,7 @@ MiniGameScreen::Setup puzzle_setup(const App& app) {
   MiniGameScreen::Setup setup;
   setup.game_id = "puzzle";
   setup.level_file = ForestPuzzleScreen::LEVEL_FILE;
+  setup.level_rules = ForestPuzzleScreen::LEVEL_RULES;
   setup.has_intro = false;
   setup.carries_mechanics = false;
   setup.level_backgrounds = false;

@@ -36,6 +36,12 @@ class ForestPuzzleScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/puzzle_levels.json";
+  // What each level's numbers can be on this screen.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"columns", LevelChecker::Kind::Whole, 1, 6},
+      {"rows", LevelChecker::Kind::Whole, 1, 4},
+      {"hint_alpha", LevelChecker::Kind::Number, 0, 1},
+  };
   static inline const QString BACKGROUND = "assets/backgrounds/pine-meadow.png";
   static inline const QString TASK_TEXT = "Перенеси деталь на её место";
   static inline const QString FITS_TEXT = "Подходит!";

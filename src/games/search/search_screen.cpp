@@ -23,6 +23,7 @@ MiniGameScreen::Setup search_setup() {
   MiniGameScreen::Setup setup;
   setup.game_id = "search";
   setup.level_file = SearchScreen::LEVEL_FILE;
+  setup.level_rules = SearchScreen::LEVEL_RULES;
   // One frame and the next drawn one.
   setup.capture_wait = FrameLoop::STEP;
   return setup;

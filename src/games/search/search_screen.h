@@ -28,6 +28,17 @@ class SearchScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/levels.json";
+  // What each level's numbers can be on this screen. An animal's own place is checked by
+  // SearchRules, which seats one whose place cannot be read where it can be found.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"animals", LevelChecker::Kind::List, 0, 12},
+      {"animals[].rotation", LevelChecker::Kind::Number, -180, 180},
+      {"animals[].z", LevelChecker::Kind::Whole, -100, 100},
+      {"decorations", LevelChecker::Kind::List, 0, 40},
+      {"decorations[].rect", LevelChecker::Kind::Rect},
+      {"decorations[].rotation", LevelChecker::Kind::Number, -180, 180},
+      {"decorations[].z", LevelChecker::Kind::Whole, -100, 100},
+  };
   static inline const QString APPLES = "assets/food/apples.png";
   static inline const QString LAST_LEVEL_BODY = "Ты молодец: все лесные друзья нашлись!";
   static inline const QColor HELP_TINT{"#ffe69a"};

@@ -20,6 +20,7 @@ MiniGameScreen::Setup spot_setup() {
   MiniGameScreen::Setup setup;
   setup.game_id = "spot_difference";
   setup.level_file = SpotDifferenceScreen::LEVEL_FILE;
+  setup.level_rules = SpotDifferenceScreen::LEVEL_RULES;
   setup.carries_mechanics = false;
   setup.level_backgrounds = false;
   setup.shade_opacity = SpotDifferenceScreen::SHADE_OPACITY;

@@ -25,6 +25,16 @@ class SpotDifferenceScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/spot_difference_levels.json";
+  // What each level's numbers can be on this screen.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"objects", LevelChecker::Kind::List, 0, 40},
+      {"objects[].rect", LevelChecker::Kind::Rect},
+      {"objects[].rotation", LevelChecker::Kind::Number, -180, 180},
+      {"objects[].z", LevelChecker::Kind::Whole, -100, 100},
+      {"differences", LevelChecker::Kind::List, 0, 12},
+      {"differences[].rect_a", LevelChecker::Kind::Rect},
+      {"differences[].rect_b", LevelChecker::Kind::Rect},
+  };
   static inline const QColor PAPER{"#e9dfbd"};
   static inline const QColor LEAF_MUTED{"#d6cfac"};
   static inline const QColor LEAF_FOUND{"#d88742"};

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/level_checker.h"
+
 namespace {
 
 // Pieces each Bézier is cut into before the even steps are measured along it.
@@ -66,7 +68,10 @@ QList<QPointF> TrailPath::points_of(const QJsonValue& pairs) {
   QList<QPointF> points;
   for (const QJsonValue& pair : pairs.toArray()) {
     const QJsonArray xy = pair.toArray();
-    if (xy.size() >= 2) points.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+    if (xy.size() < 2) continue;
+    // A point far off the stage would stretch the path over millions of samples.
+    const QPointF p(xy.at(0).toDouble(), xy.at(1).toDouble());
+    if (LevelChecker::on_stage(p)) points.append(p);
   }
   return points;
 }

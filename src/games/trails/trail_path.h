@@ -23,8 +23,8 @@ class TrailPath {
   // A route given whole: its points and the path distance of each (the side-path detours
   // of the mechanics extension).
   static TrailPath from_route(const QList<QPointF>& points, const QList<double>& distances);
-  // The points of a level file's [[x, y], ...] list; pairs that are not two numbers long are
-  // left out.
+  // The points of a level file's [[x, y], ...] list; pairs that are not two numbers long or
+  // lie far off the stage are left out.
   static QList<QPointF> points_of(const QJsonValue& pairs);
 
   const QList<QPointF>& points() const { return samples; }

@@ -25,6 +25,7 @@ MiniGameScreen::Setup trails_setup() {
   MiniGameScreen::Setup setup;
   setup.game_id = "trails";
   setup.level_file = TrailsScreen::LEVEL_FILE;
+  setup.level_rules = TrailsScreen::LEVEL_RULES;
   setup.has_intro = false;
   setup.level_backgrounds = false;
   setup.fixed_background = TrailsScreen::MEADOW;

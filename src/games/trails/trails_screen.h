@@ -29,6 +29,12 @@ class TrailsScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/trail_levels.json";
+  // What each level's numbers can be on this screen.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"width", LevelChecker::Kind::Number, 48, 200},
+      {"points", LevelChecker::Kind::Points},
+      {"branches", LevelChecker::Kind::PointLists, 0, 6},
+  };
   static inline const QString MEADOW = "assets/backgrounds/spring-flower-meadow.png";
   static inline const QString STUMP = "assets/library/trees/hollow-stump.png";
   static inline const QString FLOWERS = "assets/library/plants/wildflower-patch.png";

@@ -35,6 +35,7 @@ MiniGameScreen::Setup treat_setup() {
   MiniGameScreen::Setup setup;
   setup.game_id = "treat";
   setup.level_file = TreatScreen::LEVEL_FILE;
+  setup.level_rules = TreatScreen::LEVEL_RULES;
   setup.has_intro = false;
   setup.shade_opacity = TreatScreen::SHADE_OPACITY;
   setup.capture_wait = TreatScreen::CAPTURE_WAIT;

@@ -40,6 +40,10 @@ class TreatScreen : public MiniGameScreen {
 
  public:
   static inline const QString LEVEL_FILE = "data/treat_levels.json";
+  // What each level's numbers can be on this screen.
+  static inline const QList<LevelChecker::Rule> LEVEL_RULES = {
+      {"options", LevelChecker::Kind::List, 0, 12},
+  };
   static inline const QString CATALOGUE_FILE = "data/animal_catalog.json";
   static inline const QColor WASH{"#fff6dc"};
   static constexpr double WASH_OPACITY = 0.5;

@@ -1,6 +1,8 @@
 #include "platform/audio/ogg_playback.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/audio/audio_server.h"
 
@@ -39,6 +41,8 @@ std::unique_ptr<OggPlayback> OggPlayback::open(const QString& path, QString* err
     return nullptr;
   }
   playback->opened = true;
+  const double total = ov_time_total(&playback->vorbis, -1);
+  playback->total_seconds = total > 0 ? total : 0.0;
   const vorbis_info* info = ov_info(&playback->vorbis, -1);
   if (!info || info->channels < 1 || info->rate < 1) {
     if (error) *error = QStringLiteral("Ogg Vorbis stream without audio");
@@ -56,12 +60,19 @@ OggPlayback::~OggPlayback() {
   if (opened) ov_clear(&vorbis);
 }
 
-double OggPlayback::length() const {
-  const double total = ov_time_total(const_cast<OggVorbis_File*>(&vorbis), -1);
-  return total > 0 ? total : 0.0;
+double OggPlayback::length() const { return total_seconds; }
+
+bool OggPlayback::open_stream() {
+  if (opened) ov_clear(&vorbis);
+  opened = false;
+  if (!file.seek(0)) return false;
+  const ov_callbacks callbacks{read_callback, seek_callback, nullptr, tell_callback};
+  opened = ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) == 0;
+  return opened;
 }
 
 int OggPlayback::read_source(float* stereo, int frames) {
+  if (!opened) return 0;
   int done = 0;
   while (done < frames) {
     float** pcm = nullptr;
@@ -91,7 +102,17 @@ int OggPlayback::read(float* stereo, int frames) {
 
 void OggPlayback::seek(double seconds) {
   const double clamped = qBound(0.0, seconds, length());
-  ov_time_seek(&vorbis, clamped);
+  // libvorbisfile's own seek bisects the file, and on a damaged one leaves libogg a state
+  // that makes it move memory of a negative size. Decoding from the start up to the point
+  // reads the file only in order, as playing does; seeks are rare and short.
+  if (open_stream()) {
+    std::vector<float> scratch(2 * 4096);
+    for (qint64 left = std::llround(clamped * rate); left > 0;) {
+      const int got = read_source(scratch.data(), int(std::min<qint64>(left, 4096)));
+      if (got <= 0) break;
+      left -= got;
+    }
+  }
   delivered = std::llround(clamped * AudioServer::MIX_RATE);
   resampler->reset();
 }

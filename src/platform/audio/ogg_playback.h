@@ -27,10 +27,13 @@ class OggPlayback : public AudioStreamPlayback {
  private:
   OggPlayback() = default;
   int read_source(float* stereo, int frames);
+  // Opens the file's stream from its first byte; false when it is no Ogg Vorbis stream.
+  bool open_stream();
 
   QFile file;
   OggVorbis_File vorbis{};
   bool opened = false;
+  double total_seconds = 0;
   int rate = 0;
   int channel_count = 0;
   qint64 delivered = 0;  // frames at the mix rate

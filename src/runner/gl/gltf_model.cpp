@@ -19,22 +19,34 @@ float linear_to_srgb(float v) {
   return v <= 0.0031308f ? v * 12.92f : 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
 }
 
+// A number at any byte of a buffer: a file's views need not be aligned.
+template <typename T>
+T read_as(const unsigned char* p) {
+  T value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+
 // Reads any accessor as rows of up to four floats (normalised integers become 0..1).
 std::vector<glm::vec4> read_accessor(const tinygltf::Model& model, int index) {
   std::vector<glm::vec4> rows;
   if (index < 0 || index >= int(model.accessors.size())) return rows;
   const tinygltf::Accessor& accessor = model.accessors[index];
-  if (accessor.bufferView < 0) return rows;
+  if (accessor.bufferView < 0 || accessor.bufferView >= int(model.bufferViews.size())) return rows;
   const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+  if (view.buffer < 0 || view.buffer >= int(model.buffers.size())) return rows;
   const tinygltf::Buffer& buffer = model.buffers[view.buffer];
   const int components = tinygltf::GetNumComponentsInType(accessor.type);
   const int component_size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-  if (components <= 0 || component_size <= 0) return rows;
+  if (components <= 0 || component_size <= 0 || accessor.count == 0) return rows;
   const int stride = accessor.ByteStride(view) > 0 ? accessor.ByteStride(view) : components * component_size;
+  // Every row must lie inside the buffer; a damaged file's offsets and counts may be so
+  // large that adding them up would wrap around.
+  const size_t size = buffer.data.size();
+  if (view.byteOffset > size || accessor.byteOffset > size - view.byteOffset) return rows;
   const size_t start = view.byteOffset + accessor.byteOffset;
-  if (start + size_t(stride) * (accessor.count ? accessor.count - 1 : 0) +
-          size_t(components * component_size) >
-      buffer.data.size())
+  const size_t row_bytes = size_t(components) * size_t(component_size);
+  if (row_bytes > size - start || accessor.count - 1 > (size - start - row_bytes) / size_t(stride))
     return rows;
   rows.resize(accessor.count, glm::vec4(0.0f));
   for (size_t i = 0; i < accessor.count; ++i) {
@@ -44,22 +56,22 @@ std::vector<glm::vec4> read_accessor(const tinygltf::Model& model, int index) {
       float value = 0.0f;
       switch (accessor.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
-          value = *reinterpret_cast<const float*>(p);
+          value = read_as<float>(p);
           break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
           value = *p / (accessor.normalized ? 255.0f : 1.0f);
           break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-          value = *reinterpret_cast<const uint16_t*>(p) / (accessor.normalized ? 65535.0f : 1.0f);
+          value = read_as<uint16_t>(p) / (accessor.normalized ? 65535.0f : 1.0f);
           break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-          value = float(*reinterpret_cast<const uint32_t*>(p));
+          value = float(read_as<uint32_t>(p));
           break;
         case TINYGLTF_COMPONENT_TYPE_SHORT:
-          value = *reinterpret_cast<const int16_t*>(p);
+          value = read_as<int16_t>(p);
           break;
         case TINYGLTF_COMPONENT_TYPE_BYTE:
-          value = *reinterpret_cast<const int8_t*>(p);
+          value = read_as<int8_t>(p);
           break;
         default:
           break;
@@ -76,7 +88,10 @@ std::vector<uint32_t> read_indices(const tinygltf::Model& model, int index, size
     for (size_t i = 0; i < vertex_count; ++i) indices.push_back(uint32_t(i));
     return indices;
   }
-  for (const glm::vec4& row : read_accessor(model, index)) indices.push_back(uint32_t(row.x));
+  // A value no vertex can have (a damaged file) becomes one past every vertex, which the
+  // caller refuses, instead of a conversion that overflows.
+  for (const glm::vec4& row : read_accessor(model, index))
+    indices.push_back(row.x >= 0 && row.x < float(vertex_count) ? uint32_t(row.x) : uint32_t(vertex_count));
   return indices;
 }
 
@@ -101,6 +116,34 @@ glm::mat4 compose(const glm::vec3& t, const glm::quat& r, const glm::vec3& s) {
   return glm::translate(glm::mat4(1.0f), t) * glm::mat4_cast(r) * glm::scale(glm::mat4(1.0f), s);
 }
 
+// The node graph a file may give: children, scene roots and joints inside the node list,
+// every node with at most one parent, and no node its own ancestor.
+bool graph_is_sound(const tinygltf::Model& model) {
+  const int n = int(model.nodes.size());
+  std::vector<int> parent(n, -1);
+  for (int i = 0; i < n; ++i)
+    for (int child : model.nodes[i].children) {
+      if (child < 0 || child >= n || child == i || parent[child] >= 0) return false;
+      parent[child] = i;
+    }
+  for (int i = 0; i < n; ++i) {
+    int steps = 0;
+    for (int p = parent[i]; p >= 0; p = parent[p])
+      if (++steps > n) return false;
+  }
+  for (const tinygltf::Scene& scene : model.scenes)
+    for (int node : scene.nodes)
+      if (node < 0 || node >= n) return false;
+  for (const tinygltf::Skin& skin : model.skins) {
+    std::vector<bool> seen(n, false);
+    for (int joint : skin.joints) {
+      if (joint < 0 || joint >= n || seen[joint]) return false;
+      seen[joint] = true;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
@@ -120,6 +163,11 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
     qWarning("Could not load model: %s (%s)", qPrintable(path), error.c_str());
     return nullptr;
   }
+  if (!graph_is_sound(model)) {
+    qWarning("Could not load model: %s (broken node graph)", qPrintable(path));
+    return nullptr;
+  }
+  const size_t joint_count = model.skins.empty() ? 0 : model.skins[0].joints.size();
 
   auto result = std::shared_ptr<GltfModel>(new GltfModel());
   result->source = path;
@@ -165,7 +213,13 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
         data.normals.push_back(i < normals.size() ? glm::vec3(normals[i]) : glm::vec3(0, 1, 0));
         data.uvs.push_back(i < uvs.size() ? glm::vec2(uvs[i]) : glm::vec2(0.0f));
       }
-      if (joints.size() == positions.size() && weights.size() == positions.size()) {
+      // Every vertex's bones must be bones of the skin.
+      const bool joints_sound = std::all_of(joints.begin(), joints.end(), [&](const glm::vec4& j) {
+        for (int c = 0; c < 4; ++c)
+          if (!(j[c] >= 0 && j[c] < float(std::max<size_t>(joint_count, 1)))) return false;
+        return true;
+      });
+      if (joints_sound && joints.size() == positions.size() && weights.size() == positions.size()) {
         data.joints = joints;
         data.weights = weights;
       }
@@ -297,6 +351,11 @@ std::shared_ptr<GltfModel> GltfModel::load(const QString& path) {
         channel.values = keys;
       }
       if (channel.values.size() != channel.times.size() || channel.times.empty()) continue;
+      // Key times must rise: a clip is looked up by a binary search over them.
+      const bool rising =
+          std::all_of(channel.times.begin(), channel.times.end(), [](float t) { return std::isfinite(t); }) &&
+          std::is_sorted(channel.times.begin(), channel.times.end());
+      if (!rising) continue;
       clip.length = std::max(clip.length, channel.times.back());
       clip.channels.push_back(std::move(channel));
     }
