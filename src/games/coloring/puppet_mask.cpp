@@ -27,7 +27,7 @@ QString PuppetMask::runs_damage(const QJsonArray& runs, const QSize& page, qint6
       return QString("тройка %1 не из целых чисел").arg(i / 3 + 1);
     const int first = runs[i].toInt(), count = runs[i + 1].toInt(), row = runs[i + 2].toInt();
     if (first < 0 || count < 1 || first + qint64(count) > page.width() || row < 0 || row >= page.height())
-      return QString("тройка %1 (%2, %3, %4) вне рисунка %5 x %6")
+      return QString("тройка %1 (%2, %3, %4) вне рисунка %5 на %6")
           .arg(i / 3 + 1)
           .arg(first)
           .arg(count)
