@@ -29,8 +29,9 @@ struct PointerEvent;
 // swipes, moves the camera, plays the small particle bursts and leads between the menu, the
 // run, the pause, the rescue and the finish.
 //
-// The 3D view is drawn under the 2D overlay inside the view's GL viewport; on the raster
-// viewport (offscreen tests) the screen shows the fog colour and the run works the same.
+// The 3D view is drawn under the 2D overlay inside the GL viewport the view makes for this
+// screen; on the raster viewport (offscreen tests, `--raster`) the screen shows the fog colour
+// and the run works the same.
 class ForestRunnerScreen : public Screen {
   Q_OBJECT
 
@@ -65,6 +66,7 @@ class ForestRunnerScreen : public Screen {
   void process(double dt) override;
   void resized(const QSizeF& window) override;
   void draw_background(QPainter* painter, const QRectF& rect) override;
+  bool wants_gl_surface() const override { return true; }
   bool key_pressed(QKeyEvent* event) override;
   bool handle_back() override;
   QGraphicsObject* stage() const override;
