@@ -156,12 +156,22 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 }
 
 void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) {
-  const double amount = dancing ? 1.0 : 0.16;
-  const double visual_beat = dancing ? rhythm.beat_position : 0.22 * elapsed;
-  const double phase = dancing ? rhythm.beat_phase : visual_beat - std::floor(visual_beat);
+  // Without a song the dance fades out over half a second on the beat it stopped on;
+  // once everything stands still no value changes and nothing is drawn again.
+  if (dancing) {
+    liveliness = 1.0;
+    beat_at_rest = rhythm.beat_position;
+  } else {
+    liveliness = std::max(0.0, liveliness - 2.0 * std::max(0.0, elapsed - last_elapsed));
+  }
+  last_elapsed = elapsed;
+  const double amount = liveliness;
+  const double visual_beat = dancing ? rhythm.beat_position : beat_at_rest;
+  const double phase = visual_beat - std::floor(visual_beat);
   const double downbeat = dancing ? rhythm.downbeat() : 0.0;
   const double jump = std::sin(PI * phase);
-  const double pulse = rhythm.beat_pulse, bass = rhythm.bass_level;
+  const double pulse = rhythm.beat_pulse < 0.001 ? 0.0 : rhythm.beat_pulse;
+  const double bass = rhythm.bass_level < 0.001 ? 0.0 : rhythm.bass_level;
   const int beat = std::max(0, rhythm.beat_index);
 
   for (int i = 0; i < dancers.size(); ++i) {
@@ -188,6 +198,9 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
     dancer->setTransform(QTransform::fromScale(scale_x, scale_y));
   }
 
+  const auto beams_before = beam_opacity;
+  const auto angles_before = beam_angle;
+  const auto tiles_before = tile_opacity;
   const int active_beam = rhythm.beat_index >= 0 ? rhythm.beat_index % 5 : 0;
   for (int k = 0; k < 5; ++k) {
     // The fan is laid out in degrees; only the sway is an angle in radians.
@@ -219,7 +232,8 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
     moon->setScale(1 + 0.08 * downbeat + 0.035 * bass * amount);
     moon->setOpacity(std::clamp(0.72 + 0.2 * pulse * amount + 0.08 * bass * amount, 0.0, 1.0));
   }
-  update();
+  // The floor's own picture (tiles and beams) is drawn again only when it changed.
+  if (beams_before != beam_opacity || angles_before != beam_angle || tiles_before != tile_opacity) update();
 }
 
 void DiscoFloor::greet_new_song(double elapsed) {
