@@ -4,6 +4,8 @@
 #include "app/screen_registry.h"
 #include "extras/forest_activity_extras.h"
 #include "kit/forest_ui.h"
+#include "kit/pixmap_cache.h"
+#include "screens/title_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +51,9 @@ QSize requested_window_size(const LaunchArgs& args) {
 
 App::App(const QStringList& arguments, Platform platform)
     : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
+  // Every run opens on the title: its pictures are read on worker threads while the rest of
+  // the app is built.
+  PixmapCache::prefetch(TitleScreen::first_pictures());
   if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
   if (!parts.ad_plugin) parts.ad_plugin = AdPlugin::find_native();
   if (!parts.audio)
