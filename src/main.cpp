@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "engine/app.h"
+#include "app/forest_app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/stage_view.h"
 #include "kit/game_font.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  App app(arguments);
+  ForestApp app(arguments);
   bool first = true;
   QObject::connect(app.view(), &StageView::frame_drawn, &app, [&] {
     if (!first) return;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
 #include "../coloring_pages.h"
@@ -45,7 +46,7 @@ QJsonArray levels() { return JsonFile::read("data/coloring_levels.json").object(
 std::unique_ptr<App> start_app(bool residents) {
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<App>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  auto app = std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
   app->view()->resize(1280, 720);
   app->view()->show();
   if (residents) {

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "engine/app.h"
 #include "engine/game_registry.h"
@@ -172,7 +173,7 @@ std::unique_ptr<App> start_app(const QStringList& arguments) {
   Platform platform;
   // No sound device and no speech service: the figures are the app's, on any machine.
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<App>(arguments + QStringList{"--qa-no-system-voice", "--qa-no-save"},
+  auto app = std::make_unique<ForestApp>(arguments + QStringList{"--qa-no-system-voice", "--qa-no-save"},
                                    std::move(platform));
   app->start(true);
   return app;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
 #include "engine/app.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
   };
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  App app({"--qa-no-system-voice", "--qa-no-save", "--effect-preview=sparkles"}, std::move(platform));
+  ForestApp app({"--qa-no-system-voice", "--qa-no-save", "--effect-preview=sparkles"}, std::move(platform));
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
 #include "engine/app.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   find_packaged_data("bench_puzzle");
   const int frames = std::max(10, args.number(300));
-  App app({"--qa-no-system-voice", "--qa-no-save", "--level=25"});
+  ForestApp app({"--qa-no-system-voice", "--qa-no-save", "--level=25"});
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");

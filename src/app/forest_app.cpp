@@ -1,4 +1,4 @@
-#include "engine/app.h"
+#include "app/forest_app.h"
 
 #include "app/qa_script.h"
 #include "app/screen_registry.h"
@@ -49,7 +49,7 @@ QSize requested_window_size(const LaunchArgs& args) {
 }
 }  // namespace
 
-App::App(const QStringList& arguments, Platform platform)
+ForestApp::ForestApp(const QStringList& arguments, Platform platform)
     : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
   // Every run opens on the title: its pictures are read on worker threads while the rest of
   // the app is built.
@@ -81,7 +81,7 @@ App::App(const QStringList& arguments, Platform platform)
   music_manager = std::make_unique<MusicManager>(*this);
   forest_journey = std::make_unique<ForestJourney>(*this);
 
-  connect(stage_view.get(), &StageView::key_event, this, &App::handle_key);
+  connect(stage_view.get(), &StageView::key_event, this, &ForestApp::handle_key);
   connect(stage_view.get(), &StageView::focus_lost, router.get(), &PointerRouter::cancel_all);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden ||
@@ -105,13 +105,13 @@ App::App(const QStringList& arguments, Platform platform)
   connect(audio, &AudioServer::player_started, &frame_loop, &FrameLoop::wake);
 }
 
-App::~App() {
+ForestApp::~ForestApp() {
   // Screens go first, while the services they call still exist.
   screens->clear();
   progress_store->flush_pending_save();
 }
 
-void App::start(bool real_time) {
+void ForestApp::start(bool real_time) {
   if (stage_view) {
     if (is_mobile())
       stage_view->showFullScreen();
@@ -126,15 +126,15 @@ void App::start(bool real_time) {
   if (real_time) frame_loop.start();
 }
 
-QSizeF App::window_size() const {
+QSizeF ForestApp::window_size() const {
   return stage_view ? QSizeF(stage_view->viewport()->size()) : QSizeF(DEFAULT_WINDOW_SIZE);
 }
 
-bool App::is_mobile() const { return parts.display && parts.display->is_mobile(); }
+bool ForestApp::is_mobile() const { return parts.display && parts.display->is_mobile(); }
 
-bool App::is_headless() const { return QGuiApplication::platformName() == "offscreen"; }
+bool ForestApp::is_headless() const { return QGuiApplication::platformName() == "offscreen"; }
 
-void App::quit(int code) {
+void ForestApp::quit(int code) {
   if (quit_requested_flag) return;
   quit_requested_flag = true;
   code_on_quit = code;
@@ -143,12 +143,12 @@ void App::quit(int code) {
   QCoreApplication::exit(code);
 }
 
-void App::send_to_background() {
+void ForestApp::send_to_background() {
   progress_store->flush_pending_save();
   emit went_to_background();
 }
 
-void App::handle_key(QKeyEvent* event) {
+void ForestApp::handle_key(QKeyEvent* event) {
   Screen* screen = screens->current();
   if (screen && screen->key_pressed(event)) return;
   const int key = event->key();
