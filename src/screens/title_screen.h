@@ -26,7 +26,7 @@ class TitleScreen : public Screen {
   static inline const QString BACKGROUND = "assets/backgrounds/forest-clearing-base-v2.png";
   // A quarter-size copy of the backdrop, shown under the wash while the backdrop itself is
   // still being read when the app starts (tools/backdrop_copies writes it).
-  static inline const QString BACKGROUND_SMALL = "assets/backgrounds/forest-clearing-base-v2-small.png";
+  static inline const QString BACKGROUND_SMALL = "assets/backgrounds/small/forest-clearing-base-v2.png";
   // Loop time after which the screen waits for the backdrop rather than show the copy longer.
   static constexpr double BACKDROP_WAIT = 0.3;
   // The pictures of the first frame, read on worker threads while the app starts.

@@ -1,7 +1,9 @@
 // backdrop_copies: writes the small copy of each picture the first frame shows before the
-// picture itself is read (a quarter of its size, "NAME-small.png" beside it).
+// picture itself is read (a quarter of its size, under "small/" beside it).
 // Usage: backdrop_copies ASSETS_ROOT PACKAGED_PATH...   (target: cmake --build build --target backdrop_copies_write)
 #include <QGuiApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <cstdio>
 
@@ -22,8 +24,9 @@ int main(int argc, char** argv) {
       continue;
     }
     const QImage small = full.scaled(full.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QString out = path;
-    out.replace(QLatin1String(".png"), QLatin1String("-small.png"));
+    const QFileInfo where(path);
+    QDir(where.absolutePath()).mkpath("small");
+    const QString out = where.absolutePath() + "/small/" + where.fileName();
     if (!small.save(out, "PNG", 9)) {
       std::fprintf(stderr, "backdrop_copies: cannot write %s\n", qPrintable(out));
       ++failed;
