@@ -57,7 +57,8 @@ class BenchArgs {
 
 // Points the resources at the packaged data; exits with 2 when it is not there.
 inline void find_packaged_data(const char* program) {
-  if (qEnvironmentVariableIsEmpty("ZELVORY_RESOURCES") && !QFileInfo::exists(Resources::path("data/levels.json")))
+  if (qEnvironmentVariableIsEmpty("ZELVORY_RESOURCES") &&
+      !QFileInfo::exists(Resources::path("data/levels.json")))
     Resources::set_root(BENCH_RESOURCE_ROOT);
   for (const char* needed : {"data/levels.json", "assets/backgrounds", "minigames"}) {
     if (!QFileInfo::exists(Resources::path(needed))) {

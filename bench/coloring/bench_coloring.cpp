@@ -65,7 +65,8 @@ OpenPage striped_page() {
 
 }  // namespace
 
-static const char* const USAGE = R"(CPU time of the coloring book's page work, each against a baseline measured in the same
+static const char* const USAGE =
+    R"(CPU time of the coloring book's page work, each against a baseline measured in the same
 run: opening a page (decoding the page and its region map, reading the run file, building
 the tables) against decoding the page picture alone; a fill of the largest region against
 one copy of the whole page; a stroke across 50 regions (the touch search at every sample,

@@ -73,7 +73,8 @@ void still_frame(QPainter& painter, const QImage& actor) {
 
 }  // namespace
 
-static const char* const USAGE = R"(CPU time of the coloured page's pictures, each against a baseline measured in the same run:
+static const char* const USAGE =
+    R"(CPU time of the coloured page's pictures, each against a baseline measured in the same run:
 - a puppet frame at 1280 x 720 (every vertex moved, the mesh filled, the picture drawn)
   against drawing the still cut-out animal at the same place and size, on the raster
   path and, when a GL context exists, through QPainter's OpenGL engine (as the OpenGL

@@ -7,9 +7,9 @@
 #include <ctime>
 #include <vector>
 
-#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/screen_host.h"
@@ -39,7 +39,8 @@ std::vector<double> frame_costs(App& app, int frames, clockid_t clock = CLOCK_PR
 }
 }  // namespace
 
-static const char* const USAGE = R"(CPU time of the disco's frames (rhythm, analyser read, dance floor, drawing what changed) at
+static const char* const USAGE =
+    R"(CPU time of the disco's frames (rhythm, analyser read, dance floor, drawing what changed) at
 1280x720, against drawing the title screen whole, measured in the same run.
 Usage: bench_disco [frames]
 Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.

@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
 #include "../coloring_pages.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/json_file.h"
@@ -46,7 +46,8 @@ QJsonArray levels() { return JsonFile::read("data/coloring_levels.json").object(
 std::unique_ptr<App> start_app(bool residents) {
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  auto app =
+      std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
   app->view()->resize(1280, 720);
   app->view()->show();
   if (residents) {
@@ -89,7 +90,8 @@ double frame_ms(App& app) {
 
 }  // namespace
 
-static const char* const USAGE = R"(CPU time of the meadow, each figure against a baseline measured in the same run:
+static const char* const USAGE =
+    R"(CPU time of the meadow, each figure against a baseline measured in the same run:
 - opening the meadow with ten coloured residents (every page rendered and cut out, then
   the first frame), the first time and again with the pictures kept, against opening it
   empty; the goal is under 400 ms for the first time;

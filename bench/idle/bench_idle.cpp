@@ -7,6 +7,7 @@
 // builds side by side on a loaded machine) led to the screen by a QA script. Under the
 // offscreen platform everything draws through the raster engine; under a display (xvfb-run)
 // the app draws as a real run does: raster for the 2D screens, GL for the 3D run.
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,11 +23,10 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
-#include "app/forest_app.h"
 #include "../bench_args.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/game_registry.h"
 #include "engine/gl_surface_format.h"
@@ -89,7 +89,10 @@ const std::vector<Case>& cases() {
       {"level_select", {}, {"press PlayButton", "wait 1", "press Levels_search"}, "scenes/level_select"},
       {"search", {"--game=search", "--level=1", "--skip-intro"}, {}, "scenes/main"},
       {"fishing", {"--game=fishing", "--level=1", "--skip-intro"}, {"press PlayButton"}, "scenes/fishing"},
-      {"trails", {"--game=trails", "--level=1", "--skip-intro"}, {"press PlayButton"}, "scenes/forest_trails"},
+      {"trails",
+       {"--game=trails", "--level=1", "--skip-intro"},
+       {"press PlayButton"},
+       "scenes/forest_trails"},
       {"meadow", {"--game=meadow"}, {"press PlayButton"}, "scenes/forest_meadow"},
       {"album", {"--game=album"}, {"press PlayButton"}, "scenes/coloring_album"},
       {"camera", {"--game=camera"}, {}, "scenes/magic_camera"},
@@ -105,7 +108,8 @@ long long field_kb(const QString& status_path, const char* field) {
   QFile status(status_path);
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith(field)) return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    if (line.startsWith(field))
+      return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
   return -1;
 }
 
@@ -143,7 +147,8 @@ Figures measure_screen(const QString& binary, const Case& c, const QStringList& 
   env.insert("ZELVORY_RESOURCES", Resources::root());
   app.setProcessEnvironment(env);
   app.setProcessChannelMode(QProcess::MergedChannels);
-  app.start(binary, c.arguments + extra + QStringList{"--qa-no-system-voice", "--qa-no-save", "--qa-script=" + script});
+  app.start(binary, c.arguments + extra +
+                        QStringList{"--qa-no-system-voice", "--qa-no-save", "--qa-script=" + script});
   if (!app.waitForStarted(10000)) return {false, 0, 0, 0, "the app did not start"};
   app.waitForFinished(int((SETTLE_SECONDS + 1.5 + 2) * 1000));
   Figures f;
@@ -174,7 +179,7 @@ std::unique_ptr<App> start_app(const QStringList& arguments) {
   // No sound device and no speech service: the figures are the app's, on any machine.
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
   auto app = std::make_unique<ForestApp>(arguments + QStringList{"--qa-no-system-voice", "--qa-no-save"},
-                                   std::move(platform));
+                                         std::move(platform));
   app->start(true);
   return app;
 }

@@ -10,9 +10,9 @@
 #include <ctime>
 #include <vector>
 
-#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/screen_host.h"
@@ -99,7 +99,8 @@ std::vector<double> frame_costs(App& app, int frames, bool whole_window) {
 }
 }  // namespace
 
-static const char* const USAGE = R"(CPU time of the magic camera per shown frame at 1280x720 (the camera's planes converted,
+static const char* const USAGE =
+    R"(CPU time of the magic camera per shown frame at 1280x720 (the camera's planes converted,
 the picture shown, two masks and two effects drawn, and every 0.24 s the detection frame
 scaled and encoded), against the title screen's frames in the same run; and the desktop
 face finder's time per 320 x 240 frame on its own. Usage: bench_magic_camera [frames]

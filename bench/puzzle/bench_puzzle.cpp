@@ -9,9 +9,9 @@
 #include <ctime>
 #include <vector>
 
-#include "app/forest_app.h"
 #include "../bench_args.h"
 #include "../bench_clock.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/pointer_event.h"
@@ -39,7 +39,8 @@ std::vector<double> frame_costs(App& app, int frames) {
 }
 }  // namespace
 
-static const char* const USAGE = R"(CPU time of the picture puzzle at 1280x720: building a 5 x 3 level (outlines, picture
+static const char* const USAGE =
+    R"(CPU time of the picture puzzle at 1280x720: building a 5 x 3 level (outlines, picture
 mappings, places, tray layout) with the first frame after it, and the frames while a
 piece is dragged over the board, against the title screen's frames measured in the same
 run. Usage: bench_puzzle [frames]

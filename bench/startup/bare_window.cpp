@@ -30,8 +30,9 @@ class Window : public QWidget {
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-      std::puts("bare_window: a plain 1280x720 Qt window that prints [FIRST_FRAME] msec=N like the app;\n"
-                "bench_startup runs it as the baseline of the app's start.");
+      std::puts(
+          "bare_window: a plain 1280x720 Qt window that prints [FIRST_FRAME] msec=N like the app;\n"
+          "bench_startup runs it as the baseline of the app's start.");
       return 0;
     }
   QElapsedTimer since;

@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
   bool ok = b > 0;
   for (int k = 0; k < apps.size(); ++k) {
     const double a = median(app[k]);
-    std::printf("title screen first frame: %.1f ms (median), ratio app/bare %.2f  %s\n", a, b > 0 ? a / b : -1.0,
-                qPrintable(apps[k]));
+    std::printf("title screen first frame: %.1f ms (median), ratio app/bare %.2f  %s\n", a,
+                b > 0 ? a / b : -1.0, qPrintable(apps[k]));
     ok = ok && a > 0;
   }
   if (!ok) std::fprintf(stderr, "bench_startup: a program never printed its first frame\n");

@@ -5,8 +5,8 @@
 #include <QImageReader>
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "engine/resources.h"
@@ -96,13 +96,15 @@ void PixmapCache::prefetch(const QStringList& packaged_paths) {
   for (const QString& path : packaged_paths) {
     if (s.reading.contains(path) || find(path)) continue;
     const QString file = Resources::path(path);
-    s.reading.insert(path, std::async(std::launch::async, [file] { return QImageReader(file).read(); }).share());
+    s.reading.insert(path,
+                     std::async(std::launch::async, [file] { return QImageReader(file).read(); }).share());
   }
 }
 
 bool PixmapCache::ready(const QString& packaged_path) {
   const auto it = store().reading.constFind(packaged_path);
-  return it == store().reading.constEnd() || it->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return it == store().reading.constEnd() ||
+         it->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QPixmap PixmapCache::get(const QString& packaged_path, const QSize& shown) {

@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QPixmap>
-#include <QStringList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Pictures loaded once per packaged path. A picture that cannot be loaded is a null pixmap,
 // remembered too, so a missing file is looked for once.

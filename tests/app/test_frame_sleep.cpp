@@ -21,7 +21,8 @@ namespace {
 std::unique_ptr<App> start_app() {
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  auto app =
+      std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
   app->music().set_music_enabled(false);
   app->start(true);
   return app;

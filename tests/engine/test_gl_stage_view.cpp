@@ -53,18 +53,16 @@ class TestGlStageView : public QObject {
     const struct {
       const char* screen;
       bool gl;
-    } walk[] = {{"scenes/title_screen", false},
-                {"scenes/forest_runner", gl_in_run},
-                {"scenes/game_hub", false},
-                {"scenes/forest_runner", gl_in_run},
-                {"scenes/forest_runner", gl_in_run},
-                {"scenes/title_screen", false}};
+    } walk[] = {{"scenes/title_screen", false},      {"scenes/forest_runner", gl_in_run},
+                {"scenes/game_hub", false},          {"scenes/forest_runner", gl_in_run},
+                {"scenes/forest_runner", gl_in_run}, {"scenes/title_screen", false}};
     for (const auto& step : walk) {
       QVERIFY2(show_and_draw(app, step.screen), step.screen);
       QCOMPARE(app->view()->on_gl(), step.gl);
       const QImage shown = app->view()->grab_window();
       QCOMPARE(shown.size(), app->view()->viewport()->size() * app->view()->devicePixelRatio());
-      QVERIFY2(colours(shown) > 50, qPrintable(QString("%1 shows %2 colours").arg(step.screen).arg(colours(shown))));
+      QVERIFY2(colours(shown) > 50,
+               qPrintable(QString("%1 shows %2 colours").arg(step.screen).arg(colours(shown))));
     }
   }
 

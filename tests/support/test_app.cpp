@@ -1,5 +1,5 @@
-#include "app/forest_app.h"
 #include "test_app.h"
+#include "app/forest_app.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

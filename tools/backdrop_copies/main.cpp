@@ -1,9 +1,10 @@
 // backdrop_copies: writes the small copy of each picture the first frame shows before the
 // picture itself is read (a quarter of its size, under "small/" beside it).
-// Usage: backdrop_copies ASSETS_ROOT PACKAGED_PATH...   (target: cmake --build build --target backdrop_copies_write)
-#include <QGuiApplication>
+// Usage: backdrop_copies ASSETS_ROOT PACKAGED_PATH...   (target: cmake --build build --target
+// backdrop_copies_write)
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 
