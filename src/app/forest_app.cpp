@@ -51,9 +51,10 @@ QSize requested_window_size(const LaunchArgs& args) {
 
 ForestApp::ForestApp(const QStringList& arguments, Platform platform)
     : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
-  // Every run opens on the title: its pictures are read on worker threads while the rest of
-  // the app is built.
-  PixmapCache::prefetch(TitleScreen::first_pictures());
+  // A run that shows the title reads its pictures on worker threads while the rest of the
+  // app is built; a direct start passes the title by and never asks for them.
+  if (TitleScreen::direct_scene_for(launch_args.all()).isEmpty())
+    PixmapCache::prefetch(TitleScreen::first_pictures());
   if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
   if (!parts.ad_plugin) parts.ad_plugin = AdPlugin::find_native();
   if (!parts.audio)
