@@ -43,6 +43,15 @@ const QString BALL_PICTURE = "assets/disco/disco-ball.png";
 const QString MOON_PICTURE = "assets/disco/moon-glow.png";
 
 double degrees(double radians) { return radians * 180.0 / PI; }
+// Qt marks an item for repainting on every setRotation() and setScale(), even with the value it
+// already has; a resting floor sets nothing.
+void set_rotation(QGraphicsItem* item, double angle) {
+  if (item->rotation() != angle) item->setRotation(angle);
+}
+void set_scale(QGraphicsItem* item, double scale) {
+  if (item->scale() != scale) item->setScale(scale);
+}
+
 }  // namespace
 
 DiscoFloor::DiscoFloor(QGraphicsItem* parent, FrameLoop& frame_loop)
@@ -194,7 +203,7 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
       scale_y = 1 - 0.65 * squash;
     }
     dancer->setPos(dancer->home() + offset);
-    dancer->setRotation(degrees(turn));
+    set_rotation(dancer, degrees(turn));
     dancer->setTransform(QTransform::fromScale(scale_x, scale_y));
   }
 
@@ -225,11 +234,11 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
         std::clamp(0.16 + (0.32 * pulse + 0.34 * bass) * lit * amount + 0.2 * downbeat, 0.0, 1.0));
   }
   if (ball) {
-    ball->setRotation(degrees(0.08 * std::sin(PI * visual_beat / 4)));
-    ball->setScale(1 + 0.08 * pulse * amount + 0.05 * bass * amount);
+    set_rotation(ball, degrees(0.08 * std::sin(PI * visual_beat / 4)));
+    set_scale(ball, 1 + 0.08 * pulse * amount + 0.05 * bass * amount);
   }
   if (moon) {
-    moon->setScale(1 + 0.08 * downbeat + 0.035 * bass * amount);
+    set_scale(moon, 1 + 0.08 * downbeat + 0.035 * bass * amount);
     moon->setOpacity(std::clamp(0.72 + 0.2 * pulse * amount + 0.08 * bass * amount, 0.0, 1.0));
   }
   // The floor's own picture (tiles and beams) is drawn again only when it changed.
