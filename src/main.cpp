@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "engine/app.h"
+#include "app/forest_app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/resources.h"
 #include "engine/stage_view.h"
@@ -41,8 +41,6 @@ int main(int argc, char** argv) {
   const bool offscreen = offscreen_requested(argc, argv);
   if (!offscreen) GlSurfaceFormat::install();
   QApplication application(argc, argv);
-  // Before the first GL window: a software rasteriser draws without multisampling.
-  if (!offscreen) GlSurfaceFormat::fit_to_renderer();
   QApplication::setApplicationName("zelvory");
   QApplication::setOrganizationName("zelvory");
   // The desktop names and pictures the window after the app's menu entry.
@@ -52,7 +50,7 @@ int main(int argc, char** argv) {
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  App app(arguments);
+  ForestApp app(arguments);
   bool first = true;
   QObject::connect(app.view(), &StageView::frame_drawn, &app, [&] {
     if (!first) return;

@@ -16,13 +16,14 @@
 #include <functional>
 #include <vector>
 
+#include "../bench_args.h"
 #include "../bench_clock.h"
+#include "engine/resources.h"
 #include "games/coloring/coloring_canvas.h"
 #include "games/coloring/coloring_regions.h"
 
 namespace {
 
-const QString ROOT = SOURCE_ROOT;
 const QSizeF SHOWN(618, 618);  // a 900 x 900 page in the page area
 
 struct OpenPage {
@@ -31,7 +32,7 @@ struct OpenPage {
 };
 
 void open_page(const QString& name, OpenPage& page) {
-  const QString base = ROOT + "/assets/coloring/pages/" + name;
+  const QString base = Resources::root() + "/assets/coloring/pages/" + name;
   page.canvas.set_page(QImage(base + ".png"));
   page.regions.set_map(QImage(base + "-regions.png"));
   QFile file(base + "-regions.json");
@@ -64,15 +65,28 @@ OpenPage striped_page() {
 
 }  // namespace
 
+static const char* const USAGE =
+    R"(CPU time of the coloring book's page work, each against a baseline measured in the same
+run: opening a page (decoding the page and its region map, reading the run file, building
+the tables) against decoding the page picture alone; a fill of the largest region against
+one copy of the whole page; a stroke across 50 regions (the touch search at every sample,
+the fills and the one refresh of the shown picture) against the 16.7 ms of a 60 Hz frame.
+Memory: the bytes one open page holds (pictures, map, runs).
+Usage: bench_coloring [rounds]
+Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.
+)";
+
 int main(int argc, char** argv) {
+  const BenchArgs args(argc, argv, USAGE);
   QGuiApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 25;
+  find_packaged_data("bench_coloring");
+  const int rounds = std::max(3, args.number(25));
   const QStringList pages = {"rabbit", "hedgehog", "squirrel", "owl", "frog", "butterfly"};
 
   std::printf(
       "page        open_ms  decode_ms  ratio  scan_ms  largest_px  fill_ms  copy_ms  ratio  held_MB\n");
   for (const QString& name : pages) {
-    const QString base = ROOT + "/assets/coloring/pages/" + name;
+    const QString base = Resources::root() + "/assets/coloring/pages/" + name;
     const double open = median_ms(rounds, [&] {
       OpenPage page;
       open_page(name, page);

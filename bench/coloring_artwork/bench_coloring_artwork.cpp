@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "../bench_args.h"
 #include "../bench_clock.h"
 #include "../coloring_pages.h"
 #include "engine/json_file.h"
@@ -72,10 +73,24 @@ void still_frame(QPainter& painter, const QImage& actor) {
 
 }  // namespace
 
+static const char* const USAGE =
+    R"(CPU time of the coloured page's pictures, each against a baseline measured in the same run:
+- a puppet frame at 1280 x 720 (every vertex moved, the mesh filled, the picture drawn)
+  against drawing the still cut-out animal at the same place and size, on the raster
+  path and, when a GL context exists, through QPainter's OpenGL engine (as the OpenGL
+  view draws); the goal is under 3 ms;
+- render_page of a 900 x 900 page with 12 stickers and a dots pattern against decoding the
+  page picture alone; the goal is under 15 ms;
+- the six cards of an album page (render and shrink) against one frame of 16.7 ms.
+Usage: bench_coloring_artwork [rounds]
+Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.
+)";
+
 int main(int argc, char** argv) {
+  const BenchArgs args(argc, argv, USAGE);
   QGuiApplication application(argc, argv);
-  Resources::set_root(SOURCE_ROOT);
-  const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 60;
+  find_packaged_data("bench_coloring_artwork");
+  const int rounds = std::max(3, args.number(60));
 
   // The squirrel page, every part coloured, cut along its mask.
   const QJsonObject squirrel = level_record(3);

@@ -2,13 +2,14 @@
 // 1280x720, against drawing the title screen whole, measured in the same run.
 // Usage: bench_disco [frames]
 #include <QApplication>
-#include <QOpenGLWidget>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
+#include "../bench_args.h"
 #include "../bench_clock.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/screen_host.h"
@@ -38,13 +39,22 @@ std::vector<double> frame_costs(App& app, int frames, clockid_t clock = CLOCK_PR
 }
 }  // namespace
 
+static const char* const USAGE =
+    R"(CPU time of the disco's frames (rhythm, analyser read, dance floor, drawing what changed) at
+1280x720, against drawing the title screen whole, measured in the same run.
+Usage: bench_disco [frames]
+Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.
+)";
+
 int main(int argc, char** argv) {
+  const BenchArgs args(argc, argv, USAGE);
   GlSurfaceFormat::install();
   QApplication application(argc, argv);
-  const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
+  find_packaged_data("bench_disco");
+  const int frames = std::max(10, args.number(300));
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  App app({"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  ForestApp app({"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");
@@ -70,7 +80,7 @@ int main(int argc, char** argv) {
   const double analyser_ms = (cpu_ms() - start) / frames;
 
   std::printf("platform=%s view=%s frames=%d\n", qPrintable(QGuiApplication::platformName()),
-              qobject_cast<QOpenGLWidget*>(app.view()->viewport()) ? "gl" : "raster", frames);
+              app.view()->on_gl() ? "gl" : "raster", frames);
   std::printf("title drawn whole: %.2f ms CPU (median)\n", title);
   std::printf("disco frame: %.2f ms CPU (median), %.2f ms of it on the main thread\n", floor, floor_main);
   std::printf("analyser feed + read: %.3f ms per frame\n", analyser_ms);

@@ -17,8 +17,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "../bench_args.h"
 #include "../bench_clock.h"
 #include "../coloring_pages.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/json_file.h"
@@ -44,7 +46,8 @@ QJsonArray levels() { return JsonFile::read("data/coloring_levels.json").object(
 std::unique_ptr<App> start_app(bool residents) {
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<App>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  auto app =
+      std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
   app->view()->resize(1280, 720);
   app->view()->show();
   if (residents) {
@@ -87,16 +90,31 @@ double frame_ms(App& app) {
 
 }  // namespace
 
+static const char* const USAGE =
+    R"(CPU time of the meadow, each figure against a baseline measured in the same run:
+- opening the meadow with ten coloured residents (every page rendered and cut out, then
+  the first frame), the first time and again with the pictures kept, against opening it
+  empty; the goal is under 400 ms for the first time;
+- cutting out one resident (render and cut) for a masked page (3) and a page cut by colour
+  (7) against render_page of the same page alone;
+- the CPU of a swaying frame at 1280 x 720 in real time (the rabbit and ten residents
+  turned, what moved drawn again by the raster view) against the empty meadow, where only
+  the rabbit sways; the goal is under 8 ms.
+Usage: QT_QPA_PLATFORM=offscreen bench_forest_meadow [rounds]
+Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.
+)";
+
 int main(int argc, char** argv) {
+  const BenchArgs args(argc, argv, USAGE);
   QApplication application(argc, argv);
-  if (qEnvironmentVariableIsEmpty("ZELVORY_RESOURCES")) Resources::set_root(RESOURCE_ROOT);
+  find_packaged_data("bench_forest_meadow");
   if (!QFileInfo::exists(Resources::path("data/coloring_levels.json"))) {
     std::fprintf(stderr, "bench_forest_meadow: no packaged data under %s\n", qPrintable(Resources::root()));
     return 1;
   }
   QTemporaryDir user;
   qputenv("ZELVORY_USER_DIR", user.path().toUtf8());
-  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+  const int rounds = std::max(1, args.number(7));
 
   {
     auto empty = start_app(false);

@@ -1,20 +1,23 @@
-// What a screen costs while nothing happens on it: the share of one core the whole process
-// (every thread, the software GL's included) spends over a stretch of real time on each
-// still screen, and the CPU cost and rate of the frames of the hub's page turn.
+// What a screen costs while it shows: the share of one core the whole app process (every
+// thread, a software GL's included) spends over a stretch of real time on each screen, with
+// its resident memory and threads; then, in this process, the CPU cost and rate of the hub's
+// page-turn frames and the memory of a walk through every screen and back, twice.
 //
-// Usage: bench_idle [--seconds=N] [--only=NAME,...] [--samples=N]   (N defaults to 10)
-// Under the offscreen platform the view draws through the raster engine; under a display
-// (xvfb-run) through the OpenGL viewport with the app's surface format, as a real run does;
-// --samples= overrides its multisampling (4), to see what that costs. The runner is not a
-// still screen: its line is the cost of running, for setting multisampling against.
+// Each screen is a run of the app binary (or of each --app=PATH given, interleaved, to set two
+// builds side by side on a loaded machine) led to the screen by a QA script. Under the
+// offscreen platform everything draws through the raster engine; under a display (xvfb-run)
+// the app draws as a real run does: raster for the 2D screens, GL for the 3D run.
+#include <unistd.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +25,10 @@
 #include <memory>
 #include <vector>
 
+#include "../bench_args.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
+#include "engine/game_registry.h"
 #include "engine/gl_surface_format.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
@@ -36,7 +42,22 @@
 
 namespace {
 
-constexpr double SETTLE_SECONDS = 3.0;  // intro motions, first decoding and the first frames
+const char* USAGE = R"(bench_idle: the CPU share of one core, resident memory and threads of the app on each
+screen, the hub's page-turn frames and the memory of a walk through every screen.
+
+Usage: bench_idle [--seconds=N] [--only=NAME,...] [--app=PATH]... [--raster] [--window-size=WxH]
+  --seconds=N        how long each screen is measured after it settled (default 10)
+  --only=NAME,...    only these cases (screens below, page_turn, memory)
+  --app=PATH         the app binary to measure (default: this build's); give it twice or more to
+                     set builds side by side, measured interleaved in the same run
+  --raster           pass --raster to the app (the 3D run shows its fallback picture)
+  --window-size=WxH  the window (default 1280x720)
+Screens: title hub level_select search fishing trails meadow album camera disco_paused
+disco_playing puzzle runner
+Raster: QT_QPA_PLATFORM=offscreen bench_idle; a real window: xvfb-run -a -s "-screen 0 1920x1080x24" bench_idle
+)";
+
+constexpr double SETTLE_SECONDS = 4.0;  // intro motions, first decoding and the first frames
 constexpr int PAGE_TURNS = 6;
 constexpr double TURN_SECONDS = 0.4;  // the slide takes 0.24 s; the rest shows it has stopped
 
@@ -56,38 +77,111 @@ void run_for(double seconds) {
 struct Case {
   const char* name;
   QStringList arguments;
-  const char* scene;  // the screen to show; empty: where the arguments lead
+  // QA script lines that lead from the title to the screen; the scene it must end on.
+  QStringList steps;
+  const char* scene;
 };
 
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"title", {}, {}, "scenes/title_screen"},
+      {"hub", {}, {"press PlayButton"}, "scenes/game_hub"},
+      {"level_select", {}, {"press PlayButton", "wait 1", "press Levels_search"}, "scenes/level_select"},
+      {"search", {"--game=search", "--level=1", "--skip-intro"}, {}, "scenes/main"},
+      {"fishing", {"--game=fishing", "--level=1", "--skip-intro"}, {"press PlayButton"}, "scenes/fishing"},
+      {"trails",
+       {"--game=trails", "--level=1", "--skip-intro"},
+       {"press PlayButton"},
+       "scenes/forest_trails"},
+      {"meadow", {"--game=meadow"}, {"press PlayButton"}, "scenes/forest_meadow"},
+      {"album", {"--game=album"}, {"press PlayButton"}, "scenes/coloring_album"},
+      {"camera", {"--game=camera"}, {}, "scenes/magic_camera"},
+      {"disco_paused", {"--game=disco"}, {"wait 1", "press DiscoPlay"}, "scenes/disco"},
+      {"disco_playing", {"--game=disco"}, {}, "scenes/disco"},
+      {"puzzle", {"--game=puzzle", "--level=1", "--skip-intro"}, {}, "scenes/forest_puzzle"},
+      {"runner", {"--game=runner"}, {}, "scenes/forest_runner"},
+  };
+  return all;
+}
+
+long long field_kb(const QString& status_path, const char* field) {
+  QFile status(status_path);
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field))
+      return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+
+// utime + stime of a process, in seconds.
+double process_cpu_of(qint64 pid) {
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  const double ticks = double(sysconf(_SC_CLK_TCK));
+  return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
 struct Figures {
+  bool ok = false;
   double cpu_percent = 0;
-  double frames_per_second = 0;
+  long long resident_mb = 0;
+  long long threads = 0;
+  QString failure;
 };
+
+Figures measure_screen(const QString& binary, const Case& c, const QStringList& extra, double seconds) {
+  QTemporaryDir user;
+  const QString script = user.filePath("lead.qa");
+  QFile file(script);
+  if (!file.open(QIODevice::WriteOnly)) return {false, 0, 0, 0, "cannot write the QA script"};
+  QStringList lines = {"wait 1.5"};
+  lines += c.steps;
+  lines += {"wait 2", QString("expect-screen ") + c.scene, "wait 100000"};
+  file.write(lines.join('\n').toUtf8() + '\n');
+  file.close();
+  QProcess app;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ZELVORY_USER_DIR", user.path());
+  env.insert("ZELVORY_RESOURCES", Resources::root());
+  app.setProcessEnvironment(env);
+  app.setProcessChannelMode(QProcess::MergedChannels);
+  app.start(binary, c.arguments + extra +
+                        QStringList{"--qa-no-system-voice", "--qa-no-save", "--qa-script=" + script});
+  if (!app.waitForStarted(10000)) return {false, 0, 0, 0, "the app did not start"};
+  app.waitForFinished(int((SETTLE_SECONDS + 1.5 + 2) * 1000));
+  Figures f;
+  if (app.state() != QProcess::Running) {
+    f.failure = QString::fromUtf8(app.readAll()).trimmed().split('\n').last();
+    return f;
+  }
+  const qint64 pid = app.processId();
+  const double cpu_start = process_cpu_of(pid);
+  QElapsedTimer wall;
+  wall.start();
+  app.waitForFinished(int(seconds * 1000));
+  const double cpu = process_cpu_of(pid) - cpu_start;
+  const double elapsed = double(wall.nsecsElapsed()) * 1e-9;
+  const QString status = QString("/proc/%1/status").arg(pid);
+  f.resident_mb = field_kb(status, "VmRSS:") / 1024;
+  f.threads = field_kb(status, "Threads:");
+  f.ok = app.state() == QProcess::Running;
+  if (!f.ok) f.failure = "the app ended while measured";
+  f.cpu_percent = 100.0 * cpu / elapsed;
+  app.kill();
+  app.waitForFinished();
+  return f;
+}
 
 std::unique_ptr<App> start_app(const QStringList& arguments) {
   Platform platform;
   // No sound device and no speech service: the figures are the app's, on any machine.
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<App>(arguments + QStringList{"--qa-no-system-voice", "--qa-no-save"},
-                                   std::move(platform));
+  auto app = std::make_unique<ForestApp>(arguments + QStringList{"--qa-no-system-voice", "--qa-no-save"},
+                                         std::move(platform));
   app->start(true);
   return app;
-}
-
-Figures measure_still(const Case& c, double seconds, QString& shown) {
-  auto app = start_app(c.arguments);
-  if (*c.scene) app->host().change_now(c.scene);
-  run_for(SETTLE_SECONDS);
-  shown = app->host().current() ? app->host().current()->name() : QString();
-  long long frames = 0;
-  QObject::connect(app->view(), &StageView::frame_drawn, app.get(), [&frames] { ++frames; });
-  QElapsedTimer wall;
-  const double cpu_start = process_cpu_seconds();
-  wall.start();
-  run_for(seconds);
-  const double cpu = process_cpu_seconds() - cpu_start;
-  const double elapsed = double(wall.nsecsElapsed()) * 1e-9;
-  return {100.0 * cpu / elapsed, double(frames) / elapsed};
 }
 
 void page_turns() {
@@ -133,88 +227,78 @@ void page_turns() {
       frames ? 1000.0 * cpu / double(frames) : 0.0, median, worst);
 }
 
-long long resident_mb() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
-  return -1;
-}
+long long resident_mb() { return field_kb("/proc/self/status", "VmRSS:") / 1024; }
 
-// The memory a visit of several screens leaves behind: the process's resident size and the
-// bytes the picture cache holds after each step.
-void memory_route() {
+// The memory a walk through every screen leaves behind, walked twice: after the first walk
+// the process should hold no more than it did.
+void memory_walk() {
   auto app = start_app({});
-  const auto step = [&](const char* what) {
-    run_for(1.5);
-    std::printf("  %-22s resident %5lld MB, pictures %6.1f MB\n", what, resident_mb(),
+  const auto step = [&](const QString& what) {
+    run_for(1.0);
+    std::printf("  %-28s resident %5lld MB, pictures %6.1f MB\n", qPrintable(what), resident_mb(),
                 double(PixmapCache::held_bytes()) / (1024.0 * 1024.0));
     std::fflush(stdout);
   };
-  std::printf("memory along title, hub, search, back three times, runner:\n");
+  QStringList scenes = {"scenes/game_hub", "scenes/level_select"};
+  for (const GameInfo* info : GameRegistry::hub_cards()) scenes << info->scene_path;
+  std::printf("memory along title, every screen and back to the title, twice:\n");
   step("title");
-  app->host().change_now("scenes/game_hub");
-  step("hub");
-  app->progress().start_level("search", 1);
-  step("search");
-  for (const char* back : {"back to level select", "back to hub", "back to title"}) {
-    app->navigator()._go_back();
-    step(back);
+  long long after_first = 0;
+  for (int walk = 1; walk <= 2; ++walk) {
+    for (const QString& scene : scenes) {
+      app->host().change_now(scene);
+      run_for(0.8);
+    }
+    app->host().change_now("scenes/title_screen");
+    step(QString("title after walk %1").arg(walk));
+    if (walk == 1) after_first = resident_mb();
   }
-  app->host().change_now("scenes/forest_runner");
-  step("runner");
+  std::printf("growth after the first walk: %lld MB\n", resident_mb() - after_first);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int samples = -1;
-  for (int i = 1; i < argc; ++i)
-    if (QByteArray(argv[i]).startsWith("--samples=")) samples = QByteArray(argv[i]).mid(10).toInt();
-  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
-    GlSurfaceFormat::install();
-    if (samples >= 0) {
-      QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-      format.setSamples(samples);
-      QSurfaceFormat::setDefaultFormat(format);
-    }
-  }
+  const BenchArgs args(argc, argv, USAGE);
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) GlSurfaceFormat::install();
   QApplication application(argc, argv);
-  if (qEnvironmentVariableIsEmpty("ZELVORY_RESOURCES")) Resources::set_root(RESOURCE_ROOT);
-  if (!QFileInfo::exists(Resources::path("assets/backgrounds"))) {
-    std::fprintf(stderr, "bench_idle: no packaged pictures under %s\n", qPrintable(Resources::root()));
-    return 1;
-  }
+  find_packaged_data("bench_idle");
   QTemporaryDir user;
   qputenv("ZELVORY_USER_DIR", user.path().toUtf8());
 
-  double seconds = 10.0;
-  QStringList only;
-  for (const QString& a : application.arguments()) {
-    if (a.startsWith("--seconds=")) seconds = std::max(1.0, a.mid(10).toDouble());
-    if (a.startsWith("--only=")) only = a.mid(7).split(',');
-  }
+  const double seconds = std::max(1.0, args.value("seconds").value_or("10").toDouble());
+  const QStringList only = args.value("only") ? args.value("only")->split(',') : QStringList();
+  QStringList apps;
+  for (int i = 1; i < argc; ++i)
+    if (QByteArray(argv[i]).startsWith("--app=")) apps << QString::fromLocal8Bit(argv[i] + 6);
+  if (apps.isEmpty()) apps << BENCH_APP_BINARY;
+  for (const QString& binary : apps)
+    if (!QFileInfo(binary).isExecutable()) {
+      std::fprintf(stderr, "bench_idle: no app binary at %s\n", qPrintable(binary));
+      return 2;
+    }
+  QStringList extra;
+  if (args.has("raster")) extra << "--raster";
+  extra << "--window-size=" + args.value("window-size").value_or("1280x720");
 
-  const std::vector<Case> cases = {
-      {"title", {}, ""},
-      {"hub", {}, "scenes/game_hub"},
-      {"level_select", {"--game-select=search"}, "scenes/level_select"},
-      {"search", {"--game=search", "--level=1", "--skip-intro"}, ""},
-      {"runner", {"--game=runner"}, ""},
-  };
-  std::printf("platform=%s samples=%d seconds=%.0f (CPU: whole process, %% of one core)\n",
-              qPrintable(QApplication::platformName()), QSurfaceFormat::defaultFormat().samples(), seconds);
+  std::printf("platform=%s seconds=%.0f %s(CPU: whole app process, %% of one core)\n",
+              qPrintable(QApplication::platformName()), seconds, args.has("raster") ? "--raster " : "");
   bool failed = false;
-  for (const Case& c : cases) {
+  for (const Case& c : cases()) {
     if (!only.isEmpty() && !only.contains(c.name)) continue;
-    QString shown;
-    const Figures f = measure_still(c, seconds, shown);
-    std::printf("%-14s %-22s CPU %6.1f %%   frames %5.1f /s\n", c.name, qPrintable(shown), f.cpu_percent,
-                f.frames_per_second);
-    std::fflush(stdout);
-    if (shown.isEmpty()) failed = true;
+    for (const QString& binary : apps) {
+      const Figures f = measure_screen(binary, c, extra, seconds);
+      const QString who = apps.size() > 1 ? "  " + binary : QString();
+      if (f.ok)
+        std::printf("%-14s CPU %6.1f %%   resident %4lld MB   threads %3lld%s\n", c.name, f.cpu_percent,
+                    f.resident_mb, f.threads, qPrintable(who));
+      else
+        std::printf("%-14s FAILED: %s%s\n", c.name, qPrintable(f.failure), qPrintable(who));
+      std::fflush(stdout);
+      failed = failed || !f.ok;
+    }
   }
   if (only.isEmpty() || only.contains("page_turn")) page_turns();
-  if (only.isEmpty() || only.contains("memory")) memory_route();
+  if (only.isEmpty() || only.contains("memory")) memory_walk();
   return failed ? 1 : 0;
 }

@@ -10,7 +10,9 @@
 #include <ctime>
 #include <vector>
 
+#include "../bench_args.h"
 #include "../bench_clock.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/screen_host.h"
@@ -97,10 +99,20 @@ std::vector<double> frame_costs(App& app, int frames, bool whole_window) {
 }
 }  // namespace
 
+static const char* const USAGE =
+    R"(CPU time of the magic camera per shown frame at 1280x720 (the camera's planes converted,
+the picture shown, two masks and two effects drawn, and every 0.24 s the detection frame
+scaled and encoded), against the title screen's frames in the same run; and the desktop
+face finder's time per 320 x 240 frame on its own. Usage: bench_magic_camera [frames]
+Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.
+)";
+
 int main(int argc, char** argv) {
+  const BenchArgs args(argc, argv, USAGE);
   GlSurfaceFormat::install();
   QApplication application(argc, argv);
-  const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
+  find_packaged_data("bench_magic_camera");
+  const int frames = std::max(10, args.number(300));
   InstantBridge* bridge = nullptr;
   MagicCameraScreen::camera_factory = [](App&) -> std::unique_ptr<CameraSource> {
     return std::make_unique<PlanarCamera>();
@@ -112,7 +124,7 @@ int main(int argc, char** argv) {
   };
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  App app({"--qa-no-system-voice", "--qa-no-save", "--effect-preview=sparkles"}, std::move(platform));
+  ForestApp app({"--qa-no-system-voice", "--qa-no-save", "--effect-preview=sparkles"}, std::move(platform));
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");

@@ -3,14 +3,15 @@
 // piece is dragged over the board, against the title screen's frames measured in the same
 // run. Usage: bench_puzzle [frames]
 #include <QApplication>
-#include <QOpenGLWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
+#include "../bench_args.h"
 #include "../bench_clock.h"
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/gl_surface_format.h"
 #include "engine/pointer_event.h"
@@ -38,11 +39,21 @@ std::vector<double> frame_costs(App& app, int frames) {
 }
 }  // namespace
 
+static const char* const USAGE =
+    R"(CPU time of the picture puzzle at 1280x720: building a 5 x 3 level (outlines, picture
+mappings, places, tray layout) with the first frame after it, and the frames while a
+piece is dragged over the board, against the title screen's frames measured in the same
+run. Usage: bench_puzzle [frames]
+Finds the packaged data as the app does, else in the build tree; ZELVORY_RESOURCES overrides.
+)";
+
 int main(int argc, char** argv) {
+  const BenchArgs args(argc, argv, USAGE);
   GlSurfaceFormat::install();
   QApplication application(argc, argv);
-  const int frames = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
-  App app({"--qa-no-system-voice", "--qa-no-save", "--level=25"});
+  find_packaged_data("bench_puzzle");
+  const int frames = std::max(10, args.number(300));
+  ForestApp app({"--qa-no-system-voice", "--qa-no-save", "--level=25"});
   app.view()->resize(1280, 720);
   app.view()->show();
   app.host().change_now("scenes/title_screen");
@@ -95,7 +106,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("platform=%s view=%s frames=%d\n", qPrintable(QGuiApplication::platformName()),
-              qobject_cast<QOpenGLWidget*>(app.view()->viewport()) ? "gl" : "raster", frames);
+              app.view()->on_gl() ? "gl" : "raster", frames);
   std::printf("title frame: %.2f ms CPU (median)\n", title);
   std::printf("5x3 level build: %.2f ms CPU, with its first frame: %.2f ms (medians of %zu; target 16.7)\n",
               median(loads), median(builds), builds.size());

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 class Window : public QWidget {
@@ -27,6 +28,13 @@ class Window : public QWidget {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+      std::puts(
+          "bare_window: a plain 1280x720 Qt window that prints [FIRST_FRAME] msec=N like the app;\n"
+          "bench_startup runs it as the baseline of the app's start.");
+      return 0;
+    }
   QElapsedTimer since;
   since.start();
   QApplication application(argc, argv);

@@ -50,6 +50,9 @@ class Screen : public QObject {
     Q_UNUSED(painter);
     Q_UNUSED(rect);
   }
+  // True for a screen drawn by OpenGL under its items (the 3D run): the view gives it a GL
+  // surface while it is shown; every other screen draws through the raster backing store.
+  virtual bool wants_gl_surface() const { return false; }
   // A key press no control used; true when the screen used it.
   virtual bool key_pressed(QKeyEvent* event) {
     Q_UNUSED(event);

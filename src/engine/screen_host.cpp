@@ -2,6 +2,10 @@
 
 #include <QDebug>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/stage_view.h"
@@ -44,6 +48,11 @@ void ScreenHost::change_now(const QString& name) {
     return;
   }
   clear();
+#ifdef __GLIBC__
+  // A screen leaves its pictures, scene and (the 3D run) GL driver heap free but held by the
+  // allocator; given back here, a walk through the screens does not pile them up.
+  malloc_trim(0);
+#endif
   screen = factories.value(name)(app);
   if (!screen) return;
   if (app.view()) app.view()->show_screen(screen.get());

@@ -2,23 +2,16 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QPicture>
-#include <QScreen>
-#include <QWindow>
 
 #include "engine/app.h"
+#include "engine/gl_stage_window.h"
+#include "engine/gl_surface_format.h"
 #include "engine/screen.h"
 
 StageView::StageView(App& owner) : app(owner) {
-  gl = QGuiApplication::platformName() != "offscreen" && !owner.args().has("--raster");
-  if (gl) {
-    auto* viewport = new QOpenGLWidget;
-    // Without partial updates grab() returns only the clear colour.
-    viewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
-    setViewport(viewport);
-  }
+  gl_allowed = QGuiApplication::platformName() != "offscreen" && !owner.args().has("--raster");
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -47,15 +40,66 @@ bool draws_own_background(Screen* screen) {
 }  // namespace
 
 void StageView::show_screen(Screen* next) {
+  // Between two screens the GL surface stays: the screen going away frees its GL objects
+  // while the context still exists.
+  const bool wants_gl = next && gl_allowed && next->wants_gl_surface();
+  // Laid over the old picture first: until its first frame is drawn the window shows what
+  // it showed, never a raster frame of the 3D screen.
+  if (wants_gl && !gl_window) open_gl();
   screen = next;
   setViewportUpdateMode(next && draws_own_background(next) ? QGraphicsView::FullViewportUpdate
                                                            : QGraphicsView::MinimalViewportUpdate);
   setScene(next ? next->scene() : nullptr);
   if (next) next->scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
+  if (next && !wants_gl && gl_window) close_gl();
+}
+
+void StageView::open_gl() {
+  // Asked once, when the first GL surface is needed, so that 2D screens never make a context:
+  // a software rasteriser draws without multisampling.
+  GlSurfaceFormat::fit_to_renderer();
+  gl_window = new GlStageWindow([this](QPainter* painter) { paint_gl(painter); });
+  gl_container = QWidget::createWindowContainer(gl_window, viewport());
+  // Only the container gets a native window: the view and the window stay raster.
+  gl_container->setAttribute(Qt::WA_DontCreateNativeAncestors);
+  gl_container->setAttribute(Qt::WA_TransparentForMouseEvents);
+  gl_container->setFocusPolicy(Qt::NoFocus);
+  gl_container->setGeometry(viewport()->rect());
+  gl_container->show();
+}
+
+void StageView::close_gl() {
+  // The raster picture of the next screen is ready under the surface before it goes, so the
+  // window shows the next screen at once.
+  gl_window = nullptr;
+  viewport()->repaint();
+  delete gl_container;  // and with it the GL window and its context
+  gl_container = nullptr;
+}
+
+bool StageView::make_gl_current() {
+  if (!gl_window || !gl_window->context()) return false;
+  gl_window->makeCurrent();
+  return true;
+}
+
+void StageView::done_gl_current() {
+  if (gl_window) gl_window->doneCurrent();
+}
+
+void StageView::paint_gl(QPainter* painter) {
+  if (!screen) return;
+  painter->setRenderHints(renderHints());
+  const QRectF area(QPointF(0, 0), QSizeF(viewport()->size()));
+  painter->fillRect(area, backgroundBrush());
+  screen->draw_background(painter, area);
+  screen->scene()->render(painter, area, area, Qt::IgnoreAspectRatio);
+  emit frame_drawn();
 }
 
 void StageView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
+  if (gl_container) gl_container->setGeometry(viewport()->rect());
   const QSizeF size(viewport()->size());
   if (screen) {
     screen->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
@@ -65,9 +109,14 @@ void StageView::resizeEvent(QResizeEvent* event) {
 }
 
 void StageView::paintEvent(QPaintEvent* event) {
+  // Under the GL surface the raster picture is hidden: the surface draws the frame instead.
+  if (gl_window) {
+    gl_window->update();
+    return;
+  }
   QGraphicsView::paintEvent(event);
-  // The GL viewport paints once while the window is first shown, before any screen exists;
-  // that empty frame is no frame of the app.
+  // The window may paint once while it is first shown, before any screen exists; that empty
+  // frame is no frame of the app.
   if (screen) emit frame_drawn();
 }
 
@@ -118,12 +167,6 @@ void StageView::toggle_full_screen() {
 }
 
 QImage StageView::grab_window() {
-  if (gl) {
-    // The GL viewport only grabs reliably through the screen.
-    if (QScreen* s = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen()) {
-      const QImage image = s->grabWindow(winId()).toImage();
-      if (!image.isNull()) return image;
-    }
-  }
+  if (gl_window) return gl_window->grabFramebuffer();
   return viewport()->grab().toImage();
 }

@@ -7,10 +7,15 @@
 class App;
 class Screen;
 
+class GlStageWindow;
+
 // The app's one window: shows the current screen's scene with scene units = window units.
-// Normal runs draw through an OpenGL viewport with 4x multisampling; the offscreen platform
-// (tests) uses the raster viewport. Only what changed is repainted, except on a screen that
-// draws its own background under the items (the 3D view), which is repainted whole.
+// Every 2D screen draws through the raster backing store, repainting only what changed, and
+// no GL context exists. A screen that wants a GL surface (the 3D run) gets one while it is
+// shown: a GL child window over the viewport that draws the screen's background and its
+// items whole every frame. The window itself stays a raster window, so nothing is recreated
+// and nothing goes blank when the run opens or closes. The offscreen platform and
+// `--raster` never ask for GL.
 class StageView : public QGraphicsView {
   Q_OBJECT
 
@@ -20,6 +25,11 @@ class StageView : public QGraphicsView {
   void show_screen(Screen* screen);
   // True while the current screen is repainted whole on every change.
   bool whole_window_updates() const { return viewportUpdateMode() == QGraphicsView::FullViewportUpdate; }
+  // True while the GL surface is shown.
+  bool on_gl() const { return gl_window != nullptr; }
+  // Makes the GL surface's context current (false without one), for freeing GL objects.
+  bool make_gl_current();
+  void done_gl_current();
   // Exactly what the window shows.
   QImage grab_window();
   void toggle_full_screen();
@@ -41,7 +51,14 @@ class StageView : public QGraphicsView {
   bool event(QEvent* event) override;
 
  private:
+  void open_gl();
+  void close_gl();
+  void paint_gl(QPainter* painter);
+
   App& app;
   QPointer<Screen> screen;
-  bool gl = false;
+  // GL may be used at all: a display is there and `--raster` was not asked for.
+  bool gl_allowed = false;
+  GlStageWindow* gl_window = nullptr;
+  QWidget* gl_container = nullptr;
 };

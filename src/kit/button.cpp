@@ -41,6 +41,8 @@ void Button::set_text(const QString& text) {
 }
 
 void Button::set_rect(const QRectF& rect) {
+  // Screens set their moving parts every frame; an unchanged one costs no repaint.
+  if (rect == area) return;
   prepareGeometryChange();
   area = rect;
   place_picture();

@@ -13,9 +13,12 @@ QFont GameFont::game(double pixel_size, bool bold) {
   // learning to read: open, rounded shapes and the Cyrillic letters as a first book prints
   // them (т, п, и, л upright, not in their handwritten forms).
   static const QStringList families = [] {
+    // One look at the installed families: asking for each name resolves aliases through
+    // fontconfig, which costs the start several milliseconds.
+    const QStringList installed = QFontDatabase::families();
     QStringList found;
     for (const char* f : {"Trebuchet MS", "Arial Rounded MT Bold", "Arial", "Andika"})
-      if (QFontDatabase::hasFamily(f)) found << f;
+      if (installed.contains(QLatin1String(f), Qt::CaseInsensitive)) found << f;
     return found + GameFont::fallback_families();
   }();
   QFont font;

@@ -11,16 +11,20 @@ Label::Label(QGraphicsItem* parent, const QString& text, const QRectF& rect)
 }
 
 void Label::set_text(const QString& text) {
+  if (text == content) return;
   content = text;
   update();
 }
 
 void Label::set_color(const QColor& color) {
+  if (color == text_color) return;
   text_color = color;
   update();
 }
 
 void Label::set_rect(const QRectF& rect) {
+  // Screens set their moving parts every frame; an unchanged one costs no repaint.
+  if (rect == area) return;
   prepareGeometryChange();
   area = rect;
 }

@@ -6,6 +6,8 @@ Panel::Panel(QGraphicsItem* parent, const QRectF& rect, const BoxStyle& style)
 }
 
 void Panel::set_rect(const QRectF& rect) {
+  // Screens set their moving parts every frame; an unchanged one costs no repaint.
+  if (rect == area) return;
   prepareGeometryChange();
   area = rect;
 }

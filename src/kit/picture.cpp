@@ -27,6 +27,8 @@ void Picture::set_pixmap(const QPixmap& pixmap) {
 }
 
 void Picture::set_rect(const QRectF& rect) {
+  // Screens set their moving parts every frame; an unchanged one costs no repaint.
+  if (rect == area) return;
   prepareGeometryChange();
   area = rect;
 }

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "engine/resources.h"
@@ -21,6 +23,7 @@ struct Store {
   qint64 budget = PixmapCache::DEFAULT_BUDGET;
   qint64 held = 0;
   quint64 asks = 0;
+  QHash<QString, std::shared_future<QImage>> reading;  // prefetched, whole
 };
 
 Store& store() {
@@ -79,7 +82,29 @@ void drop_unused(qint64 down_to) {
 
 QPixmap PixmapCache::get(const QString& packaged_path) {
   if (const QPixmap* p = find(packaged_path)) return *p;
+  Store& s = store();
+  if (const auto it = s.reading.find(packaged_path); it != s.reading.end()) {
+    const QImage image = it->get();
+    s.reading.erase(it);
+    return keep(packaged_path, QPixmap::fromImage(image));
+  }
   return keep(packaged_path, QPixmap::fromImage(read(packaged_path, QSize())));
+}
+
+void PixmapCache::prefetch(const QStringList& packaged_paths) {
+  Store& s = store();
+  for (const QString& path : packaged_paths) {
+    if (s.reading.contains(path) || find(path)) continue;
+    const QString file = Resources::path(path);
+    s.reading.insert(path,
+                     std::async(std::launch::async, [file] { return QImageReader(file).read(); }).share());
+  }
+}
+
+bool PixmapCache::ready(const QString& packaged_path) {
+  const auto it = store().reading.constFind(packaged_path);
+  return it == store().reading.constEnd() ||
+         it->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QPixmap PixmapCache::get(const QString& packaged_path, const QSize& shown) {
@@ -90,6 +115,7 @@ QPixmap PixmapCache::get(const QString& packaged_path, const QSize& shown) {
   const QString key =
       QStringLiteral("%1@%2x%3").arg(packaged_path).arg(rounded.width()).arg(rounded.height());
   if (const QPixmap* p = find(key)) return *p;
+  if (store().reading.contains(packaged_path)) get(packaged_path);  // being read whole already
   if (const QPixmap* full = find(packaged_path)) {
     // Already decoded whole: scaling that copy is cheaper than reading the file again.
     if (full->isNull() || (full->width() <= rounded.width() && full->height() <= rounded.height()))

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Pictures loaded once per packaged path. A picture that cannot be loaded is a null pixmap,
 // remembered too, so a missing file is looked for once.
@@ -18,6 +19,11 @@ class PixmapCache {
 
   // The picture at its full size.
   static QPixmap get(const QString& packaged_path);
+  // Starts reading pictures whole on worker threads while the app starts; get() of one still
+  // being read waits for it instead of reading it again.
+  static void prefetch(const QStringList& packaged_paths);
+  // False while a prefetched picture is still being read.
+  static bool ready(const QString& packaged_path);
   // The picture decoded at no more than `shown` pixels (in proportion), for pictures that
   // are only ever shown small; the full picture when it is no larger, or `shown` is empty.
   static QPixmap get(const QString& packaged_path, const QSize& shown);

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
@@ -39,10 +38,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double BURST_LIFE = 0.7;
 const QPointF HELP_POINT(28, 835);
-
-QOpenGLWidget* gl_viewport(App& app) {
-  return app.view() ? qobject_cast<QOpenGLWidget*>(app.view()->viewport()) : nullptr;
-}
 
 glm::vec3 srgb(const QString& hex) {
   const QColor c(QStringLiteral("#") + hex);
@@ -106,13 +101,12 @@ void ForestRunnerScreen::ready() {
 
 void ForestRunnerScreen::release_gl() {
   // GL objects are freed while their context is current; afterwards they would leak.
-  QOpenGLWidget* widget = gl_viewport(app());
-  const bool current = widget && widget->context();
-  if (current) widget->makeCurrent();
+  StageView* view = app().view();
+  const bool current = view && view->make_gl_current();
   renderer.reset();
   runner_fox.reset();
   forest.reset();
-  if (current) widget->doneCurrent();
+  if (current) view->done_gl_current();
 }
 
 void ForestRunnerScreen::reset_player() {

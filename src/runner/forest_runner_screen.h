@@ -36,8 +36,9 @@ struct PointerEvent;
 // when the child has not by the last moment, and the first obstacle of each kind is said
 // aloud with its touch button pulsing. Rescues and the finish are spoken.
 //
-// The 3D view is drawn under the 2D overlay inside the view's GL viewport; on the raster
-// viewport (offscreen tests) the screen shows the fog colour and the run works the same.
+// The 3D view is drawn under the 2D overlay inside the GL viewport the view makes for this
+// screen; on the raster viewport (offscreen tests, `--raster`) the screen shows the fog colour
+// and the run works the same.
 class ForestRunnerScreen : public Screen {
   Q_OBJECT
 
@@ -98,6 +99,7 @@ class ForestRunnerScreen : public Screen {
   void process(double dt) override;
   void resized(const QSizeF& window) override;
   void draw_background(QPainter* painter, const QRectF& rect) override;
+  bool wants_gl_surface() const override { return true; }
   bool key_pressed(QKeyEvent* event) override;
   bool handle_back() override;
   QGraphicsObject* stage() const override;

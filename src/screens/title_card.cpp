@@ -39,8 +39,7 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
   setPos(RECT.topLeft());
   const double w = RECT.width();
 
-  auto* logo = new Picture(this, "assets/branding/tinkuli-logo-soft-leaves-transparent.png",
-                           QRectF(210, 18, w - 420, 196));
+  auto* logo = new Picture(this, LOGO, QRectF(210, 18, w - 420, 196));
   logo->setObjectName("Logo");
   game_label(this, "Зельворы", QRectF(0, 206, w, 84), 68, QColor("#26483c"))->setObjectName("PartTitle");
   game_label(this, "◆  ◆  ◆", QRectF(0, 286, w, 34), 22, ACCENT)->setObjectName("Ornament");
@@ -66,8 +65,8 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
                      card_style(BoxStyle::mixed(RUNNER_FILL, Qt::black, 0.06), 34, 10),
                      card_style(QColor("#dedfc8"), 34, 10));
   const double x = announce.x(), y = announce.y();
-  auto* preview = new Picture(runner, "assets/hub_cards/wide/runner-wide.png",
-                              QRectF(x + 18, y + 18, 300, announce.height() - 36), Picture::Mode::Cover);
+  auto* preview = new Picture(runner, RUNNER_PREVIEW, QRectF(x + 18, y + 18, 300, announce.height() - 36),
+                              Picture::Mode::Cover);
   preview->setObjectName("RunnerPreview");
   const double tx = x + 346, tw = announce.width() - 370;
   game_label(runner, "НОВИНКА · 3D-ПРИКЛЮЧЕНИЕ", QRectF(tx, y + 20, tw, 30), 20, RUNNER_TAG)

@@ -2,6 +2,7 @@
 
 #include <QGraphicsObject>
 #include <QPointer>
+#include <QString>
 
 class Button;
 
@@ -12,6 +13,8 @@ class TitleCard : public QGraphicsObject {
 
  public:
   static constexpr QRectF RECT{346, 62, 980, 812};
+  static inline const QString LOGO = "assets/branding/tinkuli-logo-soft-leaves-transparent.png";
+  static inline const QString RUNNER_PREVIEW = "assets/hub_cards/wide/runner-wide.png";
 
   explicit TitleCard(QGraphicsItem* parent);
 

@@ -12,6 +12,7 @@
 #include "kit/button.h"
 #include "kit/forest_ui.h"
 #include "kit/picture.h"
+#include "kit/pixmap_cache.h"
 #include "kit/stage_item.h"
 #include "screens/title_card.h"
 #include "services/music_manager.h"
@@ -24,6 +25,10 @@ const QColor WASH("#fff8e4");
 }  // namespace
 
 TitleScreen::TitleScreen(App& app) : Screen(app, "scenes/title_screen") {}
+
+QStringList TitleScreen::first_pictures() {
+  return {BACKGROUND_SMALL, TitleCard::LOGO, TitleCard::RUNNER_PREVIEW, BACKGROUND};
+}
 
 QString TitleScreen::direct_scene_for(const QStringList& arguments) {
   for (const QString& arg : arguments)
@@ -56,9 +61,24 @@ void TitleScreen::ready() {
   app().music().play_main_theme();
 }
 
+void TitleScreen::show_backdrop_when_read(double waited) {
+  if (!backdrop) return;
+  if (PixmapCache::ready(BACKGROUND) || waited >= BACKDROP_WAIT) {
+    backdrop->set_path(BACKGROUND);
+    return;
+  }
+  constexpr double POLL = 1.0 / 60;
+  app().loop().after(POLL, this, [this, waited] { show_backdrop_when_read(waited + POLL); });
+}
+
 void TitleScreen::build() {
-  backdrop = new Picture(nullptr, BACKGROUND, QRectF(QPointF(0, 0), window_size()), Picture::Mode::Cover);
+  // The start waits for no full-size backdrop: its small copy holds the first frames under
+  // the wash, which hides the difference, until the worker has read it.
+  const bool read = PixmapCache::ready(BACKGROUND);
+  backdrop = new Picture(nullptr, read ? BACKGROUND : BACKGROUND_SMALL, QRectF(QPointF(0, 0), window_size()),
+                         Picture::Mode::Cover);
   backdrop->setObjectName("Backdrop");
+  if (!read) show_backdrop_when_read(0.0);
   scene()->addItem(backdrop);
   QColor wash_color = WASH;
   wash_color.setAlphaF(WASH_OPACITY);

@@ -24,6 +24,13 @@ class TitleScreen : public Screen {
   double capture_wait() const override { return CAPTURE_WAIT; }
   static constexpr QPointF HELP_POSITION{50, 830};
   static inline const QString BACKGROUND = "assets/backgrounds/forest-clearing-base-v2.png";
+  // A quarter-size copy of the backdrop, shown under the wash while the backdrop itself is
+  // still being read when the app starts (tools/backdrop_copies writes it).
+  static inline const QString BACKGROUND_SMALL = "assets/backgrounds/small/forest-clearing-base-v2.png";
+  // Loop time after which the screen waits for the backdrop rather than show the copy longer.
+  static constexpr double BACKDROP_WAIT = 0.3;
+  // The pictures of the first frame, read on worker threads while the app starts.
+  static QStringList first_pictures();
 
   explicit TitleScreen(App& app);
 
@@ -41,6 +48,7 @@ class TitleScreen : public Screen {
 
  private:
   void build();
+  void show_backdrop_when_read(double waited);
   void play();
   void start_runner();
 

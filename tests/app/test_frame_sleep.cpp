@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/frame_loop.h"
 #include "engine/resources.h"
@@ -20,7 +21,8 @@ namespace {
 std::unique_ptr<App> start_app() {
   Platform platform;
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  auto app = std::make_unique<App>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
+  auto app =
+      std::make_unique<ForestApp>(QStringList{"--qa-no-system-voice", "--qa-no-save"}, std::move(platform));
   app->music().set_music_enabled(false);
   app->start(true);
   return app;

@@ -1,7 +1,9 @@
 #include <QFile>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "games/disco/disco_rhythm.h"
 #include "games/disco/disco_screen.h"
 #include "games/disco/disco_track_list.h"
+#include "kit/picture_button.h"
 #include "kit/button.h"
 #include "platform/audio/audio_server.h"
 #include "platform/audio/audio_stream_player.h"
@@ -173,7 +176,7 @@ class TestDisco : public QObject {
     QVERIFY2(lowest_before_a_beat < 0.3, qPrintable(QString::number(lowest_before_a_beat)));
   }
 
-  void pausing_keeps_the_place_and_the_floor_sways_softly() {
+  void pausing_keeps_the_place_and_the_floor_comes_to_rest() {
     DiscoRig rig;
     DiscoScreen* disco = rig.show();
     rig.test.advance(1.2);
@@ -184,6 +187,13 @@ class TestDisco : public QObject {
     rig.test.advance(1.0);
     QVERIFY(!disco->dancing());
     QCOMPARE(disco->player()->playback_position(), held);
+    // At rest the dancers stand on their places and nothing on the screen is drawn again.
+    for (int i = 0; i < DiscoFloor::DANCERS; ++i)
+      QCOMPARE(disco->floor()->dancer(i)->pos(), disco->floor()->dancer(i)->home());
+    QSignalSpy changed(disco->scene(), &QGraphicsScene::changed);
+    rig.test.advance(0.5);
+    for (const QList<QVariant>& emitted : changed)
+      QVERIFY2(emitted.value(0).value<QList<QRectF>>().isEmpty(), "a paused disco repaints");
     QCOMPARE(control(rig, "DiscoPlay")->text(), QString("▶"));
     QVERIFY(rig.test.press("DiscoPlay"));
     rig.test.advance(0.2);

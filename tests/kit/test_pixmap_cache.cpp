@@ -84,6 +84,27 @@ class TestPixmapCache : public QObject {
     QCOMPARE(PixmapCache::get(path, QSize(4000, 4000)).size(), QSize(512, 512));
   }
 
+  void a_prefetched_picture_is_read_once_on_a_worker_and_handed_out_whole() {
+    QTemporaryDir folder;
+    const QString whole = write_picture(folder, "whole.png", 300, Qt::blue);
+    const QString scaled = write_picture(folder, "scaled.png", 300, Qt::green);
+    const QString missing = folder.filePath("missing.png");
+    const qint64 before = PixmapCache::held_bytes();
+    PixmapCache::prefetch({whole, scaled, missing, whole});
+    QTRY_VERIFY(PixmapCache::ready(whole) && PixmapCache::ready(scaled) && PixmapCache::ready(missing));
+    const QPixmap first = PixmapCache::get(whole);
+    QCOMPARE(first.size(), QSize(300, 300));
+    QCOMPARE(first.toImage().pixelColor(150, 150), QColor(Qt::blue));
+    QCOMPARE(PixmapCache::get(whole).cacheKey(), first.cacheKey());
+    // Asked for smaller, the copy comes from the whole picture already read.
+    QVERIFY(PixmapCache::get(scaled, QSize(100, 100)).width() <= 128);
+    QCOMPARE(PixmapCache::get(scaled).size(), QSize(300, 300));
+    QVERIFY(PixmapCache::get(missing).isNull());
+    QCOMPARE(PixmapCache::held_bytes(), before + bytes(300) * 2 + bytes(128));
+    // A path never prefetched is ready at once.
+    QVERIFY(PixmapCache::ready(folder.filePath("other.png")));
+  }
+
   void a_tint_multiplies_each_pixel_and_keeps_transparency_data() {
     QTest::addColumn<QColor>("pixel");
     QTest::addColumn<QColor>("tint");

@@ -7,6 +7,7 @@
 #include "app_process.h"
 #include "engine/screen_host.h"
 #include "kit/button.h"
+#include "kit/picture.h"
 #include "qa_dump.h"
 #include "screens/title_screen.h"
 #include "services/progress_store.h"
@@ -71,6 +72,18 @@ class TestTitleScreen : public QObject {
     QVERIFY(!app.control("PlayButton"));  // disabled: a second tap does nothing
     app.advance(0.1);
     QCOMPARE(app->host().current_name(), QString("scenes/game_hub"));
+  }
+
+  void the_title_shows_its_whole_backdrop_by_the_time_a_capture_is_taken() {
+    TestApp app;
+    app.show("scenes/title_screen");
+    auto* backdrop = qobject_cast<Picture*>(app.control("Backdrop"));
+    QVERIFY(backdrop);
+    QVERIFY(backdrop->path() == TitleScreen::BACKGROUND || backdrop->path() == TitleScreen::BACKGROUND_SMALL);
+    app.advance(TitleScreen::BACKDROP_WAIT + 0.05);
+    QVERIFY(TitleScreen::BACKDROP_WAIT < TitleScreen::CAPTURE_WAIT);
+    QCOMPARE(backdrop->path(), TitleScreen::BACKGROUND);
+    QCOMPARE(backdrop->pixmap().size(), QSize(2560, 1440));
   }
 
   void the_runner_announcement_starts_the_run_and_remembers_it() {

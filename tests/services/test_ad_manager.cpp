@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/screen.h"
 #include "engine/screen_host.h"
@@ -31,7 +32,7 @@ class TestAdManager : public QObject {
       plugin = fake.get();
       platform.ad_plugin = std::move(fake);
     }
-    app = std::make_unique<App>(arguments, std::move(platform));
+    app = std::make_unique<ForestApp>(arguments, std::move(platform));
   }
 
   void minutes(double value) { app->loop().advance(value * 60.0); }

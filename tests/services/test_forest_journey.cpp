@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
@@ -51,7 +52,7 @@ class TestForestJourney : public QObject {
     QString folder = user_dir.path() + "/" + QTest::currentTestFunction();
     if (QTest::currentDataTag()) folder += QString("/") + QTest::currentDataTag();
     qputenv("ZELVORY_USER_DIR", QFile::encodeName(folder));
-    app = std::make_unique<App>(QStringList{});
+    app = std::make_unique<ForestApp>(QStringList{});
   }
 
   void cleanup() { app.reset(); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/forest_app.h"
 #include "engine/app.h"
 #include "engine/settings_file.h"
 #include "services/forest_journey.h"
@@ -24,7 +25,7 @@ class TestForestJourneyWorldFile : public QObject {
 
   void start(const QStringList& arguments = {}) {
     app.reset();
-    app = std::make_unique<App>(arguments);
+    app = std::make_unique<ForestApp>(arguments);
   }
 
   void write_world_file(const QString& text) {

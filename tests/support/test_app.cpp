@@ -1,4 +1,5 @@
 #include "test_app.h"
+#include "app/forest_app.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ TestApp::TestApp(const QStringList& arguments, Platform platform) {
   if (!platform.audio) platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
   if (!platform.speech && QGuiApplication::platformName() != "offscreen")
     platform.speech = std::make_unique<FakeSpeechEngine>();
-  instance = std::make_unique<App>(arguments, std::move(platform));
+  instance = std::make_unique<ForestApp>(arguments, std::move(platform));
   recorder = new HeardRecorder(*instance);
   instance->view()->show();
 }

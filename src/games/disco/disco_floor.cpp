@@ -43,6 +43,15 @@ const QString BALL_PICTURE = "assets/disco/disco-ball.png";
 const QString MOON_PICTURE = "assets/disco/moon-glow.png";
 
 double degrees(double radians) { return radians * 180.0 / PI; }
+// Qt marks an item for repainting on every setRotation() and setScale(), even with the value it
+// already has; a resting floor sets nothing.
+void set_rotation(QGraphicsItem* item, double angle) {
+  if (item->rotation() != angle) item->setRotation(angle);
+}
+void set_scale(QGraphicsItem* item, double scale) {
+  if (item->scale() != scale) item->setScale(scale);
+}
+
 }  // namespace
 
 DiscoFloor::DiscoFloor(QGraphicsItem* parent, FrameLoop& frame_loop)
@@ -156,12 +165,22 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 }
 
 void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) {
-  const double amount = dancing ? 1.0 : 0.16;
-  const double visual_beat = dancing ? rhythm.beat_position : 0.22 * elapsed;
-  const double phase = dancing ? rhythm.beat_phase : visual_beat - std::floor(visual_beat);
+  // Without a song the dance fades out over half a second on the beat it stopped on;
+  // once everything stands still no value changes and nothing is drawn again.
+  if (dancing) {
+    liveliness = 1.0;
+    beat_at_rest = rhythm.beat_position;
+  } else {
+    liveliness = std::max(0.0, liveliness - 2.0 * std::max(0.0, elapsed - last_elapsed));
+  }
+  last_elapsed = elapsed;
+  const double amount = liveliness;
+  const double visual_beat = dancing ? rhythm.beat_position : beat_at_rest;
+  const double phase = visual_beat - std::floor(visual_beat);
   const double downbeat = dancing ? rhythm.downbeat() : 0.0;
   const double jump = std::sin(PI * phase);
-  const double pulse = rhythm.beat_pulse, bass = rhythm.bass_level;
+  const double pulse = rhythm.beat_pulse < 0.001 ? 0.0 : rhythm.beat_pulse;
+  const double bass = rhythm.bass_level < 0.001 ? 0.0 : rhythm.bass_level;
   const int beat = std::max(0, rhythm.beat_index);
 
   for (int i = 0; i < dancers.size(); ++i) {
@@ -184,10 +203,13 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
       scale_y = 1 - 0.65 * squash;
     }
     dancer->setPos(dancer->home() + offset);
-    dancer->setRotation(degrees(turn));
+    set_rotation(dancer, degrees(turn));
     dancer->setTransform(QTransform::fromScale(scale_x, scale_y));
   }
 
+  const auto beams_before = beam_opacity;
+  const auto angles_before = beam_angle;
+  const auto tiles_before = tile_opacity;
   const int active_beam = rhythm.beat_index >= 0 ? rhythm.beat_index % 5 : 0;
   for (int k = 0; k < 5; ++k) {
     // The fan is laid out in degrees; only the sway is an angle in radians.
@@ -212,14 +234,15 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
         std::clamp(0.16 + (0.32 * pulse + 0.34 * bass) * lit * amount + 0.2 * downbeat, 0.0, 1.0));
   }
   if (ball) {
-    ball->setRotation(degrees(0.08 * std::sin(PI * visual_beat / 4)));
-    ball->setScale(1 + 0.08 * pulse * amount + 0.05 * bass * amount);
+    set_rotation(ball, degrees(0.08 * std::sin(PI * visual_beat / 4)));
+    set_scale(ball, 1 + 0.08 * pulse * amount + 0.05 * bass * amount);
   }
   if (moon) {
-    moon->setScale(1 + 0.08 * downbeat + 0.035 * bass * amount);
+    set_scale(moon, 1 + 0.08 * downbeat + 0.035 * bass * amount);
     moon->setOpacity(std::clamp(0.72 + 0.2 * pulse * amount + 0.08 * bass * amount, 0.0, 1.0));
   }
-  update();
+  // The floor's own picture (tiles and beams) is drawn again only when it changed.
+  if (beams_before != beam_opacity || angles_before != beam_angle || tiles_before != tile_opacity) update();
 }
 
 void DiscoFloor::greet_new_song(double elapsed) {

@@ -37,8 +37,9 @@ class DiscoFloor : public QGraphicsObject {
 
   DiscoFloor(QGraphicsItem* parent, FrameLoop& loop);
 
-  // One frame: `dancing` while a song sounds, else the idle sway; `elapsed` is the time since
-  // the screen opened.
+  // One frame: `dancing` while a song sounds; without a song the dancers settle on their
+  // places within a moment and the floor rests, drawing nothing until something moves again.
+  // `elapsed` is the time since the screen opened.
   void dance(const DiscoRhythm& rhythm, bool dancing, double elapsed);
   // A short special move of every dancer (a new song), dancer i for 0.55 + 0.06 i seconds.
   void greet_new_song(double elapsed);
@@ -71,5 +72,9 @@ class DiscoFloor : public QGraphicsObject {
   std::array<double, 5> beam_angle{};    // degrees
   std::array<double, 5> beam_opacity{};  // factor of the beams' own opacity
   std::array<std::array<double, 10>, 2> tile_opacity{};
+  // How much the floor moves: 1 while a song sounds, easing to 0 at rest.
+  double liveliness = 0.0;
+  double beat_at_rest = 0.0;  // the beat the dance stopped on, held while the floor rests
+  double last_elapsed = 0.0;
   QPixmap face;  // the floor at the size it was last drawn
 };

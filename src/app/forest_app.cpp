@@ -1,9 +1,11 @@
-#include "engine/app.h"
+#include "app/forest_app.h"
 
 #include "app/qa_script.h"
 #include "app/screen_registry.h"
 #include "extras/forest_activity_extras.h"
 #include "kit/forest_ui.h"
+#include "kit/pixmap_cache.h"
+#include "screens/title_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,8 +50,12 @@ QSize requested_window_size(const LaunchArgs& args) {
 }
 }  // namespace
 
-App::App(const QStringList& arguments, Platform platform)
+ForestApp::ForestApp(const QStringList& arguments, Platform platform)
     : launch_args(arguments), parts(std::move(platform)), user_folder(user_data_folder()) {
+  // A run that shows the title reads its pictures on worker threads while the rest of the
+  // app is built; a direct start passes the title by and never asks for them.
+  if (TitleScreen::direct_scene_for(launch_args.all()).isEmpty())
+    PixmapCache::prefetch(TitleScreen::first_pictures());
   if (!parts.display) parts.display = std::make_unique<SystemDisplay>();
   if (!parts.ad_plugin) parts.ad_plugin = AdPlugin::find_native();
   if (!parts.audio)
@@ -78,7 +84,7 @@ App::App(const QStringList& arguments, Platform platform)
   forest_journey = std::make_unique<ForestJourney>(*this);
   play_time_recorder = std::make_unique<PlayTimeRecorder>(*this);
 
-  connect(stage_view.get(), &StageView::key_event, this, &App::handle_key);
+  connect(stage_view.get(), &StageView::key_event, this, &ForestApp::handle_key);
   connect(stage_view.get(), &StageView::focus_lost, router.get(), &PointerRouter::cancel_all);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden ||
@@ -102,14 +108,14 @@ App::App(const QStringList& arguments, Platform platform)
   connect(audio, &AudioServer::player_started, &frame_loop, &FrameLoop::wake);
 }
 
-App::~App() {
+ForestApp::~ForestApp() {
   // Screens go first, while the services they call still exist.
   play_time_recorder.reset();
   screens->clear();
   progress_store->flush_pending_save();
 }
 
-void App::start(bool real_time) {
+void ForestApp::start(bool real_time) {
   if (stage_view) {
     if (is_mobile())
       stage_view->showFullScreen();
@@ -125,15 +131,15 @@ void App::start(bool real_time) {
   if (real_time) frame_loop.start();
 }
 
-QSizeF App::window_size() const {
+QSizeF ForestApp::window_size() const {
   return stage_view ? QSizeF(stage_view->viewport()->size()) : QSizeF(DEFAULT_WINDOW_SIZE);
 }
 
-bool App::is_mobile() const { return parts.display && parts.display->is_mobile(); }
+bool ForestApp::is_mobile() const { return parts.display && parts.display->is_mobile(); }
 
-bool App::is_headless() const { return QGuiApplication::platformName() == "offscreen"; }
+bool ForestApp::is_headless() const { return QGuiApplication::platformName() == "offscreen"; }
 
-void App::quit(int code) {
+void ForestApp::quit(int code) {
   if (quit_requested_flag) return;
   quit_requested_flag = true;
   code_on_quit = code;
@@ -142,12 +148,12 @@ void App::quit(int code) {
   QCoreApplication::exit(code);
 }
 
-void App::send_to_background() {
+void ForestApp::send_to_background() {
   progress_store->flush_pending_save();
   emit went_to_background();
 }
 
-void App::handle_key(QKeyEvent* event) {
+void ForestApp::handle_key(QKeyEvent* event) {
   Screen* screen = screens->current();
   if (screen && screen->key_pressed(event)) return;
   const int key = event->key();
