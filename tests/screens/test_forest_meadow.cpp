@@ -145,7 +145,7 @@ class TestForestMeadow : public QObject {
              qPrintable(text_of(f.journey().decorations.value("swing").position)));
     MeadowOrnament* swing = f.meadow()->decoration("swing");
     const QRectF decoration = swing->mapRectToScene(swing->rect());
-    for (const QString& name : {"ArrangeButton", "ColorButton", "AdventureButton"}) {
+    for (const char* name : {"ArrangeButton", "ColorButton", "AdventureButton"}) {
       QGraphicsObject* button = f.app.control(name);
       QVERIFY2(!decoration.intersects(button->mapRectToScene(button->property("rect").toRectF())), qPrintable(name));
     }
