@@ -4,6 +4,7 @@
 #include "app/screen_registry.h"
 #include "extras/forest_activity_extras.h"
 #include "kit/forest_ui.h"
+#include "kit/keyboard_focus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,6 +76,7 @@ App::App(const QStringList& arguments, Platform platform)
   voice_manager = std::make_unique<VoiceManager>(*this);
   music_manager = std::make_unique<MusicManager>(*this);
   forest_journey = std::make_unique<ForestJourney>(*this);
+  keyboard_focus = std::make_unique<KeyboardFocus>(*this);
 
   connect(stage_view.get(), &StageView::key_event, this, &App::handle_key);
   connect(stage_view.get(), &StageView::focus_lost, router.get(), &PointerRouter::cancel_all);
@@ -145,9 +147,11 @@ void App::send_to_background() {
 
 void App::handle_key(QKeyEvent* event) {
   Screen* screen = screens->current();
+  if (keyboard_focus->key_before_screen(event)) return;
   if (screen && screen->key_pressed(event)) return;
+  if (keyboard_focus->key_after_screen(event)) return;
   const int key = event->key();
-  if ((key == Qt::Key_Escape || key == Qt::Key_Back) && !event->isAutoRepeat()) {
+  if ((key == Qt::Key_Escape || key == Qt::Key_Back || key == Qt::Key_Backspace) && !event->isAutoRepeat()) {
     event->accept();
     app_navigator->_go_back();
   }

@@ -14,6 +14,7 @@
 class AdManager;
 class AppNavigator;
 class ForestJourney;
+class KeyboardFocus;
 class LanguageManager;
 class MusicManager;
 class PointerRouter;
@@ -55,6 +56,8 @@ class App : public QObject {
   MusicManager& music() { return *music_manager; }
   ForestJourney& journey() { return *forest_journey; }
   LanguageManager& language() { return *language_manager; }
+  // The focus ring of the keyboard and the one-switch scan.
+  KeyboardFocus& keyboard() { return *keyboard_focus; }
 
   // The app's private folder for progress and settings.
   QString user_dir() const { return user_folder; }
@@ -91,6 +94,7 @@ class App : public QObject {
   std::unique_ptr<VoiceManager> voice_manager;
   std::unique_ptr<MusicManager> music_manager;
   std::unique_ptr<ForestJourney> forest_journey;
+  std::unique_ptr<KeyboardFocus> keyboard_focus;
   std::unique_ptr<QaScript> qa_script;
   bool quit_requested_flag = false;
   int code_on_quit = 0;

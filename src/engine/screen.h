@@ -3,6 +3,7 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QJsonArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
@@ -103,6 +104,18 @@ class Screen : public QObject {
   virtual AudioStreamPlayer* ducked_player() const { return nullptr; }
   // A view that counts like the completion card for the story button (the coloring puppet).
   virtual QGraphicsObject* puppet_view() const { return nullptr; }
+
+  // The keyboard's form of a drag: what a child can pick up here, and the places a picked
+  // item can be put down (window units); the keys then carry it there as a finger would.
+  struct DropPlace {
+    QString name;  // how the focus ring names the place
+    QRectF rect;
+  };
+  virtual QList<QGraphicsObject*> drag_items() const { return {}; }
+  virtual QList<DropPlace> drop_places(QGraphicsObject* item) const {
+    Q_UNUSED(item);
+    return {};
+  }
 
   // A control a service puts on the screen (the voice help, the story button). The service
   // says what and where; the screen builds it with its own controls through control_builder
