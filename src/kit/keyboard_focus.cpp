@@ -171,7 +171,7 @@ bool KeyboardFocus::move(int dx, int dy) {
 }
 
 void KeyboardFocus::sync() {
-  if (!visible) return;
+  if (!visible || settling) return;
   Screen* screen = app.host().current();
   if (!screen || !keys_allowed()) {
     if (ring_item) ring_item->setVisible(false);
@@ -274,11 +274,33 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QPointF from, QPointF 
     send_mouse(QEvent::MouseMove, to);
     send_mouse(QEvent::MouseButtonRelease, to);
     carrying = false;
-    // On what lies nearest where the item was picked up: the same one when it glides back,
-    // the next loose one when it stays in its place.
+    // Once the item has settled: on it again when it glided back, else on what lies nearest
+    // where it was picked up (the next loose one when it stays in its place).
     held = nullptr;
-    focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1))};
-    sync();
+    settling = true;
+    if (ring_item) ring_item->setVisible(false);
+    app.loop().after(SETTLE_SECONDS, this, [this, item, from] {
+      settling = false;
+      Screen* screen = app.host().current();
+      if (!screen) return;
+      const QList<QGraphicsObject*> pickable = screen->drag_items();
+      focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1))};
+      if (item && Pressable::can_press(screen, app.view(), item, pickable)) {
+        focus = {item, item->objectName(), Pressable::scene_rect(item)};
+      } else {
+        // The next thing to carry, the one lying nearest; else whatever lies nearest.
+        double best = -1;
+        for (QGraphicsObject* next : pickable) {
+          if (!Pressable::can_press(screen, app.view(), next, pickable)) continue;
+          const QPointF d = Pressable::scene_rect(next).center() - from;
+          const double distance = QPointF::dotProduct(d, d);
+          if (best >= 0 && distance >= best) continue;
+          best = distance;
+          focus = {next, next->objectName(), Pressable::scene_rect(next)};
+        }
+      }
+      sync();
+    });
     return;
   }
   app.loop().after(FrameLoop::STEP, this, [=, this] { carry(item, from, to, frame + 1); });
@@ -297,6 +319,7 @@ void KeyboardFocus::screen_changed(Screen* screen) {
   focus = {};
   held = nullptr;
   carrying = false;
+  settling = false;
   if (scan_settings.on) visible = true;
   schedule_scan();
 }
@@ -317,7 +340,7 @@ void KeyboardFocus::schedule_scan() {
 
 bool KeyboardFocus::key_before_screen(QKeyEvent* event) {
   if (!keys_allowed()) return false;
-  if (carrying) return true;
+  if (carrying || settling) return true;
   const int key = event->key();
   if (held && (key == Qt::Key_Escape || key == Qt::Key_Backspace || key == Qt::Key_Back)) {
     drop_hold();

@@ -37,6 +37,8 @@ class KeyboardFocus : public QObject {
  public:
   // Frames a carried item takes from where it lies to its place.
   static constexpr int CARRY_STEPS = 8;
+  // How long a put-down item may glide (into its place or back) before the ring finds it.
+  static constexpr double SETTLE_SECONDS = 0.35;
 
   explicit KeyboardFocus(App& app);
   ~KeyboardFocus() override;
@@ -91,6 +93,7 @@ class KeyboardFocus : public QObject {
   QPointer<QGraphicsObject> held;
   QRectF held_rect;
   bool carrying = false;
+  bool settling = false;
   bool sending = false;
   bool mouse_known = false;
   QPointF mouse_at;
