@@ -109,7 +109,9 @@ MiniGameScreen::Setup memory_setup() {
 
 MemoryScreen::MemoryScreen(App& app)
     : MiniGameScreen(app, "scenes/memory_pairs", memory_setup()),
-      shuffler(QRandomGenerator::global()->generate()) {}
+      // `--qa-seed=N` deals the same cards every run, so a scripted child can find the pairs.
+      shuffler(app.args().last_value("--qa-seed=") ? app.args().last_value("--qa-seed=")->toUInt()
+                                                   : QRandomGenerator::global()->generate()) {}
 
 MemoryScreen::~MemoryScreen() = default;
 
