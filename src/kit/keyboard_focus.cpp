@@ -150,20 +150,37 @@ bool KeyboardFocus::move(int dx, int dy) {
     focus_on(list.first());
     return true;
   }
-  const QPointF from = list[at].centre();
+  // What lies straight that way (overlapping the focused control across the arrow, like the
+  // next card in a row) comes first, the nearest of it; only when nothing does, what lies
+  // most nearly that way.
+  const QRectF from_rect = list[at].rect;
+  const QPointF from = from_rect.center();
+  const auto span = [&](const QRectF& r) {
+    return dx ? std::pair(r.top(), r.bottom()) : std::pair(r.left(), r.right());
+  };
+  const auto [from_low, from_high] = span(from_rect);
   int best = -1;
+  bool best_in_beam = false;
   double best_score = 0;
   for (int i = 0; i < list.size(); ++i) {
     if (i == at) continue;
     const QPointF d = list[i].centre() - from;
     const double along = d.x() * dx + d.y() * dy;
     if (along < 1) continue;
-    const double across = std::abs(d.x() * dy - d.y() * dx);
-    const double score = along + ACROSS_WEIGHT * across;
-    if (best < 0 || score < best_score) {
-      best = i;
-      best_score = score;
-    }
+    const QRectF& r = list[i].rect;
+    const auto [low, high] = span(r);
+    const bool in_beam = low < from_high && high > from_low;
+    // Gaps between the edges, so a wide button near one corner does not beat the card across.
+    const double gap_along = std::max(0.0, dx > 0   ? r.left() - from_rect.right()
+                                           : dx < 0 ? from_rect.left() - r.right()
+                                           : dy > 0 ? r.top() - from_rect.bottom()
+                                                    : from_rect.top() - r.bottom());
+    const double gap_across = std::max(0.0, std::max(low, from_low) - std::min(high, from_high));
+    const double score = in_beam ? gap_along + along * 1e-3 : gap_along + ACROSS_WEIGHT * gap_across;
+    if (best >= 0 && (best_in_beam > in_beam || (best_in_beam == in_beam && score >= best_score))) continue;
+    best = i;
+    best_in_beam = in_beam;
+    best_score = score;
   }
   if (best < 0) return false;
   focus_on(list[best]);
