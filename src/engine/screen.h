@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QSizeF>
 #include <QColor>
@@ -109,13 +110,18 @@ class Screen : public QObject {
   // item can be put down (window units); the keys then carry it there as a finger would.
   struct DropPlace {
     QString name;  // how the focus ring names the place
-    QRectF rect;
+    QRectF rect;   // what the ring circles
+    QPointF point; // where the finger goes; the rect's middle when null
+    QPointF aim() const { return point.isNull() ? rect.center() : point; }
   };
   virtual QList<QGraphicsObject*> drag_items() const { return {}; }
   virtual QList<DropPlace> drop_places(QGraphicsObject* item) const {
     Q_UNUSED(item);
     return {};
   }
+  // Places a tap means something on that are no control of their own (the regions of a
+  // coloring page): the keys reach them beside the controls.
+  virtual QList<DropPlace> key_places() const { return {}; }
 
   // A control a service puts on the screen (the voice help, the story button). The service
   // says what and where; the screen builds it with its own controls through control_builder

@@ -74,10 +74,12 @@ QList<KeyboardFocus::Target> KeyboardFocus::targets() const {
   if (!screen) return out;
   if (held) {
     for (const Screen::DropPlace& place : screen->drop_places(held))
-      out.append({nullptr, place.name, place.rect});
+      out.append({nullptr, place.name, place.rect, place.point});
   } else {
     for (QGraphicsObject* control : Pressable::all(screen, app.view()))
-      out.append({control, control->objectName(), Pressable::scene_rect(control)});
+      out.append({control, control->objectName(), Pressable::scene_rect(control), {}});
+    for (const Screen::DropPlace& place : screen->key_places())
+      out.append({nullptr, place.name, place.rect, place.point});
   }
   return in_reading_order(out);
 }
@@ -207,9 +209,9 @@ void KeyboardFocus::sync() {
   }
   // A control that is still there only moved (a page sliding, a card turning): follow it.
   // One that went away hands the focus to whatever now lies nearest where it was.
-  const bool gone =
-      focus.name.isEmpty() ||
-      (focus.item ? !Pressable::can_press(screen, app.view(), focus.item, screen->drag_items()) : !held);
+  const bool gone = focus.name.isEmpty() ||
+                    (focus.item ? !Pressable::can_press(screen, app.view(), focus.item, screen->drag_items())
+                                : index_of_focus(targets()) < 0);
   if (focus.item && !gone) {
     focus.rect = Pressable::scene_rect(focus.item);
   } else if (gone) {
@@ -245,7 +247,7 @@ void KeyboardFocus::activate() {
   if (held) {
     const QPointF from = Pressable::scene_rect(held).center();
     carrying = true;
-    carry(held, from, target.centre(), 0);
+    carry(held, from, target.aim(), 0);
     return;
   }
   if (target.item && screen->drag_items().contains(target.item.data()) &&
@@ -255,7 +257,7 @@ void KeyboardFocus::activate() {
     step(1);
     return;
   }
-  tap(target.centre());
+  tap(target.aim());
 }
 
 void KeyboardFocus::send_mouse(int type, const QPointF& window_pos) {
@@ -301,9 +303,9 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QPointF from, QPointF 
       Screen* screen = app.host().current();
       if (!screen) return;
       const QList<QGraphicsObject*> pickable = screen->drag_items();
-      focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1))};
+      focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1)), {}};
       if (item && Pressable::can_press(screen, app.view(), item, pickable)) {
-        focus = {item, item->objectName(), Pressable::scene_rect(item)};
+        focus = {item, item->objectName(), Pressable::scene_rect(item), {}};
       } else {
         // The next thing to carry, the one lying nearest; else whatever lies nearest.
         double best = -1;
@@ -313,7 +315,7 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QPointF from, QPointF 
           const double distance = QPointF::dotProduct(d, d);
           if (best >= 0 && distance >= best) continue;
           best = distance;
-          focus = {next, next->objectName(), Pressable::scene_rect(next)};
+          focus = {next, next->objectName(), Pressable::scene_rect(next), {}};
         }
       }
       sync();
@@ -325,7 +327,7 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QPointF from, QPointF 
 
 void KeyboardFocus::drop_hold() {
   if (!held || carrying) return;
-  focus = {held, held->objectName(), held_rect};
+  focus = {held, held->objectName(), held_rect, {}};
   held = nullptr;
   sync();
 }

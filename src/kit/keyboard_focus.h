@@ -65,6 +65,8 @@ class KeyboardFocus : public QObject {
     QPointer<QGraphicsObject> item;  // a control, or null for a place
     QString name;
     QRectF rect;  // window units
+    QPointF point;  // where a finger goes, when not the rect's middle
+    QPointF aim() const { return point.isNull() ? rect.center() : point; }
     QPointF centre() const { return rect.center(); }
   };
 
