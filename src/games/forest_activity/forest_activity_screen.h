@@ -57,6 +57,9 @@ class ForestActivityScreen : public MiniGameScreen {
   QGraphicsObject* complete_panel() const override;
   QString current_task() const override;
   bool show_learning_help(bool demonstrate) override;
+  // By keys: the workshop's boards are picked up and put on the open places.
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<DropPlace> drop_places(QGraphicsObject* item) const override;
   void process(double dt) override;
 
   Label* status() const { return status_line; }
