@@ -113,6 +113,8 @@ class Screen : public QObject {
     QRectF rect;   // what the ring circles
     QPointF point; // where the finger goes; the rect's middle when null
     QPointF aim() const { return point.isNull() ? rect.center() : point; }
+    // Where a finger carrying an item there passes on the way (a path to follow), if not straight.
+    QList<QPointF> via;
   };
   virtual QList<QGraphicsObject*> drag_items() const { return {}; }
   virtual QList<DropPlace> drop_places(QGraphicsObject* item) const {

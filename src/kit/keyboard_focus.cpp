@@ -74,12 +74,12 @@ QList<KeyboardFocus::Target> KeyboardFocus::targets() const {
   if (!screen) return out;
   if (held) {
     for (const Screen::DropPlace& place : screen->drop_places(held))
-      out.append({nullptr, place.name, place.rect, place.point});
+      out.append({nullptr, place.name, place.rect, place.point, place.via});
   } else {
     for (QGraphicsObject* control : Pressable::all(screen, app.view()))
-      out.append({control, control->objectName(), Pressable::scene_rect(control), {}});
+      out.append({control, control->objectName(), Pressable::scene_rect(control), {}, {}});
     for (const Screen::DropPlace& place : screen->key_places())
-      out.append({nullptr, place.name, place.rect, place.point});
+      out.append({nullptr, place.name, place.rect, place.point, {}});
   }
   return in_reading_order(out);
 }
@@ -247,7 +247,16 @@ void KeyboardFocus::activate() {
   if (held) {
     const QPointF from = Pressable::scene_rect(held).center();
     carrying = true;
-    carry(held, from, target.aim(), 0);
+    // The way the finger goes: along the place's own way, else straight in a few frames.
+    QList<QPointF> way{from};
+    if (target.via.isEmpty()) {
+      for (int k = 1; k < CARRY_STEPS; ++k)
+        way.append(from + (target.aim() - from) * (double(k) / CARRY_STEPS));
+    } else {
+      way += target.via;
+    }
+    way.append(target.aim());
+    carry(held, way, 0);
     return;
   }
   if (target.item && screen->drag_items().contains(target.item.data()) &&
@@ -278,7 +287,7 @@ void KeyboardFocus::tap(const QPointF& window_pos) {
   send_mouse(QEvent::MouseButtonRelease, window_pos);
 }
 
-void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QPointF from, QPointF to, int frame) {
+void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QList<QPointF> way, int frame) {
   if (!item) {
     // The screen went away under the carried item: whatever held the press lets go.
     carrying = false;
@@ -286,43 +295,44 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QPointF from, QPointF 
     return;
   }
   if (frame == 0) {
-    send_mouse(QEvent::MouseButtonPress, from);
-  } else if (frame < CARRY_STEPS) {
-    send_mouse(QEvent::MouseMove, from + (to - from) * (double(frame) / CARRY_STEPS));
-  } else {
-    send_mouse(QEvent::MouseMove, to);
-    send_mouse(QEvent::MouseButtonRelease, to);
-    carrying = false;
-    // Once the item has settled: on it again when it glided back, else on what lies nearest
-    // where it was picked up (the next loose one when it stays in its place).
-    held = nullptr;
-    settling = true;
-    if (ring_item) ring_item->setVisible(false);
-    app.loop().after(SETTLE_SECONDS, this, [this, item, from] {
-      settling = false;
-      Screen* screen = app.host().current();
-      if (!screen) return;
-      const QList<QGraphicsObject*> pickable = screen->drag_items();
-      focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1)), {}};
-      if (item && Pressable::can_press(screen, app.view(), item, pickable)) {
-        focus = {item, item->objectName(), Pressable::scene_rect(item), {}};
-      } else {
-        // The next thing to carry, the one lying nearest; else whatever lies nearest.
-        double best = -1;
-        for (QGraphicsObject* next : pickable) {
-          if (!Pressable::can_press(screen, app.view(), next, pickable)) continue;
-          const QPointF d = Pressable::scene_rect(next).center() - from;
-          const double distance = QPointF::dotProduct(d, d);
-          if (best >= 0 && distance >= best) continue;
-          best = distance;
-          focus = {next, next->objectName(), Pressable::scene_rect(next), {}};
-        }
-      }
-      sync();
-    });
+    send_mouse(QEvent::MouseButtonPress, way.first());
+  } else if (frame < way.size()) {
+    send_mouse(QEvent::MouseMove, way[frame]);
+  }
+  if (frame + 1 < way.size()) {
+    app.loop().after(FrameLoop::STEP, this, [=, this] { carry(item, way, frame + 1); });
     return;
   }
-  app.loop().after(FrameLoop::STEP, this, [=, this] { carry(item, from, to, frame + 1); });
+  const QPointF from = way.first();
+  send_mouse(QEvent::MouseButtonRelease, way.last());
+  carrying = false;
+  // Once the item has settled: on it again when it glided back, else on what lies nearest
+  // where it was picked up (the next loose one when it stays in its place).
+  held = nullptr;
+  settling = true;
+  if (ring_item) ring_item->setVisible(false);
+  app.loop().after(SETTLE_SECONDS, this, [this, item, from] {
+    settling = false;
+    Screen* screen = app.host().current();
+    if (!screen) return;
+    const QList<QGraphicsObject*> pickable = screen->drag_items();
+    focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1)), {}};
+    if (item && Pressable::can_press(screen, app.view(), item, pickable)) {
+      focus = {item, item->objectName(), Pressable::scene_rect(item), {}};
+    } else {
+      // The next thing to carry, the one lying nearest; else whatever lies nearest.
+      double best = -1;
+      for (QGraphicsObject* next : pickable) {
+        if (!Pressable::can_press(screen, app.view(), next, pickable)) continue;
+        const QPointF d = Pressable::scene_rect(next).center() - from;
+        const double distance = QPointF::dotProduct(d, d);
+        if (best >= 0 && distance >= best) continue;
+        best = distance;
+        focus = {next, next->objectName(), Pressable::scene_rect(next), {}};
+      }
+    }
+    sync();
+  });
 }
 
 void KeyboardFocus::drop_hold() {

@@ -64,9 +64,10 @@ class KeyboardFocus : public QObject {
   struct Target {
     QPointer<QGraphicsObject> item;  // a control, or null for a place
     QString name;
-    QRectF rect;  // window units
+    QRectF rect;    // window units
     QPointF point;  // where a finger goes, when not the rect's middle
     QPointF aim() const { return point.isNull() ? rect.center() : point; }
+    QList<QPointF> via;  // the way a finger carrying something there goes
     QPointF centre() const { return rect.center(); }
   };
 
@@ -82,7 +83,7 @@ class KeyboardFocus : public QObject {
   void sync();
   void activate();
   void tap(const QPointF& window_pos);
-  void carry(QPointer<QGraphicsObject> item, QPointF from, QPointF to, int frame);
+  void carry(QPointer<QGraphicsObject> item, QList<QPointF> way, int frame);
   void send_mouse(int type, const QPointF& window_pos);
   void drop_hold();
   void screen_changed(Screen* screen);
