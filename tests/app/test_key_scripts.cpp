@@ -34,9 +34,8 @@ class TestKeyScripts : public QObject {
                              .match(script)
                              .captured(1)
                              .trimmed();
-    const QString game = QRegularExpression("^# wins: (\\S+)", QRegularExpression::MultilineOption)
-                             .match(script)
-                             .captured(1);
+    const QString game =
+        QRegularExpression("^# wins: (\\S+)", QRegularExpression::MultilineOption).match(script).captured(1);
     QVERIFY2(!args.isEmpty() && !game.isEmpty(), "the header names the arguments and the game");
     // Only keys: nothing in the script touches the screen.
     QVERIFY2(!QRegularExpression("^\\s*(press|tap|drag|back)\\b", QRegularExpression::MultilineOption)
@@ -54,7 +53,8 @@ class TestKeyScripts : public QObject {
     app.arguments = args.split(' ', Qt::SkipEmptyParts) << "--qa-no-system-voice";
     app.script = script;
     const AppRun run = app.run(dir);
-    QVERIFY2(run.finished && run.exit_code == 0 && run.output.contains("QA_SCRIPT_DONE"), qPrintable(run.output));
+    QVERIFY2(run.finished && run.exit_code == 0 && run.output.contains("QA_SCRIPT_DONE"),
+             qPrintable(run.output));
 
     SettingsFile progress;
     QVERIFY(progress.load(dir.filePath("user/zelvory_progress.cfg")));
