@@ -94,9 +94,8 @@ QList<KeyboardFocus::Target> KeyboardFocus::in_reading_order(QList<Target> list)
   QList<Target> out;
   int row_start = 0;
   for (int i = 0; i <= list.size(); ++i) {
-    const bool ends = i == list.size() || list[i].centre().y() > list[row_start].rect.bottom() ||
-                      list[i].centre().y() > list[row_start].centre().y() +
-                                                 std::max(list[row_start].rect.height() / 2, 1.0) * 1.0;
+    const bool ends = i == list.size() || list[i].centre().y() > std::max(list[row_start].rect.bottom(),
+                                                                          list[row_start].centre().y() + 1);
     if (!ends) continue;
     std::stable_sort(list.begin() + row_start, list.begin() + i,
                      [](const Target& a, const Target& b) { return a.centre().x() < b.centre().x(); });
