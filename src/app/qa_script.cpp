@@ -229,11 +229,7 @@ void QaScript::run(const QString& line) {
     QGraphicsObject* control = find_control(app, words[1]);
     if (!control || is_locked(control)) return fail(why_not_pressable(app, words[1]));
     QList<QPointer<QGraphicsObject>> holders;
-    for (QGraphicsItem* at = control->parentItem(); at; at = at->parentItem()) {
-      QGraphicsObject* holder = at->toGraphicsObject();
-      if (holder && holder->metaObject()->indexOfMethod("ensure_visible(QGraphicsObject*)") >= 0)
-        holders << holder;
-    }
+    for (QGraphicsObject* holder : Pressable::holders(control)) holders << holder;
     reveal_and_press(control, holders, 0);
   } else if (command == "tap") {
     bool ok_x = false, ok_y = false;

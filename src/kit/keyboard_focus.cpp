@@ -129,8 +129,24 @@ void KeyboardFocus::hide_ring() {
 
 void KeyboardFocus::focus_on(const Target& target) {
   focus = target;
+  if (target.item) reveal(target.item, 0);
   visible = true;
   sync();
+}
+
+void KeyboardFocus::reveal(QPointer<QGraphicsObject> item, int asks) {
+  // A control scrolled out of its row glides into view, the ring following it there. A row
+  // still gliding toward another control is asked again once it stands still.
+  if (!item || focus.item != item || asks > MOST_REVEAL_ASKS) return;
+  for (QGraphicsObject* holder : Pressable::holders(item)) {
+    double seconds = 0;
+    QMetaObject::invokeMethod(holder, "ensure_visible", Qt::DirectConnection, Q_RETURN_ARG(double, seconds),
+                              Q_ARG(QGraphicsObject*, item.data()));
+    if (seconds > 0) {
+      app.loop().after(seconds + FrameLoop::STEP, this, [this, item, asks] { reveal(item, asks + 1); });
+      return;
+    }
+  }
 }
 
 bool KeyboardFocus::step(int by) {
@@ -164,7 +180,8 @@ bool KeyboardFocus::move(int dx, int dy) {
   bool best_in_beam = false;
   double best_score = 0;
   for (int i = 0; i < list.size(); ++i) {
-    if (i == at) continue;
+    // What holds the focused control (the row of masks around a mask) lies no way from it.
+    if (i == at || (list[i].item && list[at].item && list[i].item->isAncestorOf(list[at].item))) continue;
     const QPointF d = list[i].centre() - from;
     const double along = d.x() * dx + d.y() * dy;
     if (along < 1) continue;

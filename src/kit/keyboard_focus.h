@@ -39,6 +39,8 @@ class KeyboardFocus : public QObject {
   static constexpr int CARRY_STEPS = 8;
   // How long a put-down item may glide (into its place or back) before the ring finds it.
   static constexpr double SETTLE_SECONDS = 0.35;
+  // A scrolling row that never stands still is left alone after this many asks.
+  static constexpr int MOST_REVEAL_ASKS = 20;
 
   explicit KeyboardFocus(App& app);
   ~KeyboardFocus() override;
@@ -80,6 +82,7 @@ class KeyboardFocus : public QObject {
   bool step(int by);
   bool move(int dx, int dy);
   void focus_on(const Target& target);
+  void reveal(QPointer<QGraphicsObject> item, int asks);
   void sync();
   void activate();
   void tap(const QPointF& window_pos);

@@ -64,7 +64,18 @@ bool Pressable::can_press(Screen* screen, QGraphicsView* view, QGraphicsObject* 
   if (at.isEmpty()) return false;
   if (at.width() >= window.width() * COVERING_SHARE && at.height() >= window.height() * COVERING_SHARE)
     return false;
-  return under_finger(view, object) == object;
+  // A control out of sight in a row that scrolls counts; one that something covers does not.
+  QGraphicsObject* under = under_finger(view, object);
+  return under == object || (!under && !holders(object).isEmpty());
+}
+
+QList<QGraphicsObject*> Pressable::holders(QGraphicsObject* control) {
+  QList<QGraphicsObject*> out;
+  for (QGraphicsItem* at = control->parentItem(); at; at = at->parentItem()) {
+    QGraphicsObject* holder = at->toGraphicsObject();
+    if (holder && holder->metaObject()->indexOfMethod("ensure_visible(QGraphicsObject*)") >= 0) out << holder;
+  }
+  return out;
 }
 
 QList<QGraphicsObject*> Pressable::all(Screen* screen, QGraphicsView* view) {

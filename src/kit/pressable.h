@@ -26,8 +26,11 @@ class Pressable {
   // The control a finger at the centre of `control` would press, or null when none would;
   // the control itself (or a part of it) when nothing lies over it there.
   static QGraphicsObject* under_finger(QGraphicsView* view, QGraphicsObject* control);
+  // The ancestors that scroll the control into view (a row of masks), nearest first: each has
+  // a Q_INVOKABLE `double ensure_visible(QGraphicsObject*)`.
+  static QList<QGraphicsObject*> holders(QGraphicsObject* control);
   // Every named control of the screen a finger can reach and that takes a press (or that the
-  // screen lets a child pick up), in no particular order.
+  // screen lets a child pick up), in no particular order; one scrolled out of its row counts.
   static QList<QGraphicsObject*> all(Screen* screen, QGraphicsView* view);
   // Whether that holds for one control; `pickable` is the screen's drag_items().
   static bool can_press(Screen* screen, QGraphicsView* view, QGraphicsObject* object,
