@@ -10,11 +10,36 @@
 #include "kit/forest_ui.h"
 #include "kit/keyboard_focus.h"
 #include "kit/panel.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 #include "kit/switch_scan_settings.h"
 #include "test_app.h"
 
 namespace {
+
+// A row that scrolls: asked to bring a control into view it glides there in 0.2 s (a jump
+// once the time is up), answering how long until it stands still.
+class ScrollRow : public QGraphicsObject {
+  Q_OBJECT
+
+ public:
+  using QGraphicsObject::QGraphicsObject;
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+  Q_INVOKABLE double ensure_visible(QGraphicsObject* item) {
+    ++asks;
+    if (item->sceneBoundingRect().right() <= scene()->sceneRect().right()) return 0;
+    if (!gliding) {
+      gliding = true;
+      return 0.2;
+    }
+    setX(x() - 1200);
+    gliding = false;
+    return 0;
+  }
+  int asks = 0;
+  bool gliding = false;
+};
 
 // Four buttons in two rows, A B over C D, a card a finger can drag onto one of two places
 // under them, and a count of what each press and each key reached.
@@ -35,6 +60,13 @@ class KeysScreen : public Screen {
     card->setPos(1300, 120);
     card->setObjectName("Card");
     ForestDragItem::setup(app(), card, [this](const QPointF& centre) { drops.append(centre); });
+    if (with_row) {
+      row = new ScrollRow(stage_item);
+      row->setPos(0, 800);
+      Button* away =
+          ForestUI::button(row, "Away", QRectF(2400, 0, 200, 100), [this] { pressed.append("Away"); });
+      away->setObjectName("Away");
+    }
   }
   QGraphicsObject* stage() const override { return stage_item; }
   bool key_pressed(QKeyEvent* event) override {
@@ -53,6 +85,8 @@ class KeysScreen : public Screen {
 
   StageItem* stage_item = nullptr;
   Panel* card = nullptr;
+  ScrollRow* row = nullptr;
+  bool with_row = false;
   QStringList pressed;
   QList<QPointF> drops;
   QList<int> keys;
@@ -63,8 +97,13 @@ struct Fixture {
   TestApp app;
   KeysScreen* screen = nullptr;
 
-  explicit Fixture(const QStringList& args = {}, const QString& name = "test/keys") : app(args) {
-    app->host().register_screen(name, [name](App& a) { return std::make_unique<KeysScreen>(a, name); });
+  explicit Fixture(const QStringList& args = {}, const QString& name = "test/keys", bool row = false)
+      : app(args) {
+    app->host().register_screen(name, [name, row](App& a) {
+      auto screen = std::make_unique<KeysScreen>(a, name);
+      screen->with_row = row;
+      return screen;
+    });
     app.show(name);
     screen = static_cast<KeysScreen*>(app->host().current());
     app.advance(0.1);
@@ -220,6 +259,20 @@ class TestKeyboardFocus : public QObject {
       QVERIFY(f.screen->pressed.isEmpty());
     }
     GameRegistry::remove("keys_own");
+  }
+
+  void a_control_scrolled_out_of_its_row_glides_into_view_when_focused() {
+    Fixture f({}, "test/keys", true);
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Backtab);  // the last in reading order: the row lies at the bottom
+    QCOMPARE(f.focused(), QString("Away"));
+    f.app.advance(0.4);  // the row was gliding when first asked: it is asked again
+    QVERIFY(f.screen->row->asks >= 2);
+    QGraphicsObject* away = f.app.control("Away");
+    QVERIFY(away->sceneBoundingRect().right() <= f.app->view()->viewport()->width());
+    QCOMPARE(f.ring()->rect(), Pressable::scene_rect(away));
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.screen->pressed, QStringList{"Away"});
   }
 
   void the_scan_steps_on_the_frame_loop_and_space_presses() {
