@@ -109,9 +109,9 @@ class Screen : public QObject {
   // The keyboard's form of a drag: what a child can pick up here, and the places a picked
   // item can be put down (window units); the keys then carry it there as a finger would.
   struct DropPlace {
-    QString name;  // how the focus ring names the place
-    QRectF rect;   // what the ring circles
-    QPointF point; // where the finger goes; the rect's middle when null
+    QString name;   // how the focus ring names the place
+    QRectF rect;    // what the ring circles
+    QPointF point;  // where the finger goes; the rect's middle when null
     QPointF aim() const { return point.isNull() ? rect.center() : point; }
     // Where a finger carrying an item there passes on the way (a path to follow), if not straight.
     QList<QPointF> via;

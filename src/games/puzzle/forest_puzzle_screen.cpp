@@ -429,7 +429,10 @@ QList<Screen::DropPlace> ForestPuzzleScreen::drop_places(QGraphicsObject* item) 
   for (const auto& p : pieces) {
     if (!p || p->locked || !p->parentItem()) continue;
     const QRectF cell(p->target_position + p->_hit_bounds.topLeft(), p->_hit_bounds.size());
-    out.append({QString("Place_%1").arg(p->piece_index, 2, 10, QChar('0')), p->parentItem()->mapRectToScene(cell)});
+    out.append({QString("Place_%1").arg(p->piece_index, 2, 10, QChar('0')),
+                p->parentItem()->mapRectToScene(cell),
+                {},
+                {}});
   }
   return out;
 }

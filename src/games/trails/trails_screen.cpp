@@ -230,7 +230,8 @@ QList<Screen::DropPlace> TrailsScreen::drop_places(QGraphicsObject* item) const 
   // and walks the path in short steps so the walker never leaves it.
   constexpr double STEP = 18;
   constexpr double MARK = 110;
-  const QPointF offset = rabbit->mapToItem(stage_item(), rabbit->boundingRect().center()) - path._point_at(travelled);
+  const QPointF offset =
+      rabbit->mapToItem(stage_item(), rabbit->boundingRect().center()) - path._point_at(travelled);
   const auto place = [&](const QString& name, double distance) {
     DropPlace spot;
     spot.name = name;
