@@ -6,6 +6,7 @@
 #include "kit/forest_ui.h"
 #include "kit/pixmap_cache.h"
 #include "screens/title_screen.h"
+#include "kit/keyboard_focus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,6 +84,7 @@ ForestApp::ForestApp(const QStringList& arguments, Platform platform)
   music_manager = std::make_unique<MusicManager>(*this);
   forest_journey = std::make_unique<ForestJourney>(*this);
   play_time_recorder = std::make_unique<PlayTimeRecorder>(*this);
+  keyboard_focus = std::make_unique<KeyboardFocus>(*this);
 
   connect(stage_view.get(), &StageView::key_event, this, &ForestApp::handle_key);
   connect(stage_view.get(), &StageView::focus_lost, router.get(), &PointerRouter::cancel_all);
@@ -155,9 +157,11 @@ void ForestApp::send_to_background() {
 
 void ForestApp::handle_key(QKeyEvent* event) {
   Screen* screen = screens->current();
+  if (keyboard_focus->key_before_screen(event)) return;
   if (screen && screen->key_pressed(event)) return;
+  if (keyboard_focus->key_after_screen(event)) return;
   const int key = event->key();
-  if ((key == Qt::Key_Escape || key == Qt::Key_Back) && !event->isAutoRepeat()) {
+  if ((key == Qt::Key_Escape || key == Qt::Key_Back || key == Qt::Key_Backspace) && !event->isAutoRepeat()) {
     event->accept();
     app_navigator->_go_back();
   }

@@ -36,6 +36,7 @@ class ForestApp final : public App {
   ForestJourney& journey() override { return *forest_journey; }
   LanguageManager& language() override { return *language_manager; }
   PlayTimeRecorder& play_time() override { return *play_time_recorder; }
+  KeyboardFocus& keyboard() override { return *keyboard_focus; }
 
   QString user_dir() const override { return user_folder; }
   QSizeF window_size() const override;
@@ -66,6 +67,7 @@ class ForestApp final : public App {
   std::unique_ptr<MusicManager> music_manager;
   std::unique_ptr<ForestJourney> forest_journey;
   std::unique_ptr<PlayTimeRecorder> play_time_recorder;
+  std::unique_ptr<KeyboardFocus> keyboard_focus;
   std::unique_ptr<QaScript> qa_script;
   bool quit_requested_flag = false;
   int code_on_quit = 0;

@@ -16,36 +16,15 @@
 #include "engine/screen_host.h"
 #include "engine/stage_view.h"
 #include "engine/window_capture.h"
+#include "kit/pressable.h"
 #include "services/app_navigator.h"
 
 namespace {
 enum TouchKind { PRESS, MOVE, RELEASE };
 
-// The control's own rectangle where it has one (a button without its shadow), else what it
-// draws on; in the item's units.
-QRectF control_rect(QGraphicsItem* item) {
-  if (QGraphicsObject* object = item->toGraphicsObject()) {
-    const QVariant rect = object->property("rect");
-    if (rect.typeId() == QMetaType::QRectF) return rect.toRectF();
-  }
-  return item->boundingRect();
-}
-
-// Locked controls (a level tile not open yet) stay enabled for their cursor but take no press.
-bool is_locked(const QGraphicsObject* object) {
-  return object->property("state").toString().split(' ').contains("locked");
-}
-
-// How a failure names an item: by its own objectName or that of the nearest named item it is
-// part of (a button's label is the button), else by its class.
-QString name_of(QGraphicsItem* item) {
-  for (QGraphicsItem* at = item; at; at = at->parentItem()) {
-    QGraphicsObject* object = at->toGraphicsObject();
-    if (object && !object->objectName().isEmpty()) return object->objectName();
-  }
-  QGraphicsObject* object = item->toGraphicsObject();
-  return object ? QString(object->metaObject()->className()) : QString("an unnamed item");
-}
+QRectF control_rect(QGraphicsItem* item) { return Pressable::rect(item); }
+bool is_locked(const QGraphicsObject* object) { return Pressable::is_locked(object); }
+QString name_of(QGraphicsItem* item) { return Pressable::name_of(item); }
 
 // A press that never settles is a fault of the row, not a reason to hang the script.
 constexpr int MOST_ASKS = 20;
@@ -147,19 +126,7 @@ QString QaScript::why_not_pressable(App& app, const QString& name) {
 }
 
 QGraphicsObject* QaScript::control_under_finger(App& app, QGraphicsObject* control) {
-  StageView* view = app.view();
-  if (!view || !control) return nullptr;
-  const QPoint finger = view->mapFromScene(control->mapToScene(control_rect(control).center()));
-  if (!view->viewport()->rect().contains(finger)) return nullptr;
-  // The items under that pixel as the view hands a press down: topmost first, each one that
-  // takes mouse buttons keeps it. Parts that take none (labels, pictures) let it through; the
-  // control itself counts even when a watcher handles its presses.
-  for (QGraphicsItem* item : view->items(finger)) {
-    if (item == control || control->isAncestorOf(item)) return control;
-    if (item->isAncestorOf(control) || !item->toGraphicsObject()) continue;
-    if (item->acceptedMouseButtons() & Qt::LeftButton) return item->toGraphicsObject();
-  }
-  return nullptr;
+  return Pressable::under_finger(app.view(), control);
 }
 
 QJsonObject QaScript::dump_screen(App& app) {
@@ -265,11 +232,7 @@ void QaScript::run(const QString& line) {
     QGraphicsObject* control = find_control(app, words[1]);
     if (!control || is_locked(control)) return fail(why_not_pressable(app, words[1]));
     QList<QPointer<QGraphicsObject>> holders;
-    for (QGraphicsItem* at = control->parentItem(); at; at = at->parentItem()) {
-      QGraphicsObject* holder = at->toGraphicsObject();
-      if (holder && holder->metaObject()->indexOfMethod("ensure_visible(QGraphicsObject*)") >= 0)
-        holders << holder;
-    }
+    for (QGraphicsObject* holder : Pressable::holders(control)) holders << holder;
     reveal_and_press(control, holders, 0);
   } else if (command == "tap") {
     bool ok_x = false, ok_y = false;

@@ -12,6 +12,7 @@
 class AdManager;
 class AppNavigator;
 class ForestJourney;
+class KeyboardFocus;
 class LanguageManager;
 class MusicManager;
 class PlayTimeRecorder;
@@ -53,6 +54,8 @@ class App : public QObject {
   virtual ForestJourney& journey() = 0;
   virtual LanguageManager& language() = 0;
   virtual PlayTimeRecorder& play_time() = 0;
+  // The focus ring of the keyboard and the one-switch scan.
+  virtual KeyboardFocus& keyboard() = 0;
 
   // The app's private folder for progress and settings.
   virtual QString user_dir() const = 0;

@@ -31,6 +31,9 @@ struct GameInfo {
   QString accent;       // card colour, "#78a94f"
   int hub_card = 0;     // the card's place on the hub from 1; 0 for no card
   bool title_start = false;  // the direct start works from the title screen too
+  // The screen answers every key itself (the run steers with the arrows): the keyboard's
+  // focus ring stays away from it.
+  bool handles_keys = false;
   // A picture for a level's tile on the level select (the coloring book's page as the child
   // painted it); a null picture keeps the tile's number.
   std::function<QImage(App& app, int level)> tile_picture;

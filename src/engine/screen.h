@@ -3,7 +3,9 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QJsonArray>
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QSizeF>
 #include <QColor>
@@ -106,6 +108,25 @@ class Screen : public QObject {
   virtual AudioStreamPlayer* ducked_player() const { return nullptr; }
   // A view that counts like the completion card for the story button (the coloring puppet).
   virtual QGraphicsObject* puppet_view() const { return nullptr; }
+
+  // The keyboard's form of a drag: what a child can pick up here, and the places a picked
+  // item can be put down (window units); the keys then carry it there as a finger would.
+  struct DropPlace {
+    QString name;   // how the focus ring names the place
+    QRectF rect;    // what the ring circles
+    QPointF point;  // where the finger goes; the rect's middle when null
+    QPointF aim() const { return point.isNull() ? rect.center() : point; }
+    // Where a finger carrying an item there passes on the way (a path to follow), if not straight.
+    QList<QPointF> via;
+  };
+  virtual QList<QGraphicsObject*> drag_items() const { return {}; }
+  virtual QList<DropPlace> drop_places(QGraphicsObject* item) const {
+    Q_UNUSED(item);
+    return {};
+  }
+  // Places a tap means something on that are no control of their own (the regions of a
+  // coloring page): the keys reach them beside the controls.
+  virtual QList<DropPlace> key_places() const { return {}; }
 
   // A control a service puts on the screen (the voice help, the story button). The service
   // says what and where; the screen builds it with its own controls through control_builder

@@ -15,6 +15,7 @@ const GameRegistry::Registration registration({
     .accent = "#edc064",
     .hub_card = 1,
     .title_start = true,
+    .handles_keys = true,
     .factory = make_screen<ForestRunnerScreen>,
 });
 }  // namespace

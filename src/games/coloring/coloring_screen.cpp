@@ -321,6 +321,31 @@ void ColoringScreen::select_color(int index) {
 
 // --- painting -------------------------------------------------------------------------
 
+QList<Screen::DropPlace> ColoringScreen::key_places() const {
+  QList<DropPlace> out;
+  if (locked || preview || !page || !page->isVisible() || page_regions.width() <= 0) return out;
+  const QSizeF shown = page->shown_size();
+  const double sx = shown.width() / page_regions.width(), sy = shown.height() / page_regions.height();
+  int number = 0;
+  for (int id : page_regions.order()) {
+    ++number;
+    // The runs come as (first, last, row); the longest one's middle is surely inside.
+    const std::vector<int>& runs = page_regions.runs(id);
+    QRect bounds;
+    int longest = -1;
+    for (size_t k = 0; k + 2 < runs.size(); k += 3) {
+      bounds |= QRect(QPoint(runs[k], runs[k + 2]), QPoint(runs[k + 1], runs[k + 2]));
+      if (longest < 0 || runs[k + 1] - runs[k] > runs[longest + 1] - runs[longest]) longest = int(k);
+    }
+    if (longest < 0) continue;
+    const QPointF inside((runs[longest] + runs[longest + 1] + 1) / 2.0 * sx, (runs[longest + 2] + 0.5) * sy);
+    const QRectF rect(bounds.x() * sx, bounds.y() * sy, (bounds.width()) * sx, (bounds.height()) * sy);
+    out.append({QString("Region_%1").arg(number, 2, 10, QChar('0')), page->mapRectToScene(rect),
+                page->mapToScene(inside)});
+  }
+  return out;
+}
+
 int ColoringScreen::_region_id_near_page_position(QPointF p) const {
   if (!page) return 0;
   return page_regions.region_near(p, page->shown_size());

@@ -74,6 +74,8 @@ class ColoringScreen : public MiniGameScreen {
 
   HelpTarget highlight_target() const override;
   bool idle_hints() const override { return true; }
+  // By keys: every region of the page is a place a tap paints.
+  QList<DropPlace> key_places() const override;
   bool handle_back() override;
 
   // The child's actions, as the controls run them.

@@ -359,6 +359,25 @@ void ForestActivityScreen::build_workshop() {
   turn->set_picture(TURN_PICTURE);
 }
 
+QList<QGraphicsObject*> ForestActivityScreen::drag_items() const {
+  QList<QGraphicsObject*> out;
+  if (finished) return out;
+  for (const QPointer<WorkshopBar>& board : board_items)
+    if (board && !board->property("placed").toBool()) out.append(board);
+  return out;
+}
+
+QList<Screen::DropPlace> ForestActivityScreen::drop_places(QGraphicsObject* item) const {
+  QList<DropPlace> out;
+  if (finished || !board_items.contains(qobject_cast<WorkshopBar*>(item))) return out;
+  for (int i = 0; i < place_items.size(); ++i) {
+    const QPointer<WorkshopBar>& place = place_items[i];
+    if (place && i < int(done.size()) && !done[i])
+      out.append({place->objectName(), place->sceneBoundingRect(), {}});
+  }
+  return out;
+}
+
 void ForestActivityScreen::turn_board(WorkshopBar* board) {
   if (!board || finished || board->property("placed").toBool()) return;
   selected = board;

@@ -59,6 +59,9 @@ class ForestActivityScreen : public MiniGameScreen {
   bool show_learning_help(bool demonstrate) override;
   // No spoken nudge into a melody the child is listening to.
   bool idle_hints() const override { return !busy && MiniGameScreen::idle_hints(); }
+  // By keys: the workshop's boards are picked up and put on the open places.
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<DropPlace> drop_places(QGraphicsObject* item) const override;
   void process(double dt) override;
 
   Label* status() const { return status_line; }

@@ -424,6 +424,30 @@ void ForestPuzzleScreen::show_hint() {
   });
 }
 
+QList<QGraphicsObject*> ForestPuzzleScreen::drag_items() const {
+  QList<QGraphicsObject*> out;
+  if (input_locked) return out;
+  for (const auto& p : pieces)
+    if (p && !p->locked) out.append(p);
+  return out;
+}
+
+QList<Screen::DropPlace> ForestPuzzleScreen::drop_places(QGraphicsObject* item) const {
+  // Every cell still open is a place; the piece's own cell is one of them, so the child
+  // still chooses, and a wrong cell sends the piece back to its tray as a finger's drop does.
+  QList<DropPlace> out;
+  if (!qobject_cast<ForestPuzzlePiece*>(item)) return out;
+  for (const auto& p : pieces) {
+    if (!p || p->locked || !p->parentItem()) continue;
+    const QRectF cell(p->target_position + p->_hit_bounds.topLeft(), p->_hit_bounds.size());
+    out.append({QString("Place_%1").arg(p->piece_index, 2, 10, QChar('0')),
+                p->parentItem()->mapRectToScene(cell),
+                {},
+                {}});
+  }
+  return out;
+}
+
 Screen::HelpTarget ForestPuzzleScreen::highlight_target() const {
   for (const auto& p : pieces)
     if (p && !p->locked) return {p, p->_hit_bounds};

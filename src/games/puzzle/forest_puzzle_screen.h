@@ -85,6 +85,9 @@ class ForestPuzzleScreen : public MiniGameScreen {
   QGraphicsObject* complete_overlay() const override;
   HelpTarget highlight_target() const override;
   bool show_learning_help(bool demonstrate) override;
+  // By keys: the loose pieces are picked up and put on any cell of the board.
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<DropPlace> drop_places(QGraphicsObject* item) const override;
 
   // The pointer as the screen watches it, before the controls (tests feed it directly).
   bool watch(const PointerEvent& event);

@@ -1,5 +1,7 @@
 #include "games/spot_difference/spot_difference_screen.h"
 
+#include "kit/picture.h"
+
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 
@@ -259,6 +261,19 @@ void SpotDifferenceScreen::add_glow(SpotPicture* on, const QRectF& rect) {
   ring->setZValue(GLOW_Z);
   ring->setObjectName("HintGlow");
   RingItem::glow(app().loop(), ring);
+}
+
+QList<Screen::DropPlace> SpotDifferenceScreen::key_places() const {
+  QList<DropPlace> out;
+  if (!started() || !left || !right || !left->isVisible()) return out;
+  for (int k = 0; k < rules.objects().size(); ++k) {
+    // Drawn on the left, else only on the right (one missing there is no place to tap).
+    Picture* drawing = left->drawing(k);
+    if (!drawing || !drawing->isVisible()) drawing = right->drawing(k);
+    if (!drawing || !drawing->isVisible()) continue;
+    out.append({"Object_" + rules.objects()[k].id, drawing->sceneBoundingRect(), {}});
+  }
+  return out;
 }
 
 bool SpotDifferenceScreen::show_learning_help(bool) {

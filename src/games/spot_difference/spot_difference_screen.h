@@ -81,6 +81,8 @@ class SpotDifferenceScreen : public MiniGameScreen {
   // The "✦" button: lights the first difference not found yet on both pictures.
   void hint();
   bool show_learning_help(bool demonstrate) override;
+  // By keys: every object drawn on the pictures is a place to tap, the same ones as not.
+  QList<DropPlace> key_places() const override;
   void resized(const QSizeF& window) override;
 
  protected:

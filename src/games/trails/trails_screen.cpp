@@ -220,6 +220,38 @@ void TrailsScreen::place_flowers() {
   }
 }
 
+QList<QGraphicsObject*> TrailsScreen::drag_items() const {
+  if (finished || dragging || !rabbit || path.is_empty()) return {};
+  return {rabbit.data()};
+}
+
+QList<Screen::DropPlace> TrailsScreen::drop_places(QGraphicsObject* item) const {
+  QList<DropPlace> out;
+  if (item != rabbit.data() || finished || path.is_empty() || !stage_item()) return out;
+  // A finger holding the walker keeps its offset from the feet; the keys' finger does too,
+  // and walks the path in short steps so the walker never leaves it.
+  constexpr double STEP = 18;
+  constexpr double MARK = 110;
+  const QPointF offset =
+      rabbit->mapToItem(stage_item(), rabbit->boundingRect().center()) - path._point_at(travelled);
+  const auto place = [&](const QString& name, double distance) {
+    DropPlace spot;
+    spot.name = name;
+    const QPointF feet = path._point_at(distance);
+    spot.rect = stage_item()->mapRectToScene(QRectF(feet - QPointF(MARK / 2, MARK / 2), QSizeF(MARK, MARK)));
+    spot.point = stage_item()->mapToScene(feet + offset);
+    for (double d = travelled + STEP; d < distance; d += STEP)
+      spot.via.append(stage_item()->mapToScene(path._point_at(d) + offset));
+    out.append(spot);
+  };
+  for (int k = 0; k < apples.size() && k < apple_distances.size(); ++k) {
+    if (!apples[k] || apples[k]->property("state").toString() == "collected") continue;
+    if (apple_distances[k] > travelled) place(apples[k]->objectName(), apple_distances[k]);
+  }
+  place("Home", path.path_length());
+  return out;
+}
+
 void TrailsScreen::place_rabbit() {
   if (!rabbit) return;
   rabbit->setPos(path._point_at(travelled) - RABBIT_FEET);

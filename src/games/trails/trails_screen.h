@@ -114,6 +114,9 @@ class TrailsScreen : public MiniGameScreen {
   // The task is said once the extension has chosen the walker, so it names the right one.
   void _refresh_mechanics() override;
   HelpTarget highlight_target() const override { return {rabbit, {}}; }
+  // By keys: the walker is picked up and led along the path to the next apples and home.
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<DropPlace> drop_places(QGraphicsObject* item) const override;
   bool idle_hints() const override { return true; }
   void process(double dt) override;
 

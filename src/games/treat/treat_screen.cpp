@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QRandomGenerator>
+#include <random>
 #include <algorithm>
 
 #include "engine/app.h"
@@ -252,7 +253,13 @@ void TreatScreen::build_cards(const QJsonObject& level) {
   QStringList ids = TreatRules::known_options(level, food_table, &unknown);
   for (const QString& id : unknown)
     qWarning().noquote() << QString("Неизвестная еда в treat_levels.json: %1").arg(id);
-  std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+  // `--qa-seed=N` lays the cards out the same every run, so a scripted child knows them.
+  if (const auto seed = app().args().last_value("--qa-seed=")) {
+    std::mt19937 shuffler(seed->toUInt());
+    std::shuffle(ids.begin(), ids.end(), shuffler);
+  } else {
+    std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
+  }
 
   const TreatRules::Layout layout = TreatRules::layout(ids.size());
   for (int k = 0; k < ids.size(); ++k) {
