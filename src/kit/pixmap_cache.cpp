@@ -1,5 +1,6 @@
 #include "kit/pixmap_cache.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -91,7 +92,18 @@ QPixmap PixmapCache::get(const QString& packaged_path) {
   return keep(packaged_path, QPixmap::fromImage(read(packaged_path, QSize())));
 }
 
+namespace {
+// The readers use the application's image plug-ins: a read still under way when the
+// application object goes (a short run, a test) must end first.
+void finish_reading() {
+  for (const auto& reading : std::as_const(store().reading)) reading.wait();
+  store().reading.clear();
+}
+}  // namespace
+
 void PixmapCache::prefetch(const QStringList& packaged_paths) {
+  static const bool waits_at_exit = (qAddPostRoutine(finish_reading), true);
+  Q_UNUSED(waits_at_exit);
   Store& s = store();
   for (const QString& path : packaged_paths) {
     if (s.reading.contains(path) || find(path)) continue;
