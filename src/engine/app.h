@@ -17,6 +17,7 @@ class ForestJourney;
 class LanguageManager;
 class MusicManager;
 class PlayTimeRecorder;
+class ProfileStore;
 class PointerRouter;
 class QKeyEvent;
 class ProgressStore;
@@ -27,7 +28,7 @@ class UILayout;
 class VoiceManager;
 
 // Owns the window, the frame loop, the screen host and the seven application-wide
-// services, created in this order: ProgressStore, UILayout, AppNavigator, AdManager,
+// services, created in this order: ProfileStore, ProgressStore, UILayout, AppNavigator, AdManager,
 // VoiceManager, MusicManager, ForestJourney. Screens reach everything through App.
 class App : public QObject {
   Q_OBJECT
@@ -48,6 +49,7 @@ class App : public QObject {
   PointerRouter& pointer() { return *router; }
   Platform& platform() { return parts; }
 
+  ProfileStore& profiles() { return *profile_store; }
   ProgressStore& progress() { return *progress_store; }
   UILayout& layout() { return *ui_layout; }
   AppNavigator& navigator() { return *app_navigator; }
@@ -86,6 +88,7 @@ class App : public QObject {
   std::unique_ptr<PointerRouter> router;
   std::unique_ptr<ScreenHost> screens;
   std::unique_ptr<LanguageManager> language_manager;
+  std::unique_ptr<ProfileStore> profile_store;
   std::unique_ptr<ProgressStore> progress_store;
   std::unique_ptr<UILayout> ui_layout;
   std::unique_ptr<AppNavigator> app_navigator;
