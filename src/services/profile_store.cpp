@@ -46,12 +46,11 @@ ProfileStore::ProfileStore(App& owner) : QObject(nullptr), app(owner) {
     bool ok = false;
     const int id = wanted->toInt(&ok);
     if (ok && id >= 1 && id <= MAX_PROFILES) {
-      if (!find(id)) {
-        ensure(id).animal = free_animal();
-        save();
-      }
+      const bool changed = !find(id) || id != current;
+      if (!find(id)) ensure(id).animal = free_animal();
       current = id;
       chosen_this_run = true;
+      if (changed) save();
     }
   }
 }
