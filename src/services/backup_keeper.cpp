@@ -62,8 +62,12 @@ BackupArchive BackupKeeper::read_parts(const QMap<QString, QString>& paths) {
 }
 
 bool BackupKeeper::save_to(const QString& path, QString* error) const {
+  return save_archive(path, current(), error);
+}
+
+bool BackupKeeper::save_archive(const QString& path, const BackupArchive& archive, QString* error) {
   QString reason;
-  if (write_file(path, current().to_bytes(), &reason)) return true;
+  if (write_file(path, archive.to_bytes(), &reason)) return true;
   if (error) *error = "Не удалось сохранить копию: " + reason;
   return false;
 }

@@ -35,6 +35,8 @@ class BackupKeeper {
   QString keep(const BackupArchive& state, QString* error) const;
 
   bool save_to(const QString& path, QString* error = nullptr) const;
+  // Writes `archive` whole to `path`, or leaves what was there.
+  static bool save_archive(const QString& path, const BackupArchive& archive, QString* error = nullptr);
   // Reads and checks a backup file; std::nullopt with a message for a parent when it is
   // missing, too large, damaged or not ours.
   static std::optional<BackupArchive> open(const QString& path, QString* error = nullptr);
