@@ -46,7 +46,7 @@ ProfileChooser::ProfileChooser(QGraphicsItem* parent, const ProfileStore& profil
   // The pictures are as large as the card lets them be, never past a child's hand-span.
   const double gap = 36, name_height = 48;
   const double top = 124, room_height = RECT.height() - top - 30;
-  const double by_width = (w - 80 - gap * (per_row - 1)) / per_row;
+  const double by_width = (w - 160 - gap * (per_row - 1)) / per_row;
   const double by_height = room_height / rows - name_height - (rows - 1) * 16;
   const double side = std::min({by_width, by_height, 340.0});
   const double block_height = rows * (side + name_height) + (rows - 1) * 16;

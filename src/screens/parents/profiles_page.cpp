@@ -63,7 +63,7 @@ QString ProfilesPage::qa_argument(const QString& prefix) const {
   return app.args().last_value(prefix).value_or(QString());
 }
 
-void ProfilesPage::say(const QString& text, bool error) {
+void ProfilesPage::show_message(const QString& text, bool error) {
   message = text;
   message_is_error = error;
   rebuild();
@@ -224,9 +224,9 @@ void ProfilesPage::build_remove(QGraphicsItem* content) {
 void ProfilesPage::add_child() {
   ProfileStore& profiles = app.profiles();
   const int id = profiles.add(profiles.free_animal(), QString());
-  if (!id) return say("Больше детей добавить нельзя.", true);
+  if (!id) return show_message("Больше детей добавить нельзя.", true);
   open_id = id;
-  say("Ребёнок добавлен: выберите картинку и, если хотите, напишите имя.", false);
+  show_message("Ребёнок добавлен: выберите картинку и, если хотите, напишите имя.", false);
 }
 
 void ProfilesPage::rename() {
@@ -257,9 +257,9 @@ void ProfilesPage::save_copy() {
   }
   QString error;
   if (BackupKeeper::save_archive(path, app.profiles().archive_of(open_id), &error))
-    say("Копия сохранена: " + QDir::toNativeSeparators(path), false);
+    show_message("Копия сохранена: " + QDir::toNativeSeparators(path), false);
   else
-    say(error, true);
+    show_message(error, true);
 }
 
 void ProfilesPage::restore_copy() {
@@ -272,13 +272,13 @@ void ProfilesPage::restore_copy() {
   }
   QString error, kept;
   const auto archive = BackupKeeper::open(path, &error);
-  if (!archive) return say(error, true);
+  if (!archive) return show_message(error, true);
   if (app.profiles().restore(open_id, *archive, &error, &kept))
-    say(QString("Восстановлено: %1. Прежнее сохранено: %2")
-            .arg(archive->summary(app.progress().game_ids()).text(), QDir::toNativeSeparators(kept)),
-        false);
+    show_message(QString("Восстановлено: %1. Прежнее сохранено: %2")
+                     .arg(archive->summary(app.progress().game_ids()).text(), QDir::toNativeSeparators(kept)),
+                 false);
   else
-    say(error, true);
+    show_message(error, true);
 }
 
 void ProfilesPage::remove() {
@@ -287,8 +287,8 @@ void ProfilesPage::remove() {
   const int id = open_id;
   if (app.profiles().remove(id, &error, &kept)) {
     open_id = 0;
-    say("Ребёнок удалён. Копия: " + QDir::toNativeSeparators(kept), false);
+    show_message("Ребёнок удалён. Копия: " + QDir::toNativeSeparators(kept), false);
   } else {
-    say(error, true);
+    show_message(error, true);
   }
 }

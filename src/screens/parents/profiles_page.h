@@ -29,7 +29,7 @@ class ProfilesPage {
   void save_copy();
   void restore_copy();
   void remove();
-  void say(const QString& text, bool error);
+  void show_message(const QString& text, bool error);
   QString qa_argument(const QString& prefix) const;
 
   App& app;
