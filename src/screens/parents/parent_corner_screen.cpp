@@ -118,7 +118,7 @@ void ParentCornerScreen::build() {
       build_backup();
       break;
     case Tab::Children:
-      children.build(content());
+      children.fill(content());
       break;
   }
 }

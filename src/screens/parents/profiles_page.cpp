@@ -69,7 +69,7 @@ void ProfilesPage::show_message(const QString& text, bool error) {
   rebuild();
 }
 
-void ProfilesPage::build(QGraphicsItem* content) {
+void ProfilesPage::fill(QGraphicsItem* content) {
   if (open_id && !app.profiles().find(open_id)) open_id = 0;
   if (remove_step > 0)
     build_remove(content);

@@ -16,7 +16,7 @@ class ProfilesPage {
 
   ProfilesPage(App& app, std::function<void()> rebuild);
 
-  void build(QGraphicsItem* content);
+  void fill(QGraphicsItem* content);
   // Back closes the open child or question first; false when there is nothing to close.
   bool close();
 
