@@ -26,6 +26,7 @@
 #include "services/language_manager.h"
 #include "services/music_manager.h"
 #include "services/play_time_recorder.h"
+#include "services/profile_store.h"
 #include "services/progress_store.h"
 #include "services/ui_layout.h"
 #include "services/voice_manager.h"
@@ -76,6 +77,7 @@ ForestApp::ForestApp(const QStringList& arguments, Platform platform)
   ForestActivityExtras::install();
 
   language_manager = std::make_unique<LanguageManager>(launch_args, user_folder);
+  profile_store = std::make_unique<ProfileStore>(*this);  // reads --profile= and --qa-profile=
   progress_store = std::make_unique<ProgressStore>(*this);
   ui_layout = std::make_unique<UILayout>(*parts.display);
   app_navigator = std::make_unique<AppNavigator>(*this);

@@ -34,6 +34,7 @@ class ForestApp final : public App {
   VoiceManager& voice() override { return *voice_manager; }
   MusicManager& music() override { return *music_manager; }
   ForestJourney& journey() override { return *forest_journey; }
+  ProfileStore& profiles() override { return *profile_store; }
   LanguageManager& language() override { return *language_manager; }
   PlayTimeRecorder& play_time() override { return *play_time_recorder; }
   KeyboardFocus& keyboard() override { return *keyboard_focus; }
@@ -59,6 +60,7 @@ class ForestApp final : public App {
   std::unique_ptr<PointerRouter> router;
   std::unique_ptr<ScreenHost> screens;
   std::unique_ptr<LanguageManager> language_manager;
+  std::unique_ptr<ProfileStore> profile_store;
   std::unique_ptr<ProgressStore> progress_store;
   std::unique_ptr<UILayout> ui_layout;
   std::unique_ptr<AppNavigator> app_navigator;

@@ -16,6 +16,7 @@ class KeyboardFocus;
 class LanguageManager;
 class MusicManager;
 class PlayTimeRecorder;
+class ProfileStore;
 class PointerRouter;
 class ProgressStore;
 class ScreenHost;
@@ -45,6 +46,7 @@ class App : public QObject {
   virtual PointerRouter& pointer() = 0;
   virtual Platform& platform() = 0;
 
+  virtual ProfileStore& profiles() = 0;
   virtual ProgressStore& progress() = 0;
   virtual UILayout& layout() = 0;
   virtual AppNavigator& navigator() = 0;

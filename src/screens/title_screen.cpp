@@ -14,8 +14,10 @@
 #include "kit/picture.h"
 #include "kit/pixmap_cache.h"
 #include "kit/stage_item.h"
+#include "screens/profile_chooser.h"
 #include "screens/title_card.h"
 #include "services/music_manager.h"
+#include "services/profile_store.h"
 #include "services/progress_store.h"
 #include "services/ui_layout.h"
 #include "services/voice_manager.h"
@@ -47,12 +49,15 @@ QGraphicsObject* TitleScreen::stage() const { return stage_item; }
 
 QObject* TitleScreen::start_button() const { return card ? card->play_button() : nullptr; }
 
-Screen::HelpTarget TitleScreen::highlight_target() const { return {card ? card->play_button() : nullptr, {}}; }
+Screen::HelpTarget TitleScreen::highlight_target() const {
+  return {chooser || !card ? nullptr : card->play_button(), {}};
+}
 
 void TitleScreen::ready() {
   const QString direct = _direct_game_scene();
   if (direct.isEmpty()) {
-    app().loop().defer(this, [this] { app().voice().install_help(this, HELP_POSITION); });
+    // While the title asks who plays, its guide (press the green button) waits for the card.
+    if (app().profiles().chosen()) install_help();
   } else {
     app().loop().defer(this, [this, direct] { app().host().change_to(direct); });
     return;
@@ -92,16 +97,85 @@ void TitleScreen::build() {
   connect(card->runner_button(), &Button::pressed, this, &TitleScreen::start_runner);
   resized(window_size());
 
-  // Entrance: the card fades in while it rises 18 units to its place.
-  const QPointF home = card->pos();
-  card->setOpacity(0.0);
-  card->setPos(home + QPointF(0, ENTRANCE_RISE));
+  ProfileStore& profiles = app().profiles();
+  if (profiles.count() >= 2) {
+    profile_switch = ForestUI::button(
+        stage_item, QString(), PROFILE_SWITCH_RECT, [this] { ask_who_plays(); }, QColor("#fdf1cf"));
+    profile_switch->setObjectName("ProfileSwitch");
+    profile_switch->setToolTip("Сменить ребёнка");
+    update_profile_switch();
+  }
+  if (!profiles.chosen()) {
+    ask_who_plays();
+    return;
+  }
+  enter(card);
+}
+
+void TitleScreen::install_help() {
+  help_installed = true;
+  app().loop().defer(this, [this] { app().voice().install_help(this, HELP_POSITION); });
+}
+
+void TitleScreen::enter(QGraphicsObject* item) {
+  // Entrance: the item fades in while it rises 18 units to its place.
+  const QPointF home = item->pos();
+  item->setOpacity(0.0);
+  item->setPos(home + QPointF(0, ENTRANCE_RISE));
   app()
       .loop()
-      .tween(card)
+      .tween(item)
       ->set_parallel()
-      .property(card, "opacity", 1.0, ENTRANCE_SECONDS, QEasingCurve::OutQuad)
-      .property(card, "pos", home, ENTRANCE_SECONDS, QEasingCurve::OutQuad);
+      .property(item, "opacity", 1.0, ENTRANCE_SECONDS, QEasingCurve::OutQuad)
+      .property(item, "pos", home, ENTRANCE_SECONDS, QEasingCurve::OutQuad);
+}
+
+void TitleScreen::ask_who_plays() {
+  if (chooser) return;
+  card->setVisible(false);
+  if (profile_switch) profile_switch->setVisible(false);
+  chooser = new ProfileChooser(stage_item, app().profiles());
+  // The chooser speaks for itself: the title's own guide (press the green button) would be
+  // wrong while there is none to see.
+  chooser->setProperty("voice_key", "profile_chooser");
+  connect(chooser, &ProfileChooser::chosen, this, &TitleScreen::choose_profile);
+  enter(chooser);
+  QPointer<ProfileChooser> asking(chooser);
+  app().loop().defer(this, [this, asking] {
+    if (asking) app().voice().say(asking, ProfileChooser::QUESTION);
+  });
+}
+
+void TitleScreen::choose_profile(int id) {
+  ProfileStore& profiles = app().profiles();
+  profiles.choose(id);
+  const ProfileStore::Animal* animal = ProfileStore::animal(profiles.current_profile().animal);
+  // One tap chooses: the others fade to grey, and a second tap on the lit one does nothing.
+  disconnect(chooser, &ProfileChooser::chosen, this, nullptr);
+  for (const ProfileStore::Profile& p : profiles.profiles()) {
+    Button* tile = chooser->tile(p.id);
+    tile->setProperty("state", p.id == id ? "selected" : "");
+    tile->set_disabled(p.id != id);
+  }
+  update_profile_switch();
+  // The child hears its animal while its picture is still there, then the card comes.
+  if (animal) app().voice().say(chooser, animal->name);
+  QPointer<ProfileChooser> done(chooser);
+  app().voice().wait_until_quiet(chooser, this, [this, done] {
+    if (done) done->deleteLater();
+    card->setVisible(true);
+    if (profile_switch) profile_switch->setVisible(true);
+    enter(card);
+    if (!help_installed) install_help();
+  });
+}
+
+void TitleScreen::update_profile_switch() {
+  if (!profile_switch) return;
+  const ProfileStore& profiles = app().profiles();
+  if (const ProfileStore::Animal* animal = ProfileStore::animal(profiles.current_profile().animal))
+    profile_switch->set_picture(animal->picture);
+  profile_switch->setProperty("profile", profiles.current_id());
 }
 
 void TitleScreen::resized(const QSizeF& window) {

@@ -7,11 +7,14 @@
 class Button;
 class QGraphicsRectItem;
 class Picture;
+class ProfileChooser;
 class StageItem;
 class TitleCard;
 
 // The first screen: the logo card with the Play button that opens the hub and the runner
-// announcement that starts the 3D run at once.
+// announcement that starts the 3D run at once. With two children or more it first asks who
+// plays (ProfileChooser) until one is chosen in this run; the small `ProfileSwitch` with the
+// playing child's animal asks again.
 class TitleScreen : public Screen {
   Q_OBJECT
   Q_PROPERTY(QObject* start_button READ start_button)
@@ -31,6 +34,7 @@ class TitleScreen : public Screen {
   static constexpr double BACKDROP_WAIT = 0.3;
   // The pictures of the first frame, read on worker threads while the app starts.
   static QStringList first_pictures();
+  static constexpr QRectF PROFILE_SWITCH_RECT{40, 36, 150, 150};
 
   explicit TitleScreen(App& app);
 
@@ -51,9 +55,17 @@ class TitleScreen : public Screen {
   void show_backdrop_when_read(double waited);
   void play();
   void start_runner();
+  void install_help();
+  void enter(QGraphicsObject* item);
+  void ask_who_plays();
+  void choose_profile(int id);
+  void update_profile_switch();
 
   QPointer<Picture> backdrop;
   QGraphicsRectItem* wash = nullptr;
   QPointer<StageItem> stage_item;
   QPointer<TitleCard> card;
+  QPointer<ProfileChooser> chooser;
+  QPointer<Button> profile_switch;
+  bool help_installed = false;
 };

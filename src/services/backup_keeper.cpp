@@ -46,9 +46,12 @@ QMap<QString, QString> BackupKeeper::part_paths() const {
 
 BackupArchive BackupKeeper::current() const {
   app.progress().flush_pending_save();
+  return read_parts(part_paths());
+}
+
+BackupArchive BackupKeeper::read_parts(const QMap<QString, QString>& paths) {
   BackupArchive archive;
   archive.created = QDateTime::currentDateTime();
-  const QMap<QString, QString> paths = part_paths();
   for (auto it = paths.begin(); it != paths.end(); ++it) {
     if (it.value().isEmpty()) continue;
     QFile file(it.value());
@@ -59,8 +62,12 @@ BackupArchive BackupKeeper::current() const {
 }
 
 bool BackupKeeper::save_to(const QString& path, QString* error) const {
+  return save_archive(path, current(), error);
+}
+
+bool BackupKeeper::save_archive(const QString& path, const BackupArchive& archive, QString* error) {
   QString reason;
-  if (write_file(path, current().to_bytes(), &reason)) return true;
+  if (write_file(path, archive.to_bytes(), &reason)) return true;
   if (error) *error = "Не удалось сохранить копию: " + reason;
   return false;
 }
@@ -98,7 +105,11 @@ QString BackupKeeper::keep(const BackupArchive& state, QString* error) const {
 }
 
 bool BackupKeeper::replace_with(const BackupArchive& archive, QString* error) {
-  const QMap<QString, QString> paths = part_paths();
+  return write_parts(part_paths(), archive, error);
+}
+
+bool BackupKeeper::write_parts(const QMap<QString, QString>& paths, const BackupArchive& archive,
+                               QString* error) {
   for (auto it = paths.begin(); it != paths.end(); ++it) {
     if (it.value().isEmpty()) continue;
     if (archive.parts.contains(it.key())) {

@@ -23,12 +23,20 @@ class BackupKeeper {
 
   explicit BackupKeeper(App& app);
 
-  // Where each part lives for this run (the progress and world files follow a QA profile).
+  // Where each part lives for this run (the progress and world files are the playing child's).
   QMap<QString, QString> part_paths() const;
   // The current state, with every pending save written first.
   BackupArchive current() const;
+  // The files at `paths` (part name -> path) as a backup; a missing file is left out.
+  static BackupArchive read_parts(const QMap<QString, QString>& paths);
+  // Writes `paths` from `archive`; a part missing from it removes that file.
+  static bool write_parts(const QMap<QString, QString>& paths, const BackupArchive& archive, QString* error);
+  // Writes `state` to keep_folder(); its path, or an empty text on failure.
+  QString keep(const BackupArchive& state, QString* error) const;
 
   bool save_to(const QString& path, QString* error = nullptr) const;
+  // Writes `archive` whole to `path`, or leaves what was there.
+  static bool save_archive(const QString& path, const BackupArchive& archive, QString* error = nullptr);
   // Reads and checks a backup file; std::nullopt with a message for a parent when it is
   // missing, too large, damaged or not ours.
   static std::optional<BackupArchive> open(const QString& path, QString* error = nullptr);
@@ -43,8 +51,6 @@ class BackupKeeper {
   static QString default_file_name() { return BackupArchive::file_name_for(QDate::currentDate()); }
 
  private:
-  // Writes `state` to keep_folder(); its path, or an empty text on failure.
-  QString keep(const BackupArchive& state, QString* error) const;
   bool replace_with(const BackupArchive& archive, QString* error);
   void reload_services();
 

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
 #include "services/forest_journey.h"
+#include "services/profile_store.h"
 
 const QList<ProgressStore::Game>& ProgressStore::GAMES() {
   // Built on first use, once every game folder has registered its descriptor, and again
@@ -29,26 +31,10 @@ const QList<ProgressStore::Game>& ProgressStore::GAMES() {
   return games;
 }
 
-namespace {
-// A profile name becomes one plain folder name: nothing in it can reach outside qa/.
-QString safe_profile_name(const QString& name) {
-  static const QString forbidden = ":/\\?*\"|%<>";
-  QString out;
-  for (const QChar c : name) out += (forbidden.contains(c) || c.unicode() < 0x20) ? QChar('_') : c;
-  if (out.isEmpty() || std::all_of(out.begin(), out.end(), [](QChar c) { return c == '.'; }))
-    out = QString(std::max<qsizetype>(1, out.size()), '_');
-  return out;
-}
-
-}  // namespace
-
 ProgressStore::ProgressStore(App& owner) : QObject(nullptr), app(owner) {
-  save_path = QDir(app.user_dir()).filePath(SAVE_PATH);
-  if (const auto profile = app.args().last_value("--qa-profile=")) {
-    const QString folder = QDir(app.user_dir()).filePath("qa/" + safe_profile_name(*profile));
-    QDir().mkpath(folder);
-    save_path = folder + "/progress.cfg";
-  }
+  const ProfileStore& profiles = app.profiles();
+  save_path = profiles.progress_path(profiles.current_id());
+  QDir().mkpath(QFileInfo(save_path).absolutePath());
   no_save = app.args().has("--qa-no-save");
   for (const Game& g : GAMES()) completed_levels.insert(g.id, {});
   load();

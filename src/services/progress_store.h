@@ -18,7 +18,7 @@ class App;
 
 // The game catalogue and everything the child has achieved: completed levels, the
 // navigation memory, the runner's best, coloured pages and placed puzzle pieces, kept in
-// one progress file in the user-data folder. It is also the hand-over point between the
+// the playing child's progress file (ProfileStore says which). It is also the hand-over point between the
 // level pickers and the game screens (start_level / take_requested_level).
 //
 // Failures are quiet: a missing file gives the defaults; a damaged one keeps what is sound
@@ -39,7 +39,6 @@ class ProgressStore : public QObject, public ProgressState {
   static const QList<Game>& GAMES();
   static constexpr double COLORING_SAVE_DELAY = 0.65;
   static inline const QString LEVEL_SELECT_SCENE = "scenes/level_select";
-  static inline const QString SAVE_PATH = "zelvory_progress.cfg";
 
   explicit ProgressStore(App& app);
   ~ProgressStore() override;

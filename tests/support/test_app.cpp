@@ -19,8 +19,10 @@ QPointingDevice* TestApp::finger() {
   return device;
 }
 
-TestApp::TestApp(const QStringList& arguments, Platform platform) {
+TestApp::TestApp(const QStringList& arguments, Platform platform,
+                 const std::function<void(const QString& folder)>& seed) {
   qputenv("ZELVORY_USER_DIR", folder.path().toUtf8());
+  if (seed) seed(folder.path());
   if (!platform.display) platform.display = std::make_unique<FakeDisplay>();
   // Never a real sound device or speech service: on a real display (GL tests) the app
   // would otherwise start both.

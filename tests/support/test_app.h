@@ -3,6 +3,7 @@
 #include <QGraphicsObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "engine/app.h"
@@ -16,7 +17,9 @@ class QPointingDevice;
 // window shown on the offscreen platform and the clock stepped by hand.
 class TestApp {
  public:
-  explicit TestApp(const QStringList& arguments = {}, Platform platform = {});
+  // `seed` writes into the user-data folder before the app starts (what an earlier run left).
+  explicit TestApp(const QStringList& arguments = {}, Platform platform = {},
+                   const std::function<void(const QString& folder)>& seed = {});
   ~TestApp();
 
   App& app() { return *instance; }

@@ -78,7 +78,8 @@ Label* line(QGraphicsItem* parent, const QString& name, const QString& text, con
 QString minutes_text(int seconds) { return QString("%1 мин").arg((seconds + 59) / 60); }
 }  // namespace
 
-ParentCornerScreen::ParentCornerScreen(App& app) : ParentPage(app, SCENE) {}
+ParentCornerScreen::ParentCornerScreen(App& app)
+    : ParentPage(app, SCENE), children(app, [this] { rebuild(); }) {}
 
 bool ParentCornerScreen::handle_back() {
   // Back closes a question first, then leaves the corner.
@@ -88,6 +89,7 @@ bool ParentCornerScreen::handle_back() {
     rebuild();
     return true;
   }
+  if (shown_tab == Tab::Children && children.close()) return true;
   return ParentPage::handle_back();
 }
 
@@ -103,7 +105,7 @@ void ParentCornerScreen::build() {
 
   auto* panel = ForestUI::panel(content(), PANEL_RECT, PAPER);
   panel->setObjectName("ParentCorner");
-  static const QStringList TAB_NAMES = {"progress", "settings", "backup"};
+  static const QStringList TAB_NAMES = {"progress", "settings", "backup", "children"};
   panel->setProperty("state", TAB_NAMES[int(shown_tab)]);
   switch (shown_tab) {
     case Tab::Progress:
@@ -115,6 +117,9 @@ void ParentCornerScreen::build() {
     case Tab::Backup:
       build_backup();
       break;
+    case Tab::Children:
+      children.fill(content());
+      break;
   }
 }
 
@@ -125,16 +130,17 @@ void ParentCornerScreen::build_tabs() {
   };
   const QList<TabButton> tabs = {{Tab::Progress, "ParentTab_progress", "Успехи"},
                                  {Tab::Settings, "ParentTab_settings", "Настройки"},
-                                 {Tab::Backup, "ParentTab_backup", "Копия"}};
-  double left = 870;
+                                 {Tab::Backup, "ParentTab_backup", "Копия"},
+                                 {Tab::Children, "ParentTab_children", "Дети"}};
+  double left = 830;
   for (const TabButton& t : tabs) {
     const bool chosen = t.tab == shown_tab;
     Button* button = ForestUI::button(
-        content(), t.text, QRectF(left, 28, 246, 84), [this, tab = t.tab] { show_tab(tab); },
+        content(), t.text, QRectF(left, 28, 196, 84), [this, tab = t.tab] { show_tab(tab); },
         chosen ? CHOSEN_COLOR : TAB_COLOR, 30);
     button->setObjectName(t.name);
     button->setProperty("state", chosen ? "selected" : "");
-    left += 258;
+    left += 206;
   }
 }
 

@@ -2,7 +2,8 @@
 // The grown-ups' corner (screen scenes/parent_corner, behind the gate): what the child did
 // (levels of every game, stories, the meadow's gifts, play time, the learning record in
 // words), every setting in one place, and the backup: save a copy, restore one after a
-// preview, or start over after asking twice. Every setting is stored at the press.
+// preview, or start over after asking twice; the children who play here (ProfilesPage). Every
+// setting is stored at the press.
 
 #include <QList>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "screens/parents/parent_page.h"
+#include "screens/parents/profiles_page.h"
 #include "services/backup_archive.h"
 
 class Button;
@@ -22,7 +24,7 @@ class ParentCornerScreen : public ParentPage {
   static inline const QString SCENE = "scenes/parent_corner";
   static inline const QString TITLE = "Для взрослых";
   static inline const QString QA_BACKUP_ARGUMENT = "--qa-backup=";
-  enum class Tab { Progress, Settings, Backup };
+  enum class Tab { Progress, Settings, Backup, Children };
 
   explicit ParentCornerScreen(App& app);
 
@@ -63,4 +65,5 @@ class ParentCornerScreen : public ParentPage {
   bool message_is_error = false;
   std::optional<BackupArchive> pending;  // the opened backup waiting for the confirmation
   int start_over_step = 0;               // 0: not asked, 1: asked once, 2: asked twice
+  ProfilesPage children;
 };
