@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/app.h"
+#include "app/forest_app.h"
 #include "engine/settings_file.h"
 #include "fake_display.h"
 #include "file_size_limit.h"
@@ -45,7 +45,7 @@ std::unique_ptr<App> run(const QString& folder, const QStringList& arguments = {
   Platform platform;
   platform.display = std::make_unique<FakeDisplay>();
   platform.audio = std::make_unique<AudioServer>(std::make_unique<SilentAudioOutput>());
-  return std::make_unique<App>(arguments, std::move(platform));
+  return std::make_unique<ForestApp>(arguments, std::move(platform));
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ class TestProfileStore : public QObject {
       const FileSizeLimit disk_full(64);
       // The progress file, the world file and the list: each write fails and says so.
       QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не удалось сохранить прогресс: .+"));
-      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не удалось сохранить прогресс: .+"));
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не удалось сохранить мир леса: .+"));
       app->progress().complete_level("search", 3);
       QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не удалось сохранить список детей: .+"));
       profiles.rename(2, "Мария Ивановна");
