@@ -127,7 +127,17 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     draw.setBrush(shade);
     draw.drawRoundedRect(boundingRect().adjusted(2, 2, -2, -2), 34, 34);
   }
-  painter->drawPixmap(boundingRect(), face, QRectF(face.rect()));
+  if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
+    // Pixel for pixel: a scaled drawing of the face would be filtered anew over the whole floor
+    // on every frame of a song.
+    const QPointF corner = device.map(QPointF(0, 0));
+    painter->save();
+    painter->resetTransform();
+    painter->drawPixmap(QPointF(qRound(corner.x()), qRound(corner.y())), face);
+    painter->restore();
+  } else {
+    painter->drawPixmap(boundingRect(), face, QRectF(face.rect()));
+  }
 
   painter->setRenderHint(QPainter::Antialiasing);
   painter->save();
