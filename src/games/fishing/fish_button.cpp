@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "kit/pixmap_cache.h"
 
@@ -32,7 +31,6 @@ void FishButton::set_tint(const QColor& tint) {
     painter.end();
     shown = QPixmap::fromImage(image);
   }
-  on_screen = QPixmap();
   update();
 }
 
@@ -40,15 +38,8 @@ void FishButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   if (shown.isNull()) return;
   const QSizeF fitted = QSizeF(shown.size()).scaled(box, Qt::KeepAspectRatio);
   const QRectF target(rect().center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-  // A fish swims and turns every frame: filtering the large picture down to its few pixels each
-  // time was most of the pond's cost, so it is shrunk once to the size it shows at.
-  const double scale = std::sqrt(std::abs(painter->deviceTransform().determinant()));
-  const QSize pixels = (fitted * scale).toSize();
-  if (on_screen.size() != pixels && !pixels.isEmpty())
-    on_screen = shown.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const QPixmap& picture = on_screen.isNull() ? shown : on_screen;
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawPixmap(target, picture, QRectF(picture.rect()));
+  painter->drawPixmap(target, shown, QRectF(shown.rect()));
 }
 
 void FishButton::mousePressEvent(QGraphicsSceneMouseEvent* event) {

@@ -36,6 +36,5 @@ class FishButton : public QGraphicsObject {
   bool mirror = false;
   QPixmap plain;
   QPixmap shown;
-  QPixmap on_screen;  // `shown` at the pixels it covers in the window, made when that changes
   QColor tint_color;
 };
