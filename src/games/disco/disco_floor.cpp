@@ -51,6 +51,9 @@ void set_rotation(QGraphicsItem* item, double angle) {
 void set_scale(QGraphicsItem* item, double scale) {
   if (item->scale() != scale) item->setScale(scale);
 }
+void set_opacity(QGraphicsItem* item, double opacity) {
+  if (item->opacity() != opacity) item->setOpacity(opacity);
+}
 
 }  // namespace
 
@@ -127,7 +130,17 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     draw.setBrush(shade);
     draw.drawRoundedRect(boundingRect().adjusted(2, 2, -2, -2), 34, 34);
   }
-  painter->drawPixmap(boundingRect(), face, QRectF(face.rect()));
+  if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
+    // Pixel for pixel: a scaled drawing of the face would be filtered anew over the whole floor
+    // on every frame of a song.
+    const QPointF corner = device.map(QPointF(0, 0));
+    painter->save();
+    painter->resetTransform();
+    painter->drawPixmap(QPointF(qRound(corner.x()), qRound(corner.y())), face);
+    painter->restore();
+  } else {
+    painter->drawPixmap(boundingRect(), face, QRectF(face.rect()));
+  }
 
   painter->setRenderHint(QPainter::Antialiasing);
   painter->save();
@@ -238,8 +251,11 @@ void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) 
     set_scale(ball, 1 + 0.08 * pulse * amount + 0.05 * bass * amount);
   }
   if (moon) {
-    set_scale(moon, 1 + 0.08 * downbeat + 0.035 * bass * amount);
-    moon->setOpacity(std::clamp(0.72 + 0.2 * pulse * amount + 0.08 * bass * amount, 0.0, 1.0));
+    // The glow is soft to its edge: steps of a hundredth in size and a fiftieth in light look
+    // the same as a change every frame, and most frames leave it alone.
+    set_scale(moon, std::round(100 * (1 + 0.08 * downbeat + 0.035 * bass * amount)) / 100);
+    const double glow = std::clamp(0.72 + 0.2 * pulse * amount + 0.08 * bass * amount, 0.0, 1.0);
+    set_opacity(moon, std::round(50 * glow) / 50);
   }
   // The floor's own picture (tiles and beams) is drawn again only when it changed.
   if (beams_before != beam_opacity || angles_before != beam_angle || tiles_before != tile_opacity) update();

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QGraphicsRectItem>
+#include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "kit/panel.h"
 #include "kit/picture.h"
 #include "kit/picture_button.h"
+#include "kit/pixmap_cache.h"
 #include "kit/stage_item.h"
 #include "platform/audio/audio_server.h"
 #include "platform/audio/audio_spectrum_analyzer.h"
@@ -36,6 +38,20 @@ const QColor EVENING("#3a2f78");  // laid over the clearing: the forest at dusk
 constexpr double EVENING_OPACITY = 0.55;
 const QColor VEIL("#0d1430");
 constexpr double VEIL_OPACITY = 0.3;
+
+// The clearing with the dusk laid over it, painted once: every frame of a song repaints the floor
+// and what lies under it, and one opaque picture costs a plain copy where three layers blended.
+QPixmap at_dusk(const QPixmap& clearing) {
+  if (clearing.isNull()) return clearing;
+  QImage dusk = clearing.toImage().convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&dusk);
+  painter.setOpacity(EVENING_OPACITY);
+  painter.fillRect(dusk.rect(), EVENING);
+  painter.setOpacity(VEIL_OPACITY);
+  painter.fillRect(dusk.rect(), VEIL);
+  painter.end();
+  return QPixmap::fromImage(std::move(dusk));
+}
 const QColor CREAM("#fff4da");
 const QColor INK("#2c2550");
 const QColor LIGHT_INK("#fff7e6");
@@ -120,17 +136,8 @@ void DiscoScreen::build() {
   scene()->addItem(backdrop);
   auto* clearing = new Picture(nullptr, BACKGROUND, window, Picture::Mode::Cover);
   clearing->setObjectName("Backdrop");
+  clearing->set_pixmap(at_dusk(PixmapCache::get(BACKGROUND)));
   scene()->addItem(clearing);
-  auto* evening = new QGraphicsRectItem(window);
-  evening->setBrush(EVENING);
-  evening->setPen(Qt::NoPen);
-  evening->setOpacity(EVENING_OPACITY);
-  scene()->addItem(evening);
-  auto* veil = new QGraphicsRectItem(window);
-  veil->setBrush(VEIL);
-  veil->setPen(Qt::NoPen);
-  veil->setOpacity(VEIL_OPACITY);
-  scene()->addItem(veil);
 
   stage_root = new StageItem(ForestUI::BASE);
   stage_root->setObjectName("DiscoSafeArea1672x941");
@@ -147,12 +154,10 @@ void DiscoScreen::build() {
   banner->setZValue(1);
   build_player(stage_root);
 
-  auto fit = [this, backdrop, clearing, evening, veil](const QSizeF& size) {
+  auto fit = [this, backdrop, clearing](const QSizeF& size) {
     const QRectF rect(QPointF(0, 0), size);
     backdrop->setRect(rect);
     clearing->set_rect(rect);
-    evening->setRect(rect);
-    veil->setRect(rect);
     if (stage_root) app().layout().fit_stage(stage_root, ForestUI::BASE, size);
   };
   if (app().view()) connect(app().view(), &StageView::window_resized, stage_root, fit);
