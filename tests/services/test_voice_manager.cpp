@@ -126,6 +126,21 @@ struct VoiceRig {
 };
 
 QString text_of_length(int length) { return QString(length, QChar(u'а')); }
+
+// A rig whose voice manifest gives "Молодец!" a real recording, and `more` entries after it.
+std::unique_ptr<VoiceRig> rig_with_recorded_line(const QString& more = {}) {
+  QTemporaryDir root;
+  QDir().mkpath(root.filePath("data"));
+  QFile manifest(root.filePath("data/voice_manifest.json"));
+  if (!manifest.open(QIODevice::WriteOnly)) return nullptr;
+  const QString line = QString(ZELVORY_FIXTURES_DIR) + "/voice/line.ogg";
+  manifest.write(QString(R"({"Молодец!": "%1"%2})").arg(line, more).toUtf8());
+  manifest.close();
+  Resources::set_root(root.path());
+  auto rig = std::make_unique<VoiceRig>();
+  Resources::set_root(QString());
+  return rig;
+}
 }  // namespace
 
 class TestVoiceManager : public QObject {
@@ -466,16 +481,9 @@ class TestVoiceManager : public QObject {
   }
 
   void a_recorded_line_is_told_as_its_text() {
-    QTemporaryDir root;
-    QDir().mkpath(root.filePath("data"));
-    QFile manifest(root.filePath("data/voice_manifest.json"));
-    QVERIFY(manifest.open(QIODevice::WriteOnly));
-    const QString line = QString(ZELVORY_FIXTURES_DIR) + "/voice/line.ogg";
-    manifest.write(QString(R"({"Молодец!": "%1"})").arg(line).toUtf8());
-    manifest.close();
-    Resources::set_root(root.path());
-    VoiceRig rig;
-    Resources::set_root(QString());
+    const auto recorded = rig_with_recorded_line();
+    QVERIFY(recorded);
+    VoiceRig& rig = *recorded;
     HeardRecorder recorder(rig.app());
     auto* screen = rig.show("scenes/sandbox");
     rig.voice().say(screen, "Молодец!");
@@ -629,16 +637,9 @@ class TestVoiceManager : public QObject {
   }
 
   void a_recorded_line_plays_instead_of_the_system_voice() {
-    QTemporaryDir root;
-    QDir().mkpath(root.filePath("data"));
-    QFile manifest(root.filePath("data/voice_manifest.json"));
-    QVERIFY(manifest.open(QIODevice::WriteOnly));
-    const QString line = QString(ZELVORY_FIXTURES_DIR) + "/voice/line.ogg";
-    manifest.write(QString(R"({"Молодец!": "%1", "Умница!": "voice/missing.ogg"})").arg(line).toUtf8());
-    manifest.close();
-    Resources::set_root(root.path());
-    VoiceRig rig;
-    Resources::set_root(QString());
+    const auto recorded = rig_with_recorded_line(R"(, "Умница!": "voice/missing.ogg")");
+    QVERIFY(recorded);
+    VoiceRig& rig = *recorded;
     QVERIFY(rig.voice().guides().isEmpty());  // no guides file there: an empty table
     QCOMPARE(rig.voice().manifest().size(), 2);
 
@@ -657,16 +658,9 @@ class TestVoiceManager : public QObject {
   }
 
   void a_recorded_line_does_not_wait_for_a_system_voice_still_starting() {
-    QTemporaryDir root;
-    QDir().mkpath(root.filePath("data"));
-    QFile manifest(root.filePath("data/voice_manifest.json"));
-    QVERIFY(manifest.open(QIODevice::WriteOnly));
-    const QString line = QString(ZELVORY_FIXTURES_DIR) + "/voice/line.ogg";
-    manifest.write(QString(R"({"Молодец!": "%1"})").arg(line).toUtf8());
-    manifest.close();
-    Resources::set_root(root.path());
-    VoiceRig rig;
-    Resources::set_root(QString());
+    const auto recorded = rig_with_recorded_line();
+    QVERIFY(recorded);
+    VoiceRig& rig = *recorded;
     rig.speech->starting = true;
 
     auto* screen = rig.show("scenes/sandbox");

@@ -20,6 +20,7 @@
 #include "kit/stage_item.h"
 #include "screens/parents/level_bar.h"
 #include "screens/parents/play_time_chart.h"
+#include "screens/parents/twice_asked_panel.h"
 #include "services/backup_keeper.h"
 #include "services/forest_journey.h"
 #include "services/language_manager.h"
@@ -433,37 +434,14 @@ void ParentCornerScreen::build_restore_preview() {
 }
 
 void ParentCornerScreen::build_start_over() {
-  auto* panel = ForestUI::panel(content(), QRectF(336, 220, 1000, 500), PAPER);
-  panel->setObjectName("StartOverPanel");
-  panel->setProperty("state", start_over_step == 1 ? "asked once" : "asked twice");
-  const bool first = start_over_step == 1;
-  heading(content(), "StartOverTitle", first ? "Начать заново?" : "Точно начать заново?",
-          QRectF(386, 246, 900, 50));
-  line(content(), "StartOverLine",
-       first ? "Все уровни, истории, поляна, раскраски и настройки вернутся к началу."
-             : "Это последний вопрос. Копию нынешних успехов мы сохраним в папке приложения, "
-               "из неё всё можно вернуть.",
-       QRectF(386, 310, 900, 200), 26);
-  Button* yes = ForestUI::button(
-      content(), first ? "Да, начать заново" : "Да, стереть", QRectF(386, 580, 420, 96),
-      [this] {
-        if (start_over_step == 1) {
-          start_over_step = 2;
-          rebuild();
-        } else {
-          start_over();
-        }
-      },
-      DANGER_COLOR, 30);
-  yes->setObjectName(first ? "StartOverYes" : "StartOverConfirm");
-  Button* no = ForestUI::button(
-      content(), "Отмена", QRectF(866, 580, 420, 96),
-      [this] {
-        start_over_step = 0;
-        rebuild();
-      },
-      OTHER_COLOR, 30);
-  no->setObjectName("StartOverCancel");
+  static const TwiceAskedPanel::Question question{
+      "StartOver",
+      {"Начать заново?", "Точно начать заново?"},
+      {"Все уровни, истории, поляна, раскраски и настройки вернутся к началу.",
+       "Это последний вопрос. Копию нынешних успехов мы сохраним в папке приложения, "
+       "из неё всё можно вернуть."},
+      {"Да, начать заново", "Да, стереть"}};
+  TwiceAskedPanel::build(content(), question, start_over_step, [this] { rebuild(); }, [this] { start_over(); });
 }
 
 void ParentCornerScreen::save_copy() {

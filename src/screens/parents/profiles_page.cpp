@@ -1,4 +1,5 @@
 #include "screens/parents/profiles_page.h"
+#include "screens/parents/twice_asked_panel.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -19,10 +20,8 @@
 #include "services/progress_store.h"
 
 namespace {
-const QColor PAPER("#fff8e6");
 const QColor TILE_COLOR("#fdf1cf");
 const QColor CHOSEN_COLOR("#abd17b");
-const QColor OTHER_COLOR("#f3ead0");
 const QColor ACTION_COLOR("#cfe3a8");
 const QColor DANGER_COLOR("#f0b9a0");
 const QColor SOFT_INK("#4f6f61");
@@ -187,38 +186,14 @@ void ProfilesPage::build_remove(QGraphicsItem* content) {
     remove_step = 0;
     return build_list(content);
   }
-  auto* panel = ForestUI::panel(content, QRectF(336, 220, 1000, 500), PAPER);
-  panel->setObjectName("ChildRemovePanel");
-  const bool first = remove_step == 1;
-  panel->setProperty("state", first ? "asked once" : "asked twice");
-  text_at(content, "ChildRemoveTitle",
-          QString(first ? "Удалить ребёнка «%1»?" : "Точно удалить «%1»?").arg(shown_name(*p)),
-          QRectF(386, 246, 900, 50), 30, true);
-  text_at(
-      content, "ChildRemoveLine",
-      first ? "Его уровни, истории, поляна и раскраски исчезнут с этого устройства. Другие дети не изменятся."
-            : "Это последний вопрос. Копию мы сохраним в папке приложения, из неё всё можно вернуть.",
-      QRectF(386, 310, 900, 200), 26);
-  Button* yes = ForestUI::button(
-      content, first ? "Да, удалить" : "Да, удалить совсем", QRectF(386, 580, 420, 96),
-      [this] {
-        if (remove_step == 1) {
-          remove_step = 2;
-          rebuild();
-        } else {
-          remove();
-        }
-      },
-      DANGER_COLOR, 30);
-  yes->setObjectName(first ? "ChildRemoveYes" : "ChildRemoveConfirm");
-  Button* no = ForestUI::button(
-      content, "Отмена", QRectF(866, 580, 420, 96),
-      [this] {
-        remove_step = 0;
-        rebuild();
-      },
-      OTHER_COLOR, 30);
-  no->setObjectName("ChildRemoveCancel");
+  const QString name = shown_name(*p);
+  const TwiceAskedPanel::Question question{
+      "ChildRemove",
+      {QString("Удалить ребёнка «%1»?").arg(name), QString("Точно удалить «%1»?").arg(name)},
+      {"Его уровни, истории, поляна и раскраски исчезнут с этого устройства. Другие дети не изменятся.",
+       "Это последний вопрос. Копию мы сохраним в папке приложения, из неё всё можно вернуть."},
+      {"Да, удалить", "Да, удалить совсем"}};
+  TwiceAskedPanel::build(content, question, remove_step, [this] { rebuild(); }, [this] { remove(); });
 }
 
 void ProfilesPage::add_child() {
