@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev libxkbcommon-dev
+  # Qt's translation tools: lrelease builds the .qm files, lupdate keeps the .ts files in step
+  qt6-l10n-tools qt6-tools-dev
   libvorbis-dev libkissfft-dev libglm-dev libtinygltf-dev nlohmann-json3-dev libstb-dev
   # the sanitizer build and the fuzz targets: clang++ with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev

@@ -2,12 +2,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
+#include <memory>
 
 #include "engine/launch_args.h"
 
-// Which language the screens with English texts show. A grown-up's choice is kept in
+// Which language the app shows and speaks. A grown-up's choice is kept in
 // `language_settings.cfg` of the user-data folder; the launch switch --lang= wins over it
-// for that run (the choice is still stored for the runs after).
+// for that run (the choice is still stored for the runs after). The texts of the code come
+// through Qt's translator (Russian is their own language, see `RussianForms`), the texts of
+// the data files through `DataText`.
 class LanguageManager {
  public:
   static inline const QString SETTINGS_NAME = QStringLiteral("language_settings.cfg");
@@ -15,6 +19,9 @@ class LanguageManager {
 
   // Without a folder nothing is read or stored.
   explicit LanguageManager(const LaunchArgs& args, const QString& user_dir = {});
+  ~LanguageManager();
+  LanguageManager(const LanguageManager&) = delete;
+  LanguageManager& operator=(const LanguageManager&) = delete;
   const QString& current_language() const { return language; }
   // What the grown-up chose, whatever the launch switch says.
   const QString& chosen_language() const { return chosen; }
@@ -23,6 +30,8 @@ class LanguageManager {
   // Reads the stored choice again (after a restored backup).
   void reload();
   QString settings_path() const;
+  // The built-in translation file of a language.
+  static QString translation_file(const QString& code);
 
   // The language choice of the screens that carry English texts.
   QString _t(const QString& russian, const QString& english) const {
@@ -34,4 +43,8 @@ class LanguageManager {
   QString forced;  // from --lang=
   QString chosen = "ru";
   QString language = "ru";
+  std::unique_ptr<QTranslator> translator;
+
+  // Puts the translation of `language` in place, for every text asked for from now on.
+  void apply();
 };

@@ -8,14 +8,15 @@
 
 #include "app/qa_script.h"
 #include "qa_dump.h"
-#include "engine/game_registry.h"
 #include "engine/screen_host.h"
 #include "services/forest_journey.h"
+#include "screen_cases.h"
 #include "test_app.h"
 
 namespace {
 
 const QStringList SIZES = {"1280x720", "2400x1080", "1024x768"};
+const QStringList ENGLISH_SIZES = {"1280x720", "1024x768"};
 const QRectF STAGE(0, 0, 1672, 941);
 // Controls closer than this touch, in stage units.
 constexpr double GAP = 0.5;
@@ -69,53 +70,6 @@ bool in_scrolling_row(TestApp& app, const QString& name) {
   return false;
 }
 
-struct Case {
-  QString label;
-  QString screen;
-  QStringList arguments;
-  bool story_step_done = false;  // the journey shows "Продолжить историю ›" over the card
-};
-
-QList<Case> cases() {
-  QList<Case> all = {{"title", "scenes/title_screen", {}}};
-  for (int page = 1; page <= 5; ++page)
-    all.append({QString("hub page %1").arg(page), "scenes/game_hub", {QString("--hub-page=%1").arg(page)}});
-  for (const GameInfo& info : GameRegistry::all()) {
-    if (!info.factory || info.scene_path.isEmpty()) continue;
-    if (!info.data_path.isEmpty())
-      all.append({"level select " + info.id, "scenes/level_select", {"--game-select=" + info.id, "--qa-completed=3"}});
-    all.append({info.id + " intro", info.scene_path, {}});
-    all.append({info.id, info.scene_path, {"--skip-intro", "--mode=solo", "--skip-preview"}});
-  }
-  const QStringList solo = {"--skip-intro", "--mode=solo", "--skip-preview"};
-  all += QList<Case>{
-      {"puzzle solved", "scenes/forest_puzzle", {"--skip-intro", "--qa-solve"}},
-      {"puzzle solved in a story", "scenes/forest_puzzle", {"--skip-intro", "--qa-solve"}, true},
-      {"fishing complete", "scenes/fishing", {"--skip-intro", "--qa-complete"}},
-      {"fishing complete in a story", "scenes/fishing", {"--skip-intro", "--qa-complete"}, true},
-      {"memory complete", "scenes/memory_pairs", solo + QStringList{"--qa-match-twice"}},
-      {"memory complete in a story", "scenes/memory_pairs", solo + QStringList{"--qa-match-twice"}, true},
-      {"treat picked", "scenes/treat_choice", {"--skip-intro", "--qa-correct"}},
-      {"spot difference found", "scenes/spot_difference", {"--skip-intro", "--qa-find-first"}},
-      {"mother baby joined", "scenes/mother_baby", {"--skip-intro", "--qa-connect"}},
-      {"puppet", "scenes/coloring_book", {"--skip-intro", "--qa-color"}},
-      {"puppet in a story", "scenes/coloring_book", {"--skip-intro", "--qa-color"}, true},
-      {"living page", "scenes/coloring_book", {"--skip-intro", "--level=6", "--qa-color"}},
-      {"living page in a story", "scenes/coloring_book", {"--skip-intro", "--level=6", "--qa-color"}, true},
-      {"fishing sequence", "scenes/fishing", {"--skip-intro", "--level=44"}},
-      {"trail 3", "scenes/forest_trails", {"--skip-intro", "--level=3"}},
-      {"trail 5", "scenes/forest_trails", {"--skip-intro", "--level=5"}},
-      {"trail 9", "scenes/forest_trails", {"--skip-intro", "--level=9"}},
-      {"trail 14", "scenes/forest_trails", {"--skip-intro", "--level=14"}},
-      {"search level 12", "scenes/main", {"--skip-intro", "--level=12"}},
-      {"memory, many pairs", "scenes/memory_pairs", solo + QStringList{"--level=50"}},
-      {"mother and baby, five families", "scenes/mother_baby", {"--skip-intro", "--level=40"}},
-      {"treat, nine cards", "scenes/treat_choice", {"--skip-intro", "--level=4"}},
-      {"puzzle, many pieces", "scenes/forest_puzzle", {"--skip-intro", "--level=30"}},
-  };
-  return all;
-}
-
 }  // namespace
 
 class TestControlLayout : public QObject {
@@ -127,9 +81,15 @@ class TestControlLayout : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("story_step_done");
     for (const QString& size : SIZES)
-      for (const Case& c : cases())
+      for (const ScreenCase& c : every_screen_case())
         QTest::addRow("%s %s", qPrintable(size), qPrintable(c.label))
             << c.screen << (c.arguments + QStringList{"--window-size=" + size, "--qa-no-save"}) << c.story_step_done;
+    // English texts run longer or shorter than the Russian ones.
+    for (const QString& size : ENGLISH_SIZES)
+      for (const ScreenCase& c : every_screen_case())
+        QTest::addRow("%s %s, English", qPrintable(size), qPrintable(c.label))
+            << c.screen << (c.arguments + QStringList{"--window-size=" + size, "--qa-no-save", "--lang=en"})
+            << c.story_step_done;
   }
 
   void no_control_hides_another_or_leaves_the_window() {

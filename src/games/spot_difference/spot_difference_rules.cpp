@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "kit/russian_plural.h"
 
 QRectF SpotDifferenceRules::rect_of(const QJsonValue& value) {
   const QJsonArray r = value.toArray();
@@ -104,7 +103,7 @@ double SpotDifferenceRules::glow_diameter(const QRectF& rect) {
 }
 
 QString SpotDifferenceRules::remaining_line(int left) {
-  return QString("Осталось: %1 %2").arg(left).arg(russian_plural(left, "отличие", "отличия", "отличий"));
+  return tr("Осталось: %n отличий", nullptr, left);
 }
 
 QString SpotDifferenceRules::intro_title(int differences) {

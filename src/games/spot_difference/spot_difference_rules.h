@@ -5,6 +5,7 @@
 // the screen shows.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QPointF>
@@ -13,6 +14,8 @@
 #include <QString>
 
 class SpotDifferenceRules {
+  Q_DECLARE_TR_FUNCTIONS(SpotDifferenceRules)
+
  public:
   static constexpr QSizeF PICTURE_SIZE{778, 660};
   // A hit box is at least this wide and tall about the difference's centre, then grows
