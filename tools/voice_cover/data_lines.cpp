@@ -98,7 +98,9 @@ QList<SpokenLine> DataLines::all() {
   QList<SpokenLine> out;
   const QJsonObject guides = QJsonDocument::fromJson(read("data/voice_guides.json")).object();
   for (auto it = guides.begin(); it != guides.end(); ++it)
-    out.append({group_of_key(it.key()), "data/voice_guides.json: " + it.key(), it.value().toString()});
+    // A guide's English sits beside it (`<key>_en`); this report reads the Russian voice.
+    if (!it.key().endsWith(QLatin1String("_en")))
+      out.append({group_of_key(it.key()), "data/voice_guides.json: " + it.key(), it.value().toString()});
   const QJsonObject manifest = QJsonDocument::fromJson(read("data/voice_manifest.json")).object();
   for (auto it = manifest.begin(); it != manifest.end(); ++it)
     out.append({"recorded", "data/voice_manifest.json", it.key()});

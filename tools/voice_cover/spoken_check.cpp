@@ -20,7 +20,7 @@ bool SpokenCheck::has_signs(const QString& text) {
 }
 
 QString SpokenCheck::problem(const QString& text) {
-  static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
+  static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
   QString filled = text;
   filled.replace(placeholder, QStringLiteral("1"));
   const QString read = VoiceManager::clean(filled);
