@@ -25,6 +25,10 @@ QRectF Pressable::rect(QGraphicsItem* item) {
 
 QRectF Pressable::scene_rect(QGraphicsItem* item) { return item->mapRectToScene(rect(item)); }
 
+void Pressable::set_keyboard_skip(QGraphicsObject* object, bool skip) {
+  if (object) object->setProperty(KEYBOARD_SKIP, skip);
+}
+
 bool Pressable::is_locked(const QGraphicsObject* object) {
   return object->property("state").toString().split(' ').contains("locked");
 }
@@ -58,7 +62,7 @@ bool Pressable::can_press(Screen* screen, QGraphicsView* view, QGraphicsObject* 
   if (!object || object->objectName().isEmpty() || !object->isVisible() || !object->isEnabled()) return false;
   if (is_locked(object) || object->effectiveOpacity() < FADED) return false;
   if (!(object->acceptedMouseButtons() & Qt::LeftButton) && !pickable.contains(object)) return false;
-  if (object->property("keyboard_skip").toBool()) return false;
+  if (object->property(KEYBOARD_SKIP).toBool()) return false;
   const QRectF at = scene_rect(object);
   const QSizeF window = screen->window_size();
   if (at.isEmpty()) return false;
@@ -81,7 +85,7 @@ QList<QGraphicsObject*> Pressable::holders(QGraphicsObject* control) {
 QList<QGraphicsObject*> Pressable::all(Screen* screen, QGraphicsView* view) {
   QList<QGraphicsObject*> out;
   if (!screen || !view) return out;
-  const QList<QGraphicsObject*> pickable = screen->drag_items();
+  const QList<QGraphicsObject*> pickable = screen->all_drag_items();
   for (QGraphicsItem* item : screen->scene()->items()) {
     QGraphicsObject* object = item->toGraphicsObject();
     if (object && can_press(screen, view, object, pickable)) out.append(object);
