@@ -15,6 +15,7 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/picture.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -136,8 +137,10 @@ Panel* ColoringBookMechanics::open_menu(const QString& name, const QRectF& rect)
   auto* menu = ForestUI::panel(extras.root(), rect, ForestUI::PAPER);
   menu->setObjectName(name);
   menu->setZValue(MENU_Z + menus_open++);
-  // The panel takes presses between its buttons, so they do not paint the page below.
+  // The panel takes presses between its buttons, so they do not paint the page below; the
+  // keys go over its buttons only.
   menu->setAcceptedMouseButtons(Qt::LeftButton);
+  Pressable::set_keyboard_skip(menu);
   return menu;
 }
 

@@ -68,9 +68,13 @@ bool Pressable::can_press(Screen* screen, QGraphicsView* view, QGraphicsObject* 
   if (at.isEmpty()) return false;
   if (at.width() >= window.width() * COVERING_SHARE && at.height() >= window.height() * COVERING_SHARE)
     return false;
-  // A control out of sight in a row that scrolls counts; one that something covers does not.
+  // One that something covers does not count, but one in a row that scrolls counts wherever
+  // the row has it (out of sight, or at the row's end under the button beyond it) while the
+  // row itself is in reach: the ring glides it into view first.
   QGraphicsObject* under = under_finger(view, object);
-  return under == object || (!under && !holders(object).isEmpty());
+  if (under == object) return true;
+  const QList<QGraphicsObject*> rows = holders(object);
+  return !rows.isEmpty() && (!under || under_finger(view, rows.first()) == rows.first());
 }
 
 QList<QGraphicsObject*> Pressable::holders(QGraphicsObject* control) {
