@@ -234,5 +234,5 @@ class TestMemoryRules : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TestMemoryRules)
+QTEST_GUILESS_MAIN(TestMemoryRules)
 #include "test_memory_rules.moc"

@@ -147,5 +147,5 @@ class TestMotherBabyRules : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TestMotherBabyRules)
+QTEST_GUILESS_MAIN(TestMotherBabyRules)
 #include "test_mother_baby_rules.moc"
