@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Все нашлись: %1!</source>
-        <translation>Found them all: %1!</translation>
+        <translation>You found them all: %1!</translation>
     </message>
     <message>
         <source>Нашли %1!</source>

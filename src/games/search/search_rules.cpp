@@ -63,7 +63,7 @@ const SearchRules::Animal* SearchRules::first_missing_target() const {
 QStringList SearchRules::target_names() const {
   QStringList names;
   for (const Animal& animal : list)
-    if (animal.target) names.append(animal.name);
+    if (animal.target) names.append(DataText::english() ? animal.accusative.toLower() : animal.name);
   return names;
 }
 

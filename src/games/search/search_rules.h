@@ -40,6 +40,8 @@ class SearchRules {
   const Animal* first_target() const;
   // The first target in level order that is not found yet, or nullptr.
   const Animal* first_missing_target() const;
+  // The targets as the subject of a sentence: "Ёжик", "Белка"; English names them with
+  // their article ("the hedgehog"), the object form.
   QStringList target_names() const;
   // The missing targets as objects of a sentence: "зайчика", "белку".
   QStringList missing_target_objects() const;
