@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Прятки</source>
-        <translation>Hide and seek</translation>
+        <translation>Peekaboo</translation>
     </message>
     <message>
         <source>Силуэт</source>
