@@ -185,7 +185,8 @@ void SearchMechanics::play_call() {
   const QString id = animal.value("id").toString();
   App& app = extras.app();
   if (!CALLING_ANIMALS.contains(id)) {
-    app.voice().say(host, tr("Послушай, кто спрятался: %1").arg(DataText::pick(animal, "name")));
+    const QString name = DataText::pick(animal, "name");
+    app.voice().say(host, tr("Послушай, кто спрятался: %1").arg(name));
     return;
   }
   if (!app.music().is_sound_enabled()) return;

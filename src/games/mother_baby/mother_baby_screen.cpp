@@ -177,7 +177,8 @@ void MotherBabyScreen::build_level(const QJsonObject& level) {
 
   level_line->set_text(
       tr("УРОВЕНЬ %1 ИЗ %2").arg(level.value("number").toInt(level_index() + 1)).arg(levels().size()));
-  set_task(DataText::pick(level, "task"));
+  const QString task = DataText::pick(level, "task");
+  set_task(task);
   add_column(baby_ids, true);
   add_column(mother_ids, false);
   update_progress();
@@ -210,7 +211,10 @@ void MotherBabyScreen::update_progress() {
   progress->set_text(MotherBabyRules::progress_text(rules.matched_count(), rules.pair_count()));
 }
 
-void MotherBabyScreen::on_started() { set_task(DataText::pick(current_level(), "task")); }
+void MotherBabyScreen::on_started() {
+  const QString task = DataText::pick(current_level(), "task");
+  set_task(task);
+}
 
 MiniGameScreen::IntroTexts MotherBabyScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts;

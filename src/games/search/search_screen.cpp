@@ -97,7 +97,8 @@ void SearchScreen::build_level(const QJsonObject& level) {
   const QJsonArray animal_records = level.value("animals").toArray();
   rules.reset(animal_records);
   search_hud->set_level_number(level.value("number").toInt(level_index() + 1));
-  search_hud->set_task(DataText::pick(level, "task"));
+  const QString task = DataText::pick(level, "task");
+  search_hud->set_task(task);
 
   QList<int> repaired;
   const QList<QRectF> boxes =
@@ -158,7 +159,10 @@ MiniGameScreen::CompletionTexts SearchScreen::completion_texts(bool last_level) 
   return {"✦  ✦  ✦", tr("Все нашлись!"), tr("Лесные друзья снова вместе")};
 }
 
-void SearchScreen::on_started() { search_hud->set_task(DataText::pick(current_level(), "task")); }
+void SearchScreen::on_started() {
+  const QString task = DataText::pick(current_level(), "task");
+  search_hud->set_task(task);
+}
 
 QString SearchScreen::still_searching_line() const {
   return rules.still_searching_line(DataText::pick(current_level(), "task"));

@@ -229,7 +229,8 @@ void TreatScreen::build_level(const QJsonObject& level) {
   const int count = levels().size();
   level_label->set_text(TreatRules::level_line(level.value("number").toInt(level_index() + 1), count,
                                                DataText::pick(level, "title")));
-  set_task(DataText::pick(level, "task"));
+  const QString task = DataText::pick(level, "task");
+  set_task(task);
   progress_label->set_text(TreatRules::progress_line(level_index() + 1, count));
 
   const QString animal_id = level.value("animal_id").toString();
