@@ -65,8 +65,9 @@ void MotherBabyMechanics::build() {
   ForestActivityExtras* owner = &extras;
   const int next = (mode + 1) % MODE_NAMES.size();
   Button* button = ForestUI::button(
-      extras.root(), MODE_NAMES[mode], MODE_BUTTON,
-      [owner, next] { owner->switch_accent(ACCENT, next, true, MODE_NAMES[next]); }, MODE_COLOR, MODE_FONT);
+      extras.root(), tr(qUtf8Printable(MODE_NAMES[mode])), MODE_BUTTON,
+      [owner, next] { owner->switch_accent(ACCENT, next, true, tr(qUtf8Printable(MODE_NAMES[next]))); },
+      MODE_COLOR, MODE_FONT);
   button->setObjectName("FamilyModeButton");
   button->set_picture(MODE_PICTURES.value(mode));
 
@@ -88,7 +89,9 @@ void MotherBabyMechanics::fade_babies() {
     QObject::connect(card.data(), &Button::pressed, &extras, [this, host, baby, id] {
       if (!baby || host->selected_id() != id) return;
       baby->setOpacity(1.0);
-      extras.app().voice().say(host, host->families().value(id).baby_name + CALL_SUFFIX);
+      extras.app().voice().say(
+          host, tr("%1 зовёт свою маму.")
+                    .arg(MotherBabyRules::capitalised(MotherBabyRules::subject(host->families().value(id)))));
     });
   }
 }

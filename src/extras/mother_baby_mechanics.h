@@ -10,6 +10,7 @@
 //                        too: its places are the mothers still waiting for theirs.
 // In every mode a joined pair sends a picture of the baby flying to its mother.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -24,9 +25,13 @@ class ForestDragItem;
 class MotherBabyScreen;
 
 class MotherBabyMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(MotherBabyMechanics)
+
  public:
   static inline const QString ACCENT = "family_mode";
-  static inline const QStringList MODE_NAMES{"Семьи", "По голосу", "Проводи домой"};
+  static inline const QStringList MODE_NAMES{QT_TRANSLATE_NOOP("MotherBabyMechanics", "Семьи"),
+                                             QT_TRANSLATE_NOOP("MotherBabyMechanics", "По голосу"),
+                                             QT_TRANSLATE_NOOP("MotherBabyMechanics", "Проводи домой")};
   // The mode button's picture for each mode: a mother with her baby, a voice, the way home.
   static inline const QStringList MODE_PICTURES = {"assets/ui/family-pairs.png", "assets/ui/listen.png",
                                                    "assets/ui/family-home.png"};
@@ -40,7 +45,6 @@ class MotherBabyMechanics : public ActivityMechanics {
   static constexpr QPointF REUNION_END{15, 15};  // from the mother card's corner
   static constexpr double REUNION_SECONDS = 0.7;
   static constexpr QRectF MODE_BUTTON{661, 866, 350, 62};
-  static inline const QString CALL_SUFFIX = " зовёт свою маму.";
 
   using ActivityMechanics::ActivityMechanics;
   // The cards outlive the extension only when it is removed on its own: they are left as

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "extras/forest_activity_extras.h"
 #include "games/search/search_animal_button.h"
 #include "games/search/search_screen.h"
@@ -74,7 +75,8 @@ void SearchMechanics::build() {
   if (mode == VOICE) {
     set_badge_opacity(FADED_BADGE_OPACITY);
     Button* call = ForestUI::button(
-        root, CALL_BUTTON_TEXT, CALL_BUTTON_RECT, [this] { play_call(); }, CALL_BUTTON_COLOR, 26);
+        root, tr(qUtf8Printable(CALL_BUTTON_TEXT)), CALL_BUTTON_RECT, [this] { play_call(); },
+        CALL_BUTTON_COLOR, 26);
     call->setObjectName("SearchCallButton");
     call->set_picture(MODE_PICTURES.at(VOICE));
     call->setZValue(BUTTON_Z);
@@ -82,9 +84,11 @@ void SearchMechanics::build() {
 
   const int next = (mode + 1) % MODE_NAMES.size();
   Button* switcher = ForestUI::button(
-      root, MODE_NAMES.at(mode), MODE_BUTTON_RECT,
-      [this, next] { extras.switch_accent(MODE_ACCENT, next, true, MODE_NAMES.at(next)); }, MODE_BUTTON_COLOR,
-      27);
+      root, tr(qUtf8Printable(MODE_NAMES.at(mode))), MODE_BUTTON_RECT,
+      [this, next] {
+        extras.switch_accent(MODE_ACCENT, next, true, tr(qUtf8Printable(MODE_NAMES.at(next))));
+      },
+      MODE_BUTTON_COLOR, 27);
   switcher->setObjectName("SearchModeButton");
   switcher->set_picture(MODE_PICTURES.at(mode));
   switcher->setZValue(BUTTON_Z);
@@ -142,7 +146,7 @@ void SearchMechanics::reveal(QObject* animal_button) {
   }
   if (animal) animal->set_tint(QColor());
   set_badge_opacity(1.0);
-  extras.app().voice().hint(host, REVEAL_HINT);
+  extras.app().voice().hint(host, tr(qUtf8Printable(REVEAL_HINT)));
 }
 
 QJsonObject SearchMechanics::call_target(const QJsonObject& level, const QVariantMap& found) {
@@ -181,7 +185,8 @@ void SearchMechanics::play_call() {
   const QString id = animal.value("id").toString();
   App& app = extras.app();
   if (!CALLING_ANIMALS.contains(id)) {
-    app.voice().say(host, CALL_NAME_PREFIX + animal.value("name").toString());
+    const QString name = DataText::pick(animal, "name");
+    app.voice().say(host, tr("Послушай, кто спрятался: %1").arg(name));
     return;
   }
   if (!app.music().is_sound_enabled()) return;

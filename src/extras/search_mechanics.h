@@ -14,6 +14,7 @@
 // through the app's audio server, and is silent while the sounds are switched off.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -31,9 +32,13 @@ class SearchAnimalButton;
 class SearchScreen;
 
 class SearchMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(SearchMechanics)
+
  public:
   static inline const QString MODE_ACCENT = "search_mode";
-  static inline const QStringList MODE_NAMES = {"Прятки", "Силуэт", "Следы", "Голос"};
+  static inline const QStringList MODE_NAMES = {
+      QT_TRANSLATE_NOOP("SearchMechanics", "Прятки"), QT_TRANSLATE_NOOP("SearchMechanics", "Силуэт"),
+      QT_TRANSLATE_NOOP("SearchMechanics", "Следы"), QT_TRANSLATE_NOOP("SearchMechanics", "Голос")};
   enum Mode { HIDE = 0, SILHOUETTE = 1, TRACKS = 2, VOICE = 3 };
 
   // Covers: the animal's box grown by this much on each side.
@@ -64,10 +69,10 @@ class SearchMechanics : public ActivityMechanics {
   static constexpr QRectF CALL_BUTTON_RECT{380, 128, 330, 66};
   static inline const QColor MODE_BUTTON_COLOR{"#f3e3b5"};
   static inline const QColor CALL_BUTTON_COLOR{"#f1c754"};
-  static inline const QString CALL_BUTTON_TEXT = "🔊 Кто спрятался?";
+  static inline const QString CALL_BUTTON_TEXT = QT_TRANSLATE_NOOP("SearchMechanics", "🔊 Кто спрятался?");
 
-  static inline const QString REVEAL_HINT = "Здесь кто-то спрятался. Теперь нажми на зверька.";
-  static inline const QString CALL_NAME_PREFIX = "Послушай, кто спрятался: ";
+  static inline const QString REVEAL_HINT =
+      QT_TRANSLATE_NOOP("SearchMechanics", "Здесь кто-то спрятался. Теперь нажми на зверька.");
 
   // The made calls: one second of 16-bit mono sound at CALL_RATE samples a second.
   static constexpr int CALL_RATE = 22050;

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/pcg32_random.h"
 #include "extras/forest_activity_extras.h"
 #include "games/treat/treat_food_card.h"
@@ -112,7 +113,7 @@ void TreatChoiceMechanics::build() {
   ForestActivityExtras* owner = &extras;
   const bool flipped = !basket_mode;
   Button* toggle = ForestUI::button(
-      extras.root(), basket_mode ? "Угостить одного" : "Собрать корзинку", SWITCH_BUTTON,
+      extras.root(), basket_mode ? tr("Угостить одного") : tr("Собрать корзинку"), SWITCH_BUTTON,
       [owner, flipped] { owner->switch_accent(ACCENT, flipped, false); }, SWITCH_COLOR);
   toggle->setObjectName("BasketSwitch");
   // The picture shows what a press leads to, as the words do.
@@ -167,7 +168,7 @@ void TreatChoiceMechanics::build_basket(const QRectF& place) {
   basket_panel = ForestUI::panel(extras.root(), place, BASKET_COLOR);
   basket_panel->setObjectName("Basket");
   basket_panel->setProperty("state", basket_mode ? "picnic" : "treat");
-  Label* label = ForestUI::label(basket_panel, basket_mode ? "Корзинка для гостей" : "Угости зверька",
+  Label* label = ForestUI::label(basket_panel, basket_mode ? tr("Корзинка для гостей") : tr("Угости зверька"),
                                  inside(place, BASKET_LABEL), BASKET_FONT, BASKET_INK);
   label->set_font(GameFont::standard(BASKET_FONT, true));
   label->setObjectName("BasketLabel");
@@ -225,15 +226,17 @@ void TreatChoiceMechanics::build_picnic() {
     // What the guest wants is shown as the food's picture: a child who cannot read matches it
     // with one on the cloth.
     const QVariantMap wish = foods.value(party_foods[i]).toMap();
-    ForestUI::panel(guest, inside(place, GUEST_BUBBLE), BUBBLE_COLOR)->setObjectName(QString("GuestBubble_%1").arg(i));
+    ForestUI::panel(guest, inside(place, GUEST_BUBBLE), BUBBLE_COLOR)
+        ->setObjectName(QString("GuestBubble_%1").arg(i));
     auto* wanted_food = ForestUI::picture(guest, wish.value("path").toString(), inside(place, GUEST_WISH));
     wanted_food->setObjectName(QString("GuestWish_%1").arg(i));
     wanted_food->setProperty("food_id", party_foods[i]);
-    wanted_food->setProperty("text", wish.value("name_ru").toString());
+    wanted_food->setProperty("text", DataText::pick(QJsonObject::fromVariantMap(wish), "name_ru"));
     guests.append(guest);
   }
 
-  const QStringList supply_foods = supplies_for(party_foods, host->food_order(), uint64_t(host->level_index()));
+  const QStringList supply_foods =
+      supplies_for(party_foods, host->food_order(), uint64_t(host->level_index()));
   for (int i = 0; i < supply_foods.size(); ++i) {
     const QString food = supply_foods[i];
     Picture* supply =
@@ -245,8 +248,8 @@ void TreatChoiceMechanics::build_picnic() {
         extras.app(), supply, [this, i, food](const QPointF& centre) { supply_dropped(i, food, centre); },
         [this] { return collected_foods.size() < GUEST_COUNT; });
   }
-  host->show_task(PICNIC_TASK);
-  extras.app().voice().say(host, PICNIC_TASK);
+  host->show_task(tr(qUtf8Printable(PICNIC_TASK)));
+  extras.app().voice().say(host, tr(qUtf8Printable(PICNIC_TASK)));
 }
 
 void TreatChoiceMechanics::supply_dropped(int index, const QString& food, const QPointF& window_centre) {
@@ -273,8 +276,8 @@ void TreatChoiceMechanics::supply_dropped(int index, const QString& food, const 
       [this, host] { return collected_foods.size() >= GUEST_COUNT && !host->input_locked(); });
   update_basket_label();
   if (collected_foods.size() == GUEST_COUNT) {
-    host->show_task(BASKET_FULL);
-    extras.app().voice().say(host, BASKET_FULL);
+    host->show_task(tr(qUtf8Printable(BASKET_FULL)));
+    extras.app().voice().say(host, tr(qUtf8Printable(BASKET_FULL)));
   }
 }
 

@@ -16,6 +16,7 @@
 // stands between the guests and the supplies.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QList>
 #include <QPointF>
@@ -37,6 +38,8 @@ class TreatFoodCard;
 class TreatScreen;
 
 class TreatChoiceMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(TreatChoiceMechanics)
+
  public:
   static inline const QString ONE_TREAT_PICTURE = "assets/ui/treat-one.png";
   static inline const QString BASKET_PICTURE = "assets/ui/basket.png";
@@ -53,8 +56,10 @@ class TreatChoiceMechanics : public ActivityMechanics {
   static constexpr QRectF SWITCH_BUTTON{116, 872, 400, 58};
   static inline const QColor GUEST_COLOR{"#f3e3b5"};
   static inline const QColor SERVED_COLOR{"#cbe2ac"};
-  static inline const QString PICNIC_TASK = "Собери три угощения по картинкам, затем раздай их гостям.";
-  static inline const QString BASKET_FULL = "Корзинка собрана. Перенеси каждому гостю его угощение.";
+  static inline const QString PICNIC_TASK =
+      QT_TRANSLATE_NOOP("TreatChoiceMechanics", "Собери три угощения по картинкам, затем раздай их гостям.");
+  static inline const QString BASKET_FULL =
+      QT_TRANSLATE_NOOP("TreatChoiceMechanics", "Корзинка собрана. Перенеси каждому гостю его угощение.");
 
   using ActivityMechanics::ActivityMechanics;
   ~TreatChoiceMechanics() override;

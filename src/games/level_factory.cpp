@@ -7,7 +7,6 @@
 
 #include "engine/level_file.h"
 #include "engine/resources.h"
-#include "kit/russian_plural.h"
 
 namespace {
 
@@ -60,19 +59,42 @@ const QStringList LevelFactory::BACKGROUNDS = {
 };
 
 const QStringList LevelFactory::SEARCH_TITLES = {
-    "Тихая полянка",  "Берёзовые секреты",      "Осенний хоровод",  "Хвойная тропа",   "Гости у ручья",
-    "Озёрные прятки", "Тайна маленького пруда", "Цветочная поляна", "Мшистая дорожка", "Лесная опушка",
+    QT_TRANSLATE_NOOP("LevelFactory", "Тихая полянка"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Берёзовые секреты"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Осенний хоровод"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Хвойная тропа"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Гости у ручья"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Озёрные прятки"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Тайна маленького пруда"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Цветочная поляна"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Мшистая дорожка"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Лесная опушка"),
 };
 
 const QStringList LevelFactory::FAMILY_TITLES = {
-    "Утро в лесу",        "Семьи на поляне",   "Прогулка у ручья",  "Встреча под берёзами",
-    "Лесной детский сад", "Мамы спешат домой", "Семейная тропинка", "Большая прогулка",
-    "Праздник малышей",   "Все семьи вместе",
+    QT_TRANSLATE_NOOP("LevelFactory", "Утро в лесу"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Семьи на поляне"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Прогулка у ручья"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Встреча под берёзами"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Лесной детский сад"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Мамы спешат домой"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Семейная тропинка"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Большая прогулка"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Праздник малышей"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Все семьи вместе"),
 };
 
 const QStringList LevelFactory::MEMORY_TITLES = {
-    "Зелёная поляна", "Берёзовая роща", "Осенние пары",     "Тайна хвойного леса", "Карточки у ручья",
-    "Озёрные друзья", "Гости у пруда",  "Цветочные прятки", "Мшистая тропа",       "Большой лесной сбор",
+    QT_TRANSLATE_NOOP("LevelFactory", "Зелёная поляна"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Берёзовая роща"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Осенние пары"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Тайна хвойного леса"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Карточки у ручья"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Озёрные друзья"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Гости у пруда"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Цветочные прятки"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Мшистая тропа"),
+    QT_TRANSLATE_NOOP("LevelFactory", "Большой лесной сбор"),
 };
 
 QJsonArray LevelFactory::characters_from_catalog(const QByteArray& catalog_json, bool keep_aquatic) {
@@ -115,7 +137,7 @@ int LevelFactory::target_count_of(const QJsonObject& level_file) {
 }
 
 QString LevelFactory::generated_title(const QStringList& stems, int i) {
-  return QString("%1 · %2").arg(stems.at(i % stems.size())).arg(i + 1);
+  return QString("%1 · %2").arg(tr(qUtf8Printable(stems.at(i % stems.size())))).arg(i + 1);
 }
 
 int LevelFactory::memory_columns(int pair_count) {
@@ -144,9 +166,8 @@ QJsonObject LevelFactory::mother_baby_level(const QStringList& family_ids, int i
   level["number"] = i + 1;
   level["title"] = generated_title(FAMILY_TITLES, i);
   // "3 семьи", "5 семей": the count is said as a child hears it.
-  const QString families_word = russian_count(pairs, "семью", "семьи", "семей");
-  level["task"] = QString("Соедини %1").arg(families_word);
-  level["spoken_task"] = QString("Нажми на малыша, а потом найди его маму. Собери %1.").arg(families_word);
+  level["task"] = tr("Соедини %n семей", nullptr, pairs);
+  level["spoken_task"] = tr("Нажми на малыша, а потом найди его маму. Собери %n семей.", nullptr, pairs);
   level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
   level["pairs"] = string_array(families);
   level["parent_order"] = string_array(mothers);
@@ -164,7 +185,7 @@ QJsonObject LevelFactory::memory_level(const QJsonArray& characters, int i) {
   QJsonObject level;
   level["number"] = i + 1;
   level["title"] = generated_title(MEMORY_TITLES, i);
-  level["spoken_task"] = QString("Посмотри и запомни %1 пар лесных друзей.").arg(pairs);
+  level["spoken_task"] = tr("Посмотри и запомни %n пар лесных друзей.", nullptr, pairs);
   level["background"] = BACKGROUNDS.at(i % BACKGROUNDS.size());
   level["columns"] = memory_columns(pairs);
   level["pairs"] = ids;

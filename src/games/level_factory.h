@@ -9,6 +9,7 @@
 // per call.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRect>
@@ -19,8 +20,11 @@
 #include "games/search/search_level_generator.h"
 
 class LevelFactory {
+  Q_DECLARE_TR_FUNCTIONS(LevelFactory)
+
  public:
   static const QStringList BACKGROUNDS;
+  // Stems of the generated levels' titles, in Russian: generated_title() translates them.
   static const QStringList SEARCH_TITLES;
   static const QStringList FAMILY_TITLES;
   static const QStringList MEMORY_TITLES;
@@ -53,7 +57,7 @@ class LevelFactory {
 
   static int memory_columns(int pair_count);
 
-  // "Тихая полянка · 14" for stem list `stems` and position 13.
+  // "Тихая полянка · 14" / "Quiet Clearing · 14" for stem list `stems` and position 13.
   static QString generated_title(const QStringList& stems, int i);
   // One generated level; empty when it cannot be formed from these inputs. Each game's
   // generator lives in its own folder (the search's in SearchLevelGenerator).

@@ -3,8 +3,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "engine/launch_args.h"
 #include "games/level_factory.h"
 #include "packaged_data.h"
+#include "services/language_manager.h"
 
 namespace {
 
@@ -97,6 +99,55 @@ class TestLevelFactory : public QObject {
     const QHash<int, QString> tasks{{3, "Соедини 3 семьи"}, {4, "Соедини 4 семьи"}, {5, "Соедини 5 семей"}};
     QCOMPARE(level.value("task").toString(), tasks.value(pairs.size()));
     QCOMPARE(level.keys().size(), 7);
+  }
+
+  // A generated level is made in the language the app speaks: its title, its shown and its
+  // spoken task, the count with its noun in the right form.
+  void generated_texts_read_in_russian_and_english_data() {
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("3 families, Russian") << 0 << "ru"
+                                         << "Утро в лесу · 1"
+                                         << "Соедини 3 семьи"
+                                         << "Нажми на малыша, а потом найди его маму. Собери 3 семьи.";
+    QTest::newRow("4 families, Russian") << 20 << "ru"
+                                         << "Утро в лесу · 21"
+                                         << "Соедини 4 семьи"
+                                         << "Нажми на малыша, а потом найди его маму. Собери 4 семьи.";
+    QTest::newRow("5 families, Russian") << 35 << "ru"
+                                         << "Мамы спешат домой · 36"
+                                         << "Соедини 5 семей"
+                                         << "Нажми на малыша, а потом найди его маму. Собери 5 семей.";
+    QTest::newRow("3 families, English") << 0 << "en"
+                                         << "Morning in the Forest · 1"
+                                         << "Join 3 families"
+                                         << "Tap a baby, then find its mum. Bring 3 families together.";
+    QTest::newRow("5 families, English") << 35 << "en"
+                                         << "Mums Hurry Home · 36"
+                                         << "Join 5 families"
+                                         << "Tap a baby, then find its mum. Bring 5 families together.";
+  }
+  void generated_texts_read_in_russian_and_english() {
+    QFETCH(int, i);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, task);
+    QFETCH(QString, spoken);
+    LanguageManager speaking(LaunchArgs(QStringList{"zelvory", "--lang=" + language}));
+    const QJsonObject level = LevelFactory::mother_baby_level(ids(6), i);
+    QCOMPARE(level.value("title").toString(), title);
+    QCOMPARE(level.value("task").toString(), task);
+    QCOMPARE(level.value("spoken_task").toString(), spoken);
+    // Memory's deal of six pairs, and its title from the same position.
+    const QJsonObject memory = LevelFactory::memory_level(characters(40), 16);
+    QCOMPARE(memory.value("spoken_task").toString(),
+             language == "en" ? QString("Look and remember 6 pairs of forest friends.")
+                              : QString("Посмотри и запомни 6 пар лесных друзей."));
+    QCOMPARE(memory.value("title").toString(),
+             language == "en" ? QString("Guests by the Pond · 17") : QString("Гости у пруда · 17"));
   }
 
   void memory_pairs_and_columns_by_position_data() {

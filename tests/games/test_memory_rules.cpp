@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include "engine/launch_args.h"
 #include "games/memory/memory_rules.h"
+#include "services/language_manager.h"
 
 class TestMemoryRules : public QObject {
   Q_OBJECT
@@ -171,30 +173,45 @@ class TestMemoryRules : public QObject {
     QTest::addColumn<bool>("cooperative");
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("english");
     QTest::newRow("solo, one pair") << 1 << true << "p"
-                                    << "Молодец! У тебя 1 пара лесных друзей.";
+                                    << "Молодец! У тебя 1 пара лесных друзей."
+                                    << "Well done! You found 1 pair of forest friends.";
     QTest::newRow("solo, three pairs") << 1 << true << "ppp"
-                                       << "Молодец! У тебя 3 пары лесных друзей.";
+                                       << "Молодец! У тебя 3 пары лесных друзей."
+                                       << "Well done! You found 3 pairs of forest friends.";
     QTest::newRow("solo, eleven pairs") << 1 << true << "ppppppppppp"
-                                        << "Молодец! У тебя 11 пар лесных друзей.";
+                                        << "Молодец! У тебя 11 пар лесных друзей."
+                                        << "Well done! You found 11 pairs of forest friends.";
     QTest::newRow("duo, a winner") << 2 << false << "pmp"
-                                   << "Счёт: Игрок 1 — 2, Игрок 2 — 0.  Победил игрок 1!";
-    QTest::newRow("duo, 3 : 3 is a draw") << 2 << false << "pppppp"
-                                          << "Счёт: Игрок 1 — 3, Игрок 2 — 3.  Ничья между игроками 1 и 2!";
+                                   << "Счёт: Игрок 1 — 2, Игрок 2 — 0.  Победил игрок 1!"
+                                   << "Score: Player 1 — 2, Player 2 — 0.  Player 1 wins!";
+    QTest::newRow("duo, 3 : 3 is a draw")
+        << 2 << false << "pppppp"
+        << "Счёт: Игрок 1 — 3, Игрок 2 — 3.  Ничья между игроками 1 и 2!"
+        << "Score: Player 1 — 3, Player 2 — 3.  It's a tie between players 1 and 2!";
     QTest::newRow("trio, two share the lead")
         << 3 << false << "ppm"
-        << "Счёт: Игрок 1 — 1, Игрок 2 — 1, Игрок 3 — 0.  Ничья между игроками 1 и 2!";
+        << "Счёт: Игрок 1 — 1, Игрок 2 — 1, Игрок 3 — 0.  Ничья между игроками 1 и 2!"
+        << "Score: Player 1 — 1, Player 2 — 1, Player 3 — 0.  It's a tie between players 1 and 2!";
+    QTest::newRow("trio, all three tie")
+        << 3 << false << "ppp"
+        << "Счёт: Игрок 1 — 1, Игрок 2 — 1, Игрок 3 — 1.  Ничья между игроками 1, 2 и 3!"
+        << "Score: Player 1 — 1, Player 2 — 1, Player 3 — 1.  It's a tie between players 1, 2 and 3!";
     // A team is told what it found together, never that a player found 0.
     QTest::newRow("trio together") << 3 << true << "pmp"
-                                   << "Вместе нашли 2 пары лесных друзей!";
+                                   << "Вместе нашли 2 пары лесных друзей!"
+                                   << "Together you found 2 pairs of forest friends!";
     QTest::newRow("duo together, five pairs") << 2 << true << "ppmppp"
-                                              << "Вместе нашли 5 пар лесных друзей!";
+                                              << "Вместе нашли 5 пар лесных друзей!"
+                                              << "Together you found 5 pairs of forest friends!";
   }
   void the_closing_words_name_the_winner_a_draw_or_the_team() {
     QFETCH(int, players);
     QFETCH(bool, cooperative);
     QFETCH(QString, turns);
     QFETCH(QString, body);
+    QFETCH(QString, english);
     MemoryRules rules;
     rules.reset(players, cooperative, int(turns.count('p')));
     for (const QChar turn : turns) {
@@ -203,6 +220,8 @@ class TestMemoryRules : public QObject {
     }
     QVERIFY(rules.all_found());
     QCOMPARE(rules.completion_body(), body);
+    LanguageManager english_app(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    QCOMPARE(rules.completion_body(), english);
   }
 
   void counts_of_pairs_and_seconds_are_said_in_good_russian_data() {
@@ -232,7 +251,39 @@ class TestMemoryRules : public QObject {
     QCOMPARE(rules.player_entry(0), "▶ " + team);
     QCOMPARE(MemoryRules::countdown_line(5), QString("Запоминай. Карточки спрячутся через 5 секунд."));
   }
+
+  void counts_of_pairs_and_seconds_are_said_in_english_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("countdown");
+    QTest::newRow("1") << 1 << "Look and remember 1 pair"
+                       << "Player 2 • 1 pair"
+                       << "Remember them. The cards will hide in 1 second.";
+    QTest::newRow("2") << 2 << "Look and remember 2 pairs"
+                       << "Player 2 • 2 pairs"
+                       << "Remember them. The cards will hide in 2 seconds.";
+    QTest::newRow("5") << 5 << "Look and remember 5 pairs"
+                       << "Player 2 • 5 pairs"
+                       << "Remember them. The cards will hide in 5 seconds.";
+  }
+  void counts_of_pairs_and_seconds_are_said_in_english() {
+    QFETCH(int, count);
+    QFETCH(QString, panel);
+    QFETCH(QString, player);
+    QFETCH(QString, countdown);
+    LanguageManager english_app(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    QCOMPARE(MemoryRules::preview_panel_text(count), panel);
+    QCOMPARE(MemoryRules::countdown_line(count), countdown);
+    MemoryRules rules;
+    rules.reset(2, false, 12);
+    rules.pass_turn();  // player 2 finds them all
+    for (int k = 0; k < count; ++k) rules.pair_found();
+    QCOMPARE(rules.player_entry(1), "▶ " + player);
+    QCOMPARE(rules.turn_instruction(), QString("Player 2's turn — turn over two cards"));
+    QCOMPARE(rules.mode_button_text("duo"), QString("Two players  •  Player 2's turn"));
+  }
 };
 
-QTEST_APPLESS_MAIN(TestMemoryRules)
+QTEST_GUILESS_MAIN(TestMemoryRules)
 #include "test_memory_rules.moc"

@@ -1,7 +1,10 @@
 #include <QJsonArray>
 #include <QtTest>
 
+#include "engine/data_text.h"
+#include "engine/launch_args.h"
 #include "games/mother_baby/mother_baby_rules.h"
+#include "services/language_manager.h"
 
 namespace {
 
@@ -145,7 +148,68 @@ class TestMotherBabyRules : public QObject {
     QCOMPARE(MotherBabyRules::all_levels_title(21), QString("Все 21 уровень пройдены!"));
     QCOMPARE(MotherBabyRules::progress_text(1, 3), QString("♥  1/3"));
   }
+
+  // In English the card shows the baby's English name, and a sentence names it with its
+  // article: "Yes! The fox cub found its mum."
+  void the_words_for_a_baby_read_as_english_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("caption") << "caption"
+                             << "Fox cub";
+    QTest::newRow("mother's caption") << "mother"
+                                      << "Mummy fox";
+    QTest::newRow("task while looking") << "looking task"
+                                        << "Find the fox cub's mum";
+    QTest::newRow("looking") << "looking"
+                             << "Where's mum? The fox cub is looking for its mum.";
+    QTest::newRow("wrong mother") << "wrong"
+                                  << "That's a different mum. Find the fox cub's mum.";
+    QTest::newRow("joined task") << "joined task"
+                                 << "The fox cub found its mum!";
+    QTest::newRow("joined") << "joined"
+                            << "Yes! The fox cub found its mum.";
+    QTest::newRow("one level") << "levels 1"
+                               << "You finished 1 level!";
+    QTest::newRow("fifty levels") << "levels 50"
+                                  << "You finished all 50 levels!";
+  }
+  void the_words_for_a_baby_read_as_english() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    LanguageManager english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    const MotherBabyRules::Family fox =
+        MotherBabyRules::family_from("fox", QJsonObject{{"baby_name", "Лисёнок"},
+                                                        {"baby_name_en", "Fox cub"},
+                                                        {"baby_genitive", "лисёнка"},
+                                                        {"baby_genitive_en", "the fox cub"},
+                                                        {"parent_name", "Мама-лиса"},
+                                                        {"parent_name_en", "Mummy fox"}});
+    const QHash<QString, QString> said{
+        {"caption", fox.baby_name},
+        {"mother", fox.parent_name},
+        {"looking task", MotherBabyRules::looking_task(fox)},
+        {"looking", MotherBabyRules::looking_line(fox)},
+        {"wrong", MotherBabyRules::wrong_mother_line(fox)},
+        {"joined task", MotherBabyRules::joined_task(fox)},
+        {"joined", MotherBabyRules::joined_line(fox)},
+        {"levels 1", MotherBabyRules::all_levels_title(1)},
+        {"levels 50", MotherBabyRules::all_levels_title(50)},
+    };
+    QCOMPARE(said.value(line), expected);
+  }
+
+  void easy_play_speaks_the_language_of_the_moment() {
+    QJsonObject hand_made =
+        level({"fox", "bear", "owl", "hen", "deer"}, {"bear", "owl", "hen", "deer", "fox"});
+    hand_made["task_en"] = "Join five families";
+    hand_made["spoken_task_en"] = "Bring five families together.";
+    LanguageManager english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    const QJsonObject easy = MotherBabyRules::for_play(hand_made, true);
+    QCOMPARE(DataText::pick(easy, "task"), QString("Join three families"));
+    QCOMPARE(DataText::pick(easy, "spoken_task"),
+             QString("Tap a baby and find its mum. Bring three families together."));
+  }
 };
 
-QTEST_APPLESS_MAIN(TestMotherBabyRules)
+QTEST_GUILESS_MAIN(TestMotherBabyRules)
 #include "test_mother_baby_rules.moc"

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "engine/data_text.h"
+#include "engine/launch_args.h"
 #include "games/level_factory.h"
 #include "games/search/search_level_generator.h"
+#include "services/language_manager.h"
 
 namespace {
 
@@ -37,6 +40,18 @@ QJsonArray hand_made_search(int count) {
   return list;
 }
 
+// The catalogue's record of a few animals, in both languages.
+QJsonObject animal(const QString& id, const QString& name_ru, const QString& acc_ru, const QString& name_en) {
+  return QJsonObject{{"id", id},
+                     {"name_ru", name_ru},
+                     {"name_en", name_en},
+                     {"name_ru_acc", acc_ru},
+                     {"name_en_acc", "the " + name_en.toLower()},
+                     {"color_ru", "рыжая"},
+                     {"color_en", "red"},
+                     {"path", "assets/animal_library/" + id + ".png"}};
+}
+
 int place_of(const QJsonValue& rect) {
   const QJsonArray r = rect.toArray();
   for (int p = 0; p < int(SearchLevelGenerator::POSITIONS.size()); ++p) {
@@ -51,6 +66,85 @@ int place_of(const QJsonValue& rect) {
 class TestSearchLevelGenerator : public QObject {
   Q_OBJECT
  private slots:
+  // The spoken task of one, two, three and more animals: a comma between them and "и" /
+  // "and" before the last, each English name with its article.
+  void the_spoken_task_lists_the_animals_in_either_language_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("task");
+    const QStringList ru{"Лису", "Ёжика", "Белку", "Сову", "Медведя"};
+    const QStringList en{"the fox", "the hedgehog", "the squirrel", "the owl", "the bear"};
+    QTest::newRow("one, Russian") << ru.mid(0, 1) << "ru"
+                                  << "Найди лису.";
+    QTest::newRow("two, Russian") << ru.mid(0, 2) << "ru"
+                                  << "Найди лису и ёжика.";
+    QTest::newRow("three, Russian") << ru.mid(0, 3) << "ru"
+                                    << "Найди лису, ёжика и белку.";
+    QTest::newRow("five, Russian") << ru << "ru"
+                                   << "Найди лису, ёжика, белку, сову и медведя.";
+    QTest::newRow("one, English") << en.mid(0, 1) << "en"
+                                  << "Find the fox.";
+    QTest::newRow("two, English") << en.mid(0, 2) << "en"
+                                  << "Find the fox and the hedgehog.";
+    QTest::newRow("three, English") << en.mid(0, 3) << "en"
+                                    << "Find the fox, the hedgehog and the squirrel.";
+    QTest::newRow("five, English") << en << "en"
+                                   << "Find the fox, the hedgehog, the squirrel, the owl and the bear.";
+  }
+  void the_spoken_task_lists_the_animals_in_either_language() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, language);
+    QFETCH(QString, task);
+    LanguageManager speaking(LaunchArgs(QStringList{"zelvory", "--lang=" + language}));
+    QCOMPARE(SearchLevelGenerator::spoken_task(names), task);
+  }
+
+  void the_shown_task_counts_the_friends_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("3") << 3 << "Найди лесных друзей: 3"
+                       << "Find 3 forest friends";
+    QTest::newRow("4") << 4 << "Найди лесных друзей: 4"
+                       << "Find 4 forest friends";
+    QTest::newRow("5") << 5 << "Найди лесных друзей: 5"
+                       << "Find 5 forest friends";
+  }
+  void the_shown_task_counts_the_friends() {
+    QFETCH(int, count);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    QCOMPARE(SearchLevelGenerator::task(count), russian);
+    LanguageManager english_app(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    QCOMPARE(SearchLevelGenerator::task(count), english);
+  }
+
+  // A generated level is made in the language of the moment, from the catalogue's English,
+  // and keeps none of the English of the hand-made level it grows from.
+  void a_generated_level_speaks_the_language_it_was_made_in() {
+    QJsonObject base = hand_made(0);
+    base["title_en"] = "Hand-made 1";
+    base["task_en"] = "Find";
+    base["spoken_task_en"] = "Find everyone.";
+    base["intro_title_en"] = "Who is here?";
+    const QJsonArray catalogue{animal("fox", "Лиса", "Лису", "Fox"), animal("owl", "Сова", "Сову", "Owl"),
+                               animal("bear", "Медведь", "Медведя", "Bear"),
+                               animal("wolf", "Волк", "Волка", "Wolf")};
+    LanguageManager english_app(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    const QJsonObject level = SearchLevelGenerator::level(QJsonArray{base}, catalogue, 1);
+    QVERIFY(!level.isEmpty());
+    QCOMPARE(level.value("intro_title").toString(), QString("Look closely!"));
+    QCOMPARE(level.value("task").toString(), QString("Find 3 forest friends"));
+    QCOMPARE(level.value("spoken_task").toString(), QString("Find the wolf, the bear and the owl."));
+    QCOMPARE(level.value("title").toString(), QString("Birch Secrets · 2"));
+    for (const char* key : {"title", "intro_title", "task", "spoken_task"})
+      QCOMPARE(DataText::pick(level, key), level.value(key).toString());
+    const QJsonObject first = level.value("animals").toArray().first().toObject();
+    QCOMPARE(first.value("name").toString(), QString("Wolf"));
+    QCOMPARE(first.value("name_acc").toString(), QString("the wolf"));
+    QCOMPARE(first.value("color").toString(), QString("red"));
+  }
+
   void twelve_hand_made_levels_grow_to_fifty_and_stay_unchanged() {
     const QJsonArray base = hand_made_search(12);
     const QJsonArray grown = LevelFactory::expand_search(base, 50, characters(30));

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include "engine/launch_args.h"
 #include "games/search/search_rules.h"
+#include "services/language_manager.h"
 
 namespace {
 
@@ -87,6 +89,51 @@ class TestSearchRules : public QObject {
         QJsonArray{QJsonObject{{"id", "fox"}, {"name", "Лисичка"}, {"color", "рыжая"}, {"target", false}}});
     QCOMPARE(SearchRules::correction(*rules.animal("fox"), "Найди ёжика."),
              QString("Это рыжая лисичка. Найди ёжика."));
+  }
+
+  // What the child hears while searching in English: the level's English names, the object
+  // form with its article, "and" before the last one left.
+  void the_lines_of_a_search_read_as_english_data() {
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("still_searching");
+    QTest::addColumn<QString>("last_find");
+    QTest::newRow("nobody found") << QStringList{}
+                                  << "Still looking for the bunny, the hedgehog and the squirrel"
+                                  << "";
+    QTest::newRow("one found") << QStringList{"hedgehog"} << "Still looking for the bunny and the squirrel"
+                               << "You found the hedgehog!";
+    QTest::newRow("two found") << QStringList{"hedgehog", "rabbit"} << "Still looking for the squirrel"
+                               << "You found the bunny!";
+    QTest::newRow("all found") << QStringList{"hedgehog", "rabbit", "squirrel"} << "Find three animals"
+                               << "You found the squirrel!";
+  }
+  void the_lines_of_a_search_read_as_english() {
+    QFETCH(QStringList, found);
+    QFETCH(QString, still_searching);
+    QFETCH(QString, last_find);
+    LanguageManager english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    auto record = [](const char* id, const char* ru, const char* en, const char* colour_en, bool target) {
+      return QJsonObject{{"id", id},
+                         {"name", ru},
+                         {"name_en", en},
+                         {"name_acc", ru},
+                         {"name_acc_en", QString("the ") + QString(en).toLower()},
+                         {"color", "серый"},
+                         {"color_en", colour_en},
+                         {"target", target}};
+    };
+    SearchRules rules;
+    rules.reset(QJsonArray{record("rabbit", "Зайчик", "Bunny", "white", true),
+                           record("wolf", "Волк", "Wolf", "grey", false),
+                           record("hedgehog", "Ёжик", "Hedgehog", "prickly", true),
+                           record("squirrel", "Белка", "Squirrel", "red", true)});
+    for (const QString& id : found) QCOMPARE(rules.tap(id, true), SearchRules::Tap::FOUND);
+    QCOMPARE(rules.still_searching_line("Find three animals"), still_searching);
+    if (!found.isEmpty()) QCOMPARE(SearchRules::found_line(*rules.animal(found.last())), last_find);
+    QCOMPARE(rules.completion_line(),
+             QString("You found them all: the bunny, the hedgehog and the squirrel!"));
+    QCOMPARE(SearchRules::correction(*rules.animal("wolf"), "Find the bunny."),
+             QString("That's the grey wolf. Find the bunny."));
   }
 
   void text_sizes_shrink_with_length_data() {

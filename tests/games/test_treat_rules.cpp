@@ -2,7 +2,9 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include "engine/launch_args.h"
 #include "games/treat/treat_rules.h"
+#include "services/language_manager.h"
 
 class TestTreatRules : public QObject {
   Q_OBJECT
@@ -102,6 +104,35 @@ class TestTreatRules : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+  }
+
+  // In English the guests and the foods take the data's English names, and the lines
+  // around the level's own English read as one sentence.
+  void the_screen_speaks_english_data() {
+    QTest::addColumn<int>("friends");
+    QTest::addColumn<QString>("completion");
+    QTest::newRow("one friend") << 1 << "A treat for your 1 forest friend.";
+    QTest::newRow("twelve friends") << 12 << "There was a treat for all 12 forest friends.";
+    QTest::newRow("twenty-one friends") << 21 << "There was a treat for all 21 forest friends.";
+  }
+  void the_screen_speaks_english() {
+    QFETCH(int, friends);
+    QFETCH(QString, completion);
+    LanguageManager english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    const QJsonObject foods =
+        QJsonDocument::fromJson(R"({"nuts": {"path": "n.png", "name_ru": "Орешки", "name_en": "Nuts"}})")
+            .object();
+    QCOMPARE(TreatRules::read_foods(foods).value("nuts").name, QString("Nuts"));
+    const QJsonObject catalogue = QJsonDocument::fromJson(R"({"categories": {
+        "mammals": [{"id": "fox", "path": "fox.png", "name_ru": "Лиса", "name_en": "Fox"}]}})")
+                                      .object();
+    QCOMPARE(TreatRules::read_animals(catalogue).value("fox").name, QString("Fox"));
+    QCOMPARE(TreatRules::level_line(3, 12, "The Little Grey Mouse"),
+             QString("LEVEL 3 OF 12  •  The Little Grey Mouse"));
+    QCOMPARE(TreatRules::right_spoken("The mouse loves cheese."), QString("Yes! The mouse loves cheese."));
+    QCOMPARE(TreatRules::wrong_spoken("The mouse loves cheese."),
+             QString("That treat isn't right. The mouse loves cheese."));
+    QCOMPARE(TreatRules::completion_body(friends), completion);
   }
 };
 

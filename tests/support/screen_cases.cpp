@@ -9,7 +9,9 @@ QList<ScreenCase> every_screen_case() {
   for (const GameInfo& info : GameRegistry::all()) {
     if (!info.factory || info.scene_path.isEmpty()) continue;
     if (!info.data_path.isEmpty())
-      all.append({"level select " + info.id, "scenes/level_select", {"--game-select=" + info.id, "--qa-completed=3"}});
+      all.append({"level select " + info.id,
+                  "scenes/level_select",
+                  {"--game-select=" + info.id, "--qa-completed=3"}});
     all.append({info.id + " intro", info.scene_path, {}});
     all.append({info.id, info.scene_path, {"--skip-intro", "--mode=solo", "--skip-preview"}});
   }
@@ -38,6 +40,14 @@ QList<ScreenCase> every_screen_case() {
       {"mother and baby, five families", "scenes/mother_baby", {"--skip-intro", "--level=40"}},
       {"treat, nine cards", "scenes/treat_choice", {"--skip-intro", "--level=4"}},
       {"puzzle, many pieces", "scenes/forest_puzzle", {"--skip-intro", "--level=30"}},
+      // Each mode switch opens the level again, with its card.
+      {"search, by voice",
+       "scenes/main",
+       {"--skip-intro"},
+       false,
+       {"SearchModeButton", "IntroStart", "SearchModeButton", "IntroStart", "SearchModeButton",
+        "IntroStart"}},
+      {"treat, a basket for the guests", "scenes/treat_choice", {"--skip-intro"}, false, {"BasketSwitch"}},
   };
   return all;
 }

@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/memory/memory_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "memory",
-    .title = "Лесные парочки",
-    .subtitle = "Играй в одиночку, вдвоём или втроём",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Лесные парочки"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Играй в одиночку, вдвоём или втроём"),
     .data_path = "data/memory_levels.json",
     .scene_path = "scenes/memory_pairs",
     .voice_key = "memory_pairs",

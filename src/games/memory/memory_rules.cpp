@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "games/level_factory.h"
-#include "kit/russian_plural.h"
+#include "kit/spoken_list.h"
 
 int MemoryRules::target_pairs(int level_index, bool easy, int memory_choice) {
   if (memory_choice > 0) return memory_choice;
@@ -85,26 +85,22 @@ void MemoryRules::pass_turn() {
   if (scores.size() > 1) player = (player + 1) % scores.size();
 }
 
-QString MemoryRules::pairs_nominative(int count) { return russian_count(count, "пара", "пары", "пар"); }
-
-QString MemoryRules::pairs_accusative(int count) { return russian_count(count, "пару", "пары", "пар"); }
-
 QString MemoryRules::turn_instruction() const {
-  if (scores.size() <= 1) return "Открой две одинаковые карточки";
-  return QString("Ход игрока %1 — открой две карточки").arg(player + 1);
+  if (scores.size() <= 1) return tr("Открой две одинаковые карточки");
+  return tr("Ход игрока %1 — открой две карточки").arg(player + 1);
 }
 
 QString MemoryRules::player_entry(int index) const {
   const QString marker = index == player ? "▶ " : "";
-  if (together) return marker + "Команда • " + pairs_nominative(found);
-  return marker + QString("Игрок %1 • ").arg(index + 1) + pairs_nominative(score(index));
+  if (together) return marker + tr("Команда • %n пар", nullptr, found);
+  return marker + tr("Игрок %1 • %n пар", nullptr, score(index)).arg(index + 1);
 }
 
 QString MemoryRules::mode_button_text(const QString& mode) const {
-  if (mode == "solo") return "Играю в одиночку";
-  if (mode == "duo" || mode == "trio")
-    return QString("%1  •  ход игрока %2").arg(mode == "duo" ? "Вдвоём" : "Втроём").arg(player + 1);
-  return "Выбрать режим";
+  if (mode == "solo") return tr("Играю в одиночку");
+  if (mode == "duo") return tr("Вдвоём  •  ход игрока %1").arg(player + 1);
+  if (mode == "trio") return tr("Втроём  •  ход игрока %1").arg(player + 1);
+  return tr("Выбрать режим");
 }
 
 QString MemoryRules::winner_text() const {
@@ -112,40 +108,38 @@ QString MemoryRules::winner_text() const {
   QStringList leaders;
   for (int k = 0; k < scores.size(); ++k)
     if (scores[k] == best) leaders.append(QString::number(k + 1));
-  if (leaders.size() == 1) return QString("Победил игрок %1!").arg(leaders.first());
-  return QString("Ничья между игроками %1!").arg(leaders.join(" и "));
+  if (leaders.size() == 1) return tr("Победил игрок %1!").arg(leaders.first());
+  return tr("Ничья между игроками %1!").arg(SpokenList::join(leaders));
 }
 
 QString MemoryRules::completion_body() const {
-  if (scores.size() <= 1)
-    return QString("Молодец! У тебя %1 лесных друзей.").arg(russian_count(found, "пара", "пары", "пар"));
+  if (scores.size() <= 1) return tr("Молодец! У тебя %n пар лесных друзей.", nullptr, found);
   // A team's pairs all stand on player 1: a score per player would tell the others they
   // found none.
-  if (together) return QString("Вместе нашли %1 лесных друзей!").arg(pairs_accusative(found));
+  if (together) return tr("Вместе нашли %n пар лесных друзей!", nullptr, found);
   QStringList entries;
-  for (int k = 0; k < scores.size(); ++k) entries.append(QString("Игрок %1 — %2").arg(k + 1).arg(scores[k]));
-  return "Счёт: " + entries.join(", ") + ".  " + winner_text();
+  for (int k = 0; k < scores.size(); ++k) entries.append(tr("Игрок %1 — %2").arg(k + 1).arg(scores[k]));
+  return tr("Счёт: %1.  %2").arg(entries.join(", "), winner_text());
 }
 
 QString MemoryRules::progress_text() const { return QString("✦  %1/%2").arg(found).arg(pairs); }
 
 QString MemoryRules::preview_panel_text(int pair_count) {
-  return "Посмотри и запомни " + pairs_accusative(pair_count);
+  return tr("Посмотри и запомни %n пар", nullptr, pair_count);
 }
 
 QString MemoryRules::preview_line(int pair_count) {
-  return "Посмотри и запомни " + pairs_accusative(pair_count) + " лесных друзей.";
+  return tr("Посмотри и запомни %n пар лесных друзей.", nullptr, pair_count);
 }
 
 QString MemoryRules::countdown_line(int seconds) {
-  return "Запоминай. Карточки спрячутся через " + russian_count(seconds, "секунду", "секунды", "секунд") +
-         ".";
+  return tr("Запоминай. Карточки спрячутся через %n секунд.", nullptr, seconds);
 }
 
 QString MemoryRules::countdown_panel_text(int seconds) {
-  return QString("Запоминай! Карточки спрячутся через %1").arg(seconds);
+  return tr("Запоминай! Карточки спрячутся через %1").arg(seconds);
 }
 
 QString MemoryRules::all_levels_title(int level_count) {
-  return QString("Все %1 пройдены!").arg(russian_count(level_count, "уровень", "уровня", "уровней"));
+  return tr("Все %n уровней пройдены!", nullptr, level_count);
 }

@@ -3,12 +3,15 @@
 // cards are laid out, how long the preview lasts, whose turn it is and who scored, and the
 // texts the screen shows and speaks.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
 class MemoryRules {
+  Q_DECLARE_TR_FUNCTIONS(MemoryRules)
+
  public:
   // The board area of the stage and the gap between cards.
   static constexpr QRectF BOARD{110, 204, 1452, 715};
@@ -66,8 +69,6 @@ class MemoryRules {
   static QString preview_line(int pairs);
   static QString countdown_line(int seconds);
   static QString countdown_panel_text(int seconds);
-  static QString pairs_nominative(int count);
-  static QString pairs_accusative(int count);
   static QString all_levels_title(int level_count);
 
  private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "engine/json_file.h"
 #include "engine/resources.h"
@@ -69,18 +70,18 @@ struct ModeChoice {
 const QList<ModeChoice>& mode_choices() {
   static const QList<ModeChoice> choices{
       {"solo",
-       "Играть в одиночку",
-       "Все карточки твои",
+       QT_TRANSLATE_NOOP("MemoryScreen", "Играть в одиночку"),
+       QT_TRANSLATE_NOOP("MemoryScreen", "Все карточки твои"),
        QColor("#d6eab4"),
        {"assets/animal_library/mammals/fox.png"}},
       {"duo",
-       "Играть вдвоём",
-       "Ходите по очереди",
+       QT_TRANSLATE_NOOP("MemoryScreen", "Играть вдвоём"),
+       QT_TRANSLATE_NOOP("MemoryScreen", "Ходите по очереди"),
        QColor("#f5dfa0"),
        {"assets/animal_library/mammals/fox.png", "assets/animal_library/mammals/rabbit.png"}},
       {"trio",
-       "Играть втроём",
-       "Ходите по очереди",
+       QT_TRANSLATE_NOOP("MemoryScreen", "Играть втроём"),
+       QT_TRANSLATE_NOOP("MemoryScreen", "Ходите по очереди"),
        QColor("#cfe4f2"),
        {"assets/animal_library/mammals/fox.png", "assets/animal_library/mammals/rabbit.png",
         "assets/animal_library/mammals/bear.png"}},
@@ -170,7 +171,7 @@ void MemoryScreen::read_catalog() {
   // Every category, the water animals too, in the file's order: it decides the fill-up.
   for (const QJsonValue& value : LevelFactory::characters_from_catalog(raw.readAll(), true)) {
     const QJsonObject record = value.toObject();
-    Animal animal{record.value("id").toString(), record.value("name_ru").toString(),
+    Animal animal{record.value("id").toString(), DataText::pick(record, "name_ru"),
                   record.value("path").toString()};
     if (animal.id.isEmpty() || animals.contains(animal.id)) continue;
     catalog.append(animal);
@@ -203,16 +204,16 @@ void MemoryScreen::build_layers(StageItem* stage) {
 
 void MemoryScreen::build_hud(QGraphicsObject* hud) {
   ForestUI::panel(hud, TASK_PANEL)->setObjectName("TaskPanel");
-  level_line = ForestUI::label(hud, "УРОВЕНЬ 1", LEVEL_LINE, 19, MUTED_INK);
+  level_line = ForestUI::label(hud, tr("УРОВЕНЬ %1").arg(1), LEVEL_LINE, 19, MUTED_INK);
   level_line->set_font(GameFont::standard(19, true));
   level_line->setObjectName("LevelLine");
-  task_line = ForestUI::label(hud, "Найди одинаковые пары", TASK_LINE, TASK_FONT);
+  task_line = ForestUI::label(hud, tr("Найди одинаковые пары"), TASK_LINE, TASK_FONT);
   task_line->set_font(GameFont::standard(TASK_FONT, true));
   task_line->setObjectName("TaskLine");
   set_task_label(task_line);
 
   mode_button = ForestUI::button(
-      hud, "Выбрать режим", MODE_BUTTON, [this] { _show_mode_selection(); }, MODE_BUTTON_COLOR, 24);
+      hud, tr("Выбрать режим"), MODE_BUTTON, [this] { _show_mode_selection(); }, MODE_BUTTON_COLOR, 24);
   mode_button->setObjectName("ModeButton");
 
   ForestUI::panel(hud, PROGRESS_PANEL)->setObjectName("ProgressPanel");
@@ -257,11 +258,11 @@ void MemoryScreen::build_mode_overlay() {
   modes->setObjectName("ModeOverlay");
   const QRectF card = modes->card_rect();
   const double x = card.left(), y = card.top(), w = card.width();
-  ForestUI::label(modes, "ЛЕСНЫЕ ПАРОЧКИ", QRectF(x + 40, y + 26, w - 80, 30), 20, MUTED_INK)
+  ForestUI::label(modes, tr("ЛЕСНЫЕ ПАРОЧКИ"), QRectF(x + 40, y + 26, w - 80, 30), 20, MUTED_INK)
       ->set_font(GameFont::standard(20, true));
-  Label* title = ForestUI::label(modes, "Как будем играть?", QRectF(x + 30, y + 58, w - 60, 64), 44);
+  Label* title = ForestUI::label(modes, tr("Как будем играть?"), QRectF(x + 30, y + 58, w - 60, 64), 44);
   title->set_font(GameFont::standard(44, true));
-  ForestUI::label(modes, "Открывай по две карточки и находи одинаковых лесных друзей.",
+  ForestUI::label(modes, tr("Открывай по две карточки и находи одинаковых лесных друзей."),
                   QRectF(x + 60, y + 124, w - 120, 44), 26);
 
   const bool together = app().journey().cooperative;
@@ -282,10 +283,10 @@ void MemoryScreen::build_mode_overlay() {
       face_left += face - 18;
     }
     Label* name =
-        ForestUI::label(button, choice.title, QRectF(left + 10, top + 150, CHOICE_WIDTH - 20, 48), 30);
+        ForestUI::label(button, tr(choice.title), QRectF(left + 10, top + 150, CHOICE_WIDTH - 20, 48), 30);
     name->set_font(GameFont::standard(30, true));
-    QString lines = choice.first_line;
-    if (mode_name != "solo") lines += "\n" + QString(together ? "Общая команда" : "Кто больше найдёт");
+    QString lines = tr(choice.first_line);
+    if (mode_name != "solo") lines += "\n" + (together ? tr("Общая команда") : tr("Кто больше найдёт"));
     ForestUI::label(button, lines, QRectF(left + 16, top + 206, CHOICE_WIDTH - 32, 96), 21, MUTED_INK);
     left += CHOICE_WIDTH + CHOICE_GAP;
   }
@@ -299,7 +300,7 @@ void MemoryScreen::build_completion_replay() {
   const QRectF card = overlay->card_rect();
   next->set_rect(QRectF(card.left() + 30, card.top() + 266, 380, 84));
   replay = ForestUI::button(
-      overlay, "Сыграть ещё раз", QRectF(card.left() + 426, card.top() + 266, 234, 84),
+      overlay, tr("Сыграть ещё раз"), QRectF(card.left() + 426, card.top() + 266, 234, 84),
       [this] { _load_level(level_index(), false); }, REPLAY_COLOR, 24);
   replay->setObjectName("CompleteReplay");
 }
@@ -332,11 +333,11 @@ void MemoryScreen::build_level(const QJsonObject& level) {
   pair_ids = choice.ids;
   rules.reset(players_for(mode), journey.cooperative, pair_ids.size());
 
-  level_line->set_text(QString("УРОВЕНЬ %1 ИЗ %2  •  %3")
+  level_line->set_text(tr("УРОВЕНЬ %1 ИЗ %2  •  %3")
                            .arg(level.value("number").toInt(level_index() + 1))
                            .arg(levels().size())
-                           .arg(level.value("title").toString()));
-  set_task("Посмотри и запомни карточки");
+                           .arg(DataText::pick(level, "title")));
+  set_task(tr("Посмотри и запомни карточки"));
   preview_label->set_text(MemoryRules::preview_panel_text(pair_ids.size()));
   preview_panel->show();
   player_bar->hide();
@@ -383,7 +384,7 @@ void MemoryScreen::close_preview() {
   // Not while the players are being asked again: their choice deals anew.
   if (!previewing || turning || mode.isEmpty() || (modes && modes->is_open())) return;
   turning = true;
-  preview_label->set_text("Карточки прячутся…");
+  preview_label->set_text(tr("Карточки прячутся…"));
   for (MemoryCard* card : cards()) {
     const QPointer<MemoryCard> c(card);
     CardFlip::flip(
@@ -405,7 +406,7 @@ void MemoryScreen::close_preview() {
     update_mode_button();
     update_player_bar();
     recolour_closed_cards();
-    say("Карточки спрятались. " + rules.turn_instruction());
+    say(tr("Карточки спрятались. %1").arg(rules.turn_instruction()));
   });
 }
 
@@ -464,8 +465,8 @@ void MemoryScreen::card_turned(MemoryCard* card) {
           update_progress();
           update_player_bar();
           const QString name = second ? second->name() : QString();
-          set_task(QString("Пара найдена: %1").arg(name));
-          say(QString("Пара! %1.").arg(name));
+          set_task(tr("Пара найдена: %1").arg(name));
+          say(tr("Пара! %1.").arg(name));
         })
         .wait(PAIR_SHOWN)
         .then([this] { end_turn(); })
@@ -473,8 +474,8 @@ void MemoryScreen::card_turned(MemoryCard* card) {
     return;
   }
   wrong_answer();
-  set_task(REMEMBER_TEXT);
-  say(REMEMBER_TEXT);
+  set_task(tr("Запомни эти карточки"));
+  say(tr("Запомни эти карточки"));
   RoundChain(app().loop(), this, rounds)
       .wait(MISS_SHOWN)
       .await([this, first](RoundChain::Done done) { flip(first, false, done); })
@@ -504,7 +505,7 @@ void MemoryScreen::finish() {
 }
 
 MiniGameScreen::CompletionTexts MemoryScreen::completion_texts(bool last_level) const {
-  return {"✦   ✦   ✦", last_level ? MemoryRules::all_levels_title(levels().size()) : "Все пары найдены!",
+  return {"✦   ✦   ✦", last_level ? MemoryRules::all_levels_title(levels().size()) : tr("Все пары найдены!"),
           rules.completion_body()};
 }
 
@@ -515,7 +516,7 @@ void MemoryScreen::_show_mode_selection() {
   // Nothing of the deal under the card goes on: a choice deals anew.
   rounds.next();
   modes->open();
-  say("Как будем играть? В одиночку, вдвоём или втроём?");
+  say(tr("Как будем играть? В одиночку, вдвоём или втроём?"));
 }
 
 void MemoryScreen::choose_mode(const QString& chosen) {
@@ -593,7 +594,7 @@ bool MemoryScreen::show_learning_help(bool demonstrate) {
       for (const QPointer<MemoryCard>& card : marked)
         if (card) card->set_peek(false);
     });
-  app().voice().hint(this, "Посмотри на две подсвеченные карточки. Они одинаковые.");
+  app().voice().hint(this, tr("Посмотри на две подсвеченные карточки. Они одинаковые."));
   return true;
 }
 

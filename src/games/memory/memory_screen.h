@@ -39,7 +39,6 @@ class MemoryScreen : public MiniGameScreen {
       {"pairs", LevelChecker::Kind::List, 0, 12},
   };
   static inline const QString CATALOG_FILE = "data/animal_catalog.json";
-  static inline const QString REMEMBER_TEXT = "Запомни эти карточки";
   static inline const QColor WASH{"#fff8dd"};
   static inline const QColor HINT_TINT{"#ffe19a"};
   static const QList<QColor> PLAYER_COLORS;

@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/mother_baby/mother_baby_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "mother_baby",
-    .title = "Мама и малыш",
-    .subtitle = "Соединяй малышей с их мамами",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Мама и малыш"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Соединяй малышей с их мамами"),
     .data_path = "data/mother_baby_levels.json",
     .scene_path = "scenes/mother_baby",
     .voice_key = "mother_baby",

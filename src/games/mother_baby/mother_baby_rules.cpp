@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <algorithm>
 
-#include "kit/russian_plural.h"
+#include "engine/data_text.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ QJsonArray array_of(const QStringList& ids) {
 MotherBabyRules::Family MotherBabyRules::family_from(const QString& id, const QJsonObject& record) {
   Family family;
   family.id = id;
-  family.baby_name = record.value("baby_name").toString();
-  family.baby_genitive = record.value("baby_genitive").toString();
-  family.parent_name = record.value("parent_name").toString();
+  family.baby_name = DataText::pick(record, "baby_name");
+  family.baby_genitive = DataText::pick(record, "baby_genitive");
+  family.parent_name = DataText::pick(record, "parent_name");
   family.baby_texture = record.value("baby_texture").toString();
   family.parent_texture = record.value("parent_texture").toString();
   family.color = QColor(record.value("color").toString());
@@ -47,8 +47,11 @@ QJsonObject MotherBabyRules::for_play(const QJsonObject& level, bool easy) {
   if (mothers == kept) mothers.append(mothers.takeFirst());
   easy_level["pairs"] = array_of(kept);
   easy_level["parent_order"] = array_of(mothers);
-  easy_level["task"] = "Соедини три семьи";
-  easy_level["spoken_task"] = "Нажми на малыша и найди его маму. Собери три семьи.";
+  // The level's own English is of its own tasks, not of these.
+  easy_level.remove(DataText::english_key("task"));
+  easy_level.remove(DataText::english_key("spoken_task"));
+  easy_level["task"] = tr("Соедини три семьи");
+  easy_level["spoken_task"] = tr("Нажми на малыша и найди его маму. Собери три семьи.");
   return easy_level;
 }
 
@@ -127,27 +130,33 @@ QString MotherBabyRules::capitalised(const QString& text) {
   return text.left(1).toUpper() + text.mid(1);
 }
 
+QString MotherBabyRules::subject(const Family& family) {
+  // English names the baby in a sentence with its article, as the file's object form has it
+  // ("the fox cub"); Russian by its name.
+  return DataText::english() && !family.baby_genitive.isEmpty() ? family.baby_genitive : family.baby_name;
+}
+
 QString MotherBabyRules::looking_task(const Family& family) {
-  return QString("Найди маму: %1").arg(family.baby_name);
+  return tr("Найди маму: %1").arg(subject(family));
 }
 
 QString MotherBabyRules::looking_line(const Family& family) {
-  return QString("Где мама? %1 ищет маму.").arg(capitalised(family.baby_name));
+  return tr("Где мама? %1 ищет маму.").arg(capitalised(subject(family)));
 }
 
 QString MotherBabyRules::wrong_mother_line(const Family& selected) {
   // "для" wants the genitive; without one the baby is named as the subject instead.
   if (!selected.baby_genitive.isEmpty())
-    return QString("Это другая мама. Найди маму для %1.").arg(selected.baby_genitive.toLower());
-  return QString("Это другая мама. %1 ищет свою маму.").arg(capitalised(selected.baby_name));
+    return tr("Это другая мама. Найди маму для %1.").arg(selected.baby_genitive.toLower());
+  return tr("Это другая мама. %1 ищет свою маму.").arg(capitalised(subject(selected)));
 }
 
 QString MotherBabyRules::joined_task(const Family& family) {
-  return QString("%1 нашёл маму!").arg(capitalised(family.baby_name));
+  return tr("%1 нашёл маму!").arg(capitalised(subject(family)));
 }
 
 QString MotherBabyRules::joined_line(const Family& family) {
-  return QString("Правильно! %1 нашёл маму.").arg(capitalised(family.baby_name));
+  return tr("Правильно! %1 нашёл маму.").arg(capitalised(subject(family)));
 }
 
 QString MotherBabyRules::progress_text(int joined_count, int pairs) {
@@ -155,5 +164,5 @@ QString MotherBabyRules::progress_text(int joined_count, int pairs) {
 }
 
 QString MotherBabyRules::all_levels_title(int level_count) {
-  return QString("Все %1 пройдены!").arg(russian_count(level_count, "уровень", "уровня", "уровней"));
+  return tr("Все %n уровней пройдены!", nullptr, level_count);
 }

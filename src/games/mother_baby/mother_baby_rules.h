@@ -4,6 +4,7 @@
 // screen shows and speaks.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -14,13 +15,15 @@
 #include <QStringList>
 
 class MotherBabyRules {
+  Q_DECLARE_TR_FUNCTIONS(MotherBabyRules)
+
  public:
   enum class Press { IGNORED, SELECTED, NO_BABY, WRONG_MOTHER, JOINED };
 
   struct Family {
     QString id;
-    QString baby_name;
-    QString baby_genitive;  // "лисёнка", for "Найди маму для лисёнка"; may be empty
+    QString baby_name;  // the card's caption: "Лисёнок" / "Fox cub"
+    QString baby_genitive;  // "лисёнка" / "the fox cub", for "Найди маму для лисёнка"; may be empty
     QString parent_name;
     QString baby_texture;
     QString parent_texture;
@@ -80,6 +83,8 @@ class MotherBabyRules {
   static QString progress_text(int joined, int pairs);
   static QString all_levels_title(int level_count);
   static QString capitalised(const QString& text);
+  // The baby as a sentence names it: "Лисёнок" / "the fox cub".
+  static QString subject(const Family& family);
 
  private:
   QStringList baby_ids;

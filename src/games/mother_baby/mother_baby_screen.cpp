@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "engine/resources.h"
 #include "engine/tween.h"
@@ -135,10 +136,10 @@ void MotherBabyScreen::build_layers(StageItem* stage) {
 
 void MotherBabyScreen::build_hud(QGraphicsObject* hud) {
   ForestUI::panel(hud, TASK_PANEL)->setObjectName("TaskPanel");
-  level_line = ForestUI::label(hud, "УРОВЕНЬ 1", LEVEL_LINE, 19, MUTED_INK);
+  level_line = ForestUI::label(hud, tr("УРОВЕНЬ %1").arg(1), LEVEL_LINE, 19, MUTED_INK);
   level_line->set_font(GameFont::standard(19, true));
   level_line->setObjectName("LevelLine");
-  task_line = ForestUI::label(hud, "Соедини мам и малышей", TASK_LINE, TASK_FONT);
+  task_line = ForestUI::label(hud, tr("Соедини мам и малышей"), TASK_LINE, TASK_FONT);
   task_line->set_font(GameFont::standard(TASK_FONT, true));
   task_line->setObjectName("TaskLine");
   set_task_label(task_line);
@@ -146,8 +147,8 @@ void MotherBabyScreen::build_hud(QGraphicsObject* hud) {
   progress = ForestUI::label(hud, "0/2", PROGRESS_LABEL, 34, HEART);
   progress->set_font(GameFont::standard(34, true));
   progress->setObjectName("ProgressLabel");
-  for (const auto& [text, rect, name] : {std::tuple{"МАЛЫШИ", BABY_HEADING, "BabyHeading"},
-                                         std::tuple{"МАМЫ", PARENT_HEADING, "ParentHeading"}}) {
+  for (const auto& [text, rect, name] : {std::tuple{tr("МАЛЫШИ"), BABY_HEADING, "BabyHeading"},
+                                         std::tuple{tr("МАМЫ"), PARENT_HEADING, "ParentHeading"}}) {
     Label* heading = ForestUI::label(hud, text, rect, 24, ForestUI::INK);
     heading->set_font(GameFont::standard(24, true));
     heading->set_outline(QColor("#fff8dd"), 1.5);
@@ -175,8 +176,9 @@ void MotherBabyScreen::build_level(const QJsonObject& level) {
   rules.reset(baby_ids, mother_ids);
 
   level_line->set_text(
-      QString("УРОВЕНЬ %1 ИЗ %2").arg(level.value("number").toInt(level_index() + 1)).arg(levels().size()));
-  set_task(level.value("task").toString());
+      tr("УРОВЕНЬ %1 ИЗ %2").arg(level.value("number").toInt(level_index() + 1)).arg(levels().size()));
+  const QString task = DataText::pick(level, "task");
+  set_task(task);
   add_column(baby_ids, true);
   add_column(mother_ids, false);
   update_progress();
@@ -209,20 +211,24 @@ void MotherBabyScreen::update_progress() {
   progress->set_text(MotherBabyRules::progress_text(rules.matched_count(), rules.pair_count()));
 }
 
-void MotherBabyScreen::on_started() { set_task(current_level().value("task").toString()); }
+void MotherBabyScreen::on_started() {
+  const QString task = DataText::pick(current_level(), "task");
+  set_task(task);
+}
 
 MiniGameScreen::IntroTexts MotherBabyScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts;
-  texts.small_line = "МАМА И МАЛЫШ";
-  texts.title = level.isEmpty() ? "Первые семьи" : level.value("title").toString();
-  texts.body = level.isEmpty() ? "Нажми на малыша, а потом найди его маму." : spoken_task();
+  texts.small_line = tr("МАМА И МАЛЫШ");
+  texts.title = level.isEmpty() ? tr("Первые семьи") : DataText::pick(level, "title");
+  texts.body = level.isEmpty() ? tr("Нажми на малыша, а потом найди его маму.") : spoken_task();
   return texts;
 }
 
 MiniGameScreen::CompletionTexts MotherBabyScreen::completion_texts(bool last_level) const {
   if (last_level)
-    return {"✦  ♥  ✦", MotherBabyRules::all_levels_title(levels().size()), "Ты отлично знаешь лесные семьи"};
-  return {"✦  ♥  ✦", "Все семьи вместе!", "Спасибо за помощь малышам!"};
+    return {"✦  ♥  ✦", MotherBabyRules::all_levels_title(levels().size()),
+            tr("Ты отлично знаешь лесные семьи")};
+  return {"✦  ♥  ✦", tr("Все семьи вместе!"), tr("Спасибо за помощь малышам!")};
 }
 
 void MotherBabyScreen::_on_baby_pressed(const QString& family_id) {
@@ -244,10 +250,10 @@ void MotherBabyScreen::_on_parent_pressed(const QString& family_id) {
     case MotherBabyRules::Press::SELECTED:
       return;
     case MotherBabyRules::Press::NO_BABY:
-      wrong_mother(card, "Сначала выбери малыша", "Сначала выбери малыша.");
+      wrong_mother(card, tr("Сначала выбери малыша"), tr("Сначала выбери малыша."));
       return;
     case MotherBabyRules::Press::WRONG_MOTHER:
-      wrong_mother(card, "Попробуй ещё раз", MotherBabyRules::wrong_mother_line(family_table[selected]));
+      wrong_mother(card, tr("Попробуй ещё раз"), MotherBabyRules::wrong_mother_line(family_table[selected]));
       return;
     case MotherBabyRules::Press::JOINED:
       join(family_id);
@@ -296,7 +302,7 @@ bool MotherBabyScreen::show_learning_help(bool demonstrate) {
   if (id.isEmpty()) return true;
   for (FamilyCard* card : {babies.value(id).data(), parents.value(id).data()})
     if (card) card->set_hint(true);
-  app().voice().hint(this, "Посмотри на подсвеченного малыша и его маму.");
+  app().voice().hint(this, tr("Посмотри на подсвеченного малыша и его маму."));
   return true;
 }
 

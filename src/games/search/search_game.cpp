@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/search/search_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "search",
-    .title = "Кто спрятался?",
-    .subtitle = "Ищи зверят на лесной поляне",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Кто спрятался?"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Ищи зверят на лесной поляне"),
     .data_path = "data/levels.json",
     .scene_path = "scenes/main",
     .voice_key = "main",

@@ -34,12 +34,12 @@ SearchHud::SearchHud(QGraphicsObject* hud) {
   auto* face = ForestUI::label(hud, "• ᴗ •", FACE, 22);
   face->set_font(GameFont::standard(22, true));
   face->setObjectName("MascotFace");
-  level_line = ForestUI::label(hud, "УРОВЕНЬ 1", LEVEL_LINE, 19, MUTED_INK);
+  level_line = ForestUI::label(hud, tr("УРОВЕНЬ %1").arg(1), LEVEL_LINE, 19, MUTED_INK);
   level_line->set_font(GameFont::standard(19, true));
   level_line->setObjectName("LevelLine");
-  task_line = ForestUI::label(hud, "Найди трёх зверят", TASK_LINE, 34);
+  task_line = ForestUI::label(hud, tr("Найди трёх зверят"), TASK_LINE, 34);
   task_line->setObjectName("TaskLine");
-  set_task("Найди трёх зверят");
+  set_task(tr("Найди трёх зверят"));
 
   portrait_row = new StageItem(QSizeF(0, 0), hud);
   portrait_row->setObjectName("TargetPortraits");
@@ -52,7 +52,7 @@ SearchHud::SearchHud(QGraphicsObject* hud) {
   set_progress(0, 3);
 }
 
-void SearchHud::set_level_number(int number) { level_line->set_text(QString("УРОВЕНЬ %1").arg(number)); }
+void SearchHud::set_level_number(int number) { level_line->set_text(tr("УРОВЕНЬ %1").arg(number)); }
 
 void SearchHud::set_task(const QString& text) {
   task_line->set_font(GameFont::standard(SearchRules::task_font_size(text), true));

@@ -4,6 +4,7 @@
 // panel with one leaf per target and the count.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -14,6 +15,8 @@ class QGraphicsObject;
 class StageItem;
 
 class SearchHud {
+  Q_DECLARE_TR_FUNCTIONS(SearchHud)
+
  public:
   static inline const QColor LEAF_MUTED{"#d6cfac"};
   static inline const QColor LEAF_FOUND{"#d88742"};

@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
+#include "engine/data_text.h"
 #include "games/level_factory.h"
-#include "games/search/search_rules.h"
+#include "kit/spoken_list.h"
 
 const std::vector<SearchLevelGenerator::WaterSide> SearchLevelGenerator::WATER_SIDES = {
     // The lake's three lily pads; the shore places lie on the meadow left of the water and
@@ -70,14 +71,18 @@ void keep_off_the_water(QJsonArray& animals, const QList<bool>& may_float, const
 }  // namespace
 
 QString SearchLevelGenerator::accusative(const QJsonObject& character) {
-  const QString name = character.value("name_ru_acc").toString();
-  return name.isEmpty() ? character.value("name_ru").toString() : name;
+  const QString name = DataText::pick(character, "name_ru_acc");
+  return name.isEmpty() ? DataText::pick(character, "name_ru") : name;
 }
 
 QString SearchLevelGenerator::spoken_task(const QStringList& accusative_names) {
   QStringList lower;
   for (const QString& name : accusative_names) lower.append(name.toLower());
-  return QString("Найди %1.").arg(SearchRules::join_names(lower));
+  return tr("Найди %1.").arg(SpokenList::join(lower));
+}
+
+QString SearchLevelGenerator::task(int target_count) {
+  return tr("Найди лесных друзей: %n", nullptr, target_count);
 }
 
 QJsonObject SearchLevelGenerator::level(const QJsonArray& base_levels, const QJsonArray& characters, int i) {
@@ -88,6 +93,10 @@ QJsonObject SearchLevelGenerator::level(const QJsonArray& base_levels, const QJs
   const QString background = LevelFactory::BACKGROUNDS.at(i % LevelFactory::BACKGROUNDS.size());
 
   QJsonObject level = base_levels.at(i % base_levels.size()).toObject();
+  // Its texts are made below in the language of the moment: the English of the hand-made
+  // level it grows from would be another level's.
+  for (const char* key : {"title", "intro_title", "task", "spoken_task"})
+    level.remove(DataText::english_key(key));
   QJsonArray animals;
   QStringList target_names;
   QStringList ids;
@@ -104,9 +113,10 @@ QJsonObject SearchLevelGenerator::level(const QJsonArray& base_levels, const QJs
     const bool target = s < target_count;
     QJsonObject animal;
     animal["id"] = id;
-    animal["name"] = character.value("name_ru").toString();
+    // Generated levels are made for the language the app speaks now.
+    animal["name"] = DataText::pick(character, "name_ru");
     animal["name_acc"] = accusative(character);
-    animal["color"] = character.value("color_ru").toString();
+    animal["color"] = DataText::pick(character, "color_ru");
     animal["texture"] = character.value("path").toString();
     animal["rect"] = rect_array(POSITIONS[place]);
     animal["target"] = target;
@@ -121,13 +131,13 @@ QJsonObject SearchLevelGenerator::level(const QJsonArray& base_levels, const QJs
 
   level["number"] = i + 1;
   level["title"] = LevelFactory::generated_title(LevelFactory::SEARCH_TITLES, i);
-  level["intro_title"] = "Смотри внимательно!";
+  level["intro_title"] = tr("Смотри внимательно!");
   level["background"] = background;
   level["background_tint"] = "#ffffff";
   const QJsonValue covers = decorations_for(base_levels, background);
   if (!covers.isUndefined()) level["decorations"] = covers;
   level["animals"] = animals;
-  level["task"] = QString("Найди лесных друзей: %1").arg(target_count);
+  level["task"] = task(target_count);
   level["spoken_task"] = spoken_task(target_names);
   return level;
 }

@@ -9,6 +9,7 @@
 // lake's lily pads) only characters marked "on_water" in the catalogue sit there; another
 // character changes places with one that may, or moves to a spare place on the shore.
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRect>
@@ -17,6 +18,8 @@
 #include <vector>
 
 class SearchLevelGenerator {
+  Q_DECLARE_TR_FUNCTIONS(SearchLevelGenerator)
+
  public:
   // Hiding places, in stage units.
   static constexpr std::array<QRect, 8> POSITIONS = {
@@ -36,8 +39,12 @@ class SearchLevelGenerator {
   // would appear twice, or there are no characters or no hand-made levels).
   static QJsonObject level(const QJsonArray& base_levels, const QJsonArray& characters, int i);
 
-  // "Найди утку, ящерицу и мышку." from the names as the object of a sentence.
+  // "Найди утку, ящерицу и мышку." / "Find the duck, the lizard and the mouse." from the
+  // names as the object of a sentence.
   static QString spoken_task(const QStringList& accusative_names);
-  // A character's name as the object of a sentence: its "name_ru_acc", else "name_ru".
+  // The shown task: "Найди лесных друзей: 3" / "Find 3 forest friends".
+  static QString task(int target_count);
+  // A character's name as the object of a sentence in the app's language: its "name_ru_acc"
+  // ("лису", "the fox"), else "name_ru".
   static QString accusative(const QJsonObject& character);
 };

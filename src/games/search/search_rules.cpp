@@ -3,7 +3,9 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "engine/data_text.h"
 #include "games/search/search_level_generator.h"
+#include "kit/spoken_list.h"
 
 void SearchRules::reset(const QJsonArray& animals) {
   list.clear();
@@ -13,10 +15,10 @@ void SearchRules::reset(const QJsonArray& animals) {
     const QJsonObject record = value.toObject();
     Animal animal;
     animal.id = record.value("id").toString();
-    animal.name = record.value("name").toString();
-    animal.accusative = record.value("name_acc").toString();
+    animal.name = DataText::pick(record, "name");
+    animal.accusative = DataText::pick(record, "name_acc");
     if (animal.accusative.isEmpty()) animal.accusative = animal.name;
-    animal.color = record.value("color").toString();
+    animal.color = DataText::pick(record, "color");
     animal.target = record.value("target").toBool(true);
     if (animal.target && !target_ids.contains(animal.id)) target_ids.append(animal.id);
     list.append(animal);
@@ -61,7 +63,7 @@ const SearchRules::Animal* SearchRules::first_missing_target() const {
 QStringList SearchRules::target_names() const {
   QStringList names;
   for (const Animal& animal : list)
-    if (animal.target) names.append(animal.name);
+    if (animal.target) names.append(DataText::english() ? animal.accusative.toLower() : animal.name);
   return names;
 }
 
@@ -74,26 +76,22 @@ QStringList SearchRules::missing_target_objects() const {
 
 QString SearchRules::still_searching_line(const QString& task) const {
   const QStringList names = missing_target_objects();
-  return names.isEmpty() ? task : "Ищем " + join_names(names);
+  return names.isEmpty() ? task : tr("Ищем %1").arg(SpokenList::join(names));
 }
 
 QString SearchRules::completion_line() const {
   const QStringList names = target_names();
   if (names.size() == 1) return found_line(*first_target());
-  return QString("Все нашлись: %1!").arg(join_names(names));
-}
-
-QString SearchRules::join_names(const QStringList& names) {
-  if (names.size() <= 1) return names.join(QString());
-  return names.mid(0, names.size() - 1).join(", ") + " и " + names.last();
+  return tr("Все нашлись: %1!").arg(SpokenList::join(names));
 }
 
 QString SearchRules::found_line(const Animal& animal) {
-  return QString("Нашли %1!").arg(animal.accusative.toLower());
+  return tr("Нашли %1!").arg(animal.accusative.toLower());
 }
 
 QString SearchRules::correction(const Animal& animal, const QString& spoken_task) {
-  return QString("Это %1 %2. %3").arg(animal.color, animal.name.toLower(), spoken_task);
+  //: %1 the animal's colour, %2 its name, %3 the level's task said again
+  return tr("Это %1 %2. %3").arg(animal.color, animal.name.toLower(), spoken_task);
 }
 
 std::optional<QRectF> SearchRules::readable_rect(const QJsonValue& value, const QRectF& stage) {

@@ -2,6 +2,7 @@
 // The rules of one search level, apart from the scene: who is to be found, what a tap
 // means, and the texts the screen shows and speaks.
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRectF>
 #include <QSet>
@@ -10,13 +11,15 @@
 #include <optional>
 
 class SearchRules {
+  Q_DECLARE_TR_FUNCTIONS(SearchRules)
+
  public:
   enum class Tap { IGNORED, WRONG, FOUND };
 
   struct Animal {
     QString id;
-    QString name;        // as the subject: "Лиса"
-    QString accusative;  // as the object: "лису" (the record's "name_acc", else the name)
+    QString name;        // as the subject: "Лиса" / "Fox"
+    QString accusative;  // as the object: "лису" / "the fox" (the record's "name_acc", else the name)
     QString color;
     bool target = true;
   };
@@ -37,6 +40,8 @@ class SearchRules {
   const Animal* first_target() const;
   // The first target in level order that is not found yet, or nullptr.
   const Animal* first_missing_target() const;
+  // The targets as the subject of a sentence: "Ёжик", "Белка"; English names them with
+  // their article ("the hedgehog"), the object form.
   QStringList target_names() const;
   // The missing targets as objects of a sentence: "зайчика", "белку".
   QStringList missing_target_objects() const;
@@ -46,7 +51,6 @@ class SearchRules {
   // "Нашли ёжика!" for one target, "Все нашлись: Ёжик и Белка!" for more.
   QString completion_line() const;
 
-  static QString join_names(const QStringList& names);
   // "Нашли утку!"
   static QString found_line(const Animal& animal);
   static QString correction(const Animal& animal, const QString& spoken_task);

@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "engine/tween.h"
 #include "games/level_factory.h"
@@ -96,7 +97,8 @@ void SearchScreen::build_level(const QJsonObject& level) {
   const QJsonArray animal_records = level.value("animals").toArray();
   rules.reset(animal_records);
   search_hud->set_level_number(level.value("number").toInt(level_index() + 1));
-  search_hud->set_task(level.value("task").toString());
+  const QString task = DataText::pick(level, "task");
+  search_hud->set_task(task);
 
   QList<int> repaired;
   const QList<QRectF> boxes =
@@ -123,7 +125,7 @@ void SearchScreen::add_animal(const QJsonObject& record, const QRectF& box) {
   const QString id = record.value("id").toString();
   auto* button = new SearchAnimalButton(animals, id, record.value("texture").toString(), box,
                                         record.value("flip_h").toBool(), record.value("rotation").toDouble());
-  button->setToolTip(record.value("name").toString());
+  button->setToolTip(DataText::pick(record, "name"));
   connect(button, &SearchAnimalButton::pressed, this, [this, id] { tapped(id); });
   if (record.value("target").toBool(true)) search_hud->add_target(id, record.value("texture").toString());
   buttons.insert(id, button);
@@ -145,21 +147,25 @@ void SearchScreen::add_decoration(const QJsonObject& record) {
 
 MiniGameScreen::IntroTexts SearchScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts = MiniGameScreen::intro_texts(level);
-  if (level.isEmpty()) texts.small_line = "ЛЕСНАЯ ПОЛЯНА";
-  texts.title = level.value("intro_title").toString("Кто спрятался?");
+  if (level.isEmpty()) texts.small_line = tr("ЛЕСНАЯ ПОЛЯНА");
+  texts.title = DataText::pick(level, "intro_title", tr("Кто спрятался?"));
   texts.body_font_size = SearchRules::intro_body_font_size(texts.body);
   return texts;
 }
 
 MiniGameScreen::CompletionTexts SearchScreen::completion_texts(bool last_level) const {
-  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", LAST_LEVEL_BODY};
-  return {"✦  ✦  ✦", "Все нашлись!", "Лесные друзья снова вместе"};
+  if (last_level)
+    return {"✦  ✦  ✦", tr("Все уровни пройдены!"), tr("Ты молодец: все лесные друзья нашлись!")};
+  return {"✦  ✦  ✦", tr("Все нашлись!"), tr("Лесные друзья снова вместе")};
 }
 
-void SearchScreen::on_started() { search_hud->set_task(current_level().value("task").toString()); }
+void SearchScreen::on_started() {
+  const QString task = DataText::pick(current_level(), "task");
+  search_hud->set_task(task);
+}
 
 QString SearchScreen::still_searching_line() const {
-  return rules.still_searching_line(current_level().value("task").toString());
+  return rules.still_searching_line(DataText::pick(current_level(), "task"));
 }
 
 void SearchScreen::tapped(const QString& id) {

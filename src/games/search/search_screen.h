@@ -40,7 +40,6 @@ class SearchScreen : public MiniGameScreen {
       {"decorations[].z", LevelChecker::Kind::Whole, -100, 100},
   };
   static inline const QString APPLES = "assets/food/apples.png";
-  static inline const QString LAST_LEVEL_BODY = "Ты молодец: все лесные друзья нашлись!";
   static inline const QColor HELP_TINT{"#ffe69a"};
   static inline const QColor ARROW_COLOR{"#f1c754"};
   static constexpr double COMPLETION_PAUSE = 0.9;

@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/treat/treat_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "treat",
-    .title = "Чем угостить?",
-    .subtitle = "Выбирай подходящую еду для зверят",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Чем угостить?"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Выбирай подходящую еду для зверят"),
     .data_path = "data/treat_levels.json",
     .scene_path = "scenes/treat_choice",
     .voice_key = "treat_choice",

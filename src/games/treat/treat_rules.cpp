@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/russian_plural.h"
+#include "engine/data_text.h"
 
 TreatRules::Layout TreatRules::layout(int count) {
   Layout result;
@@ -35,7 +35,7 @@ QHash<QString, TreatRules::Food> TreatRules::read_foods(const QJsonObject& foods
   QHash<QString, Food> table;
   for (auto it = foods.begin(); it != foods.end(); ++it) {
     const QJsonObject record = it.value().toObject();
-    table.insert(it.key(), {it.key(), record.value("path").toString(), record.value("name_ru").toString()});
+    table.insert(it.key(), {it.key(), record.value("path").toString(), DataText::pick(record, "name_ru")});
   }
   return table;
 }
@@ -48,7 +48,7 @@ QHash<QString, TreatRules::Animal> TreatRules::read_animals(const QJsonObject& c
       const QJsonObject record = value.toObject();
       const QString id = record.value("id").toString();
       if (id.isEmpty()) continue;
-      table.insert(id, {id, record.value("path").toString(), record.value("name_ru").toString()});
+      table.insert(id, {id, record.value("path").toString(), DataText::pick(record, "name_ru")});
     }
   }
   return table;
@@ -68,22 +68,20 @@ QStringList TreatRules::known_options(const QJsonObject& level, const QHash<QStr
 }
 
 QString TreatRules::level_line(int number, int count, const QString& title) {
-  return QString("УРОВЕНЬ %1 ИЗ %2  •  %3").arg(number).arg(count).arg(title);
+  return tr("УРОВЕНЬ %1 ИЗ %2  •  %3").arg(number).arg(count).arg(title);
 }
 
 QString TreatRules::progress_line(int position, int count) {
   return QString("♥  %1/%2").arg(position).arg(count);
 }
 
-QString TreatRules::right_spoken(const QString& explanation) { return "Правильно! " + explanation; }
+QString TreatRules::right_spoken(const QString& explanation) { return tr("Правильно! %1").arg(explanation); }
 
-QString TreatRules::wrong_task(const QString& hint) { return "Попробуй ещё. " + hint; }
+QString TreatRules::wrong_task(const QString& hint) { return tr("Попробуй ещё. %1").arg(hint); }
 
-QString TreatRules::wrong_spoken(const QString& hint) { return "Это угощение не подходит. " + hint; }
+QString TreatRules::wrong_spoken(const QString& hint) { return tr("Это угощение не подходит. %1").arg(hint); }
 
 QString TreatRules::completion_body(int count) {
   // "для всех 12 лесных друзей", "для всех 21 лесного друга".
-  return QString("Угощение нашлось для всех %1 %2.")
-      .arg(count)
-      .arg(russian_plural(count, "лесного друга", "лесных друзей", "лесных друзей"));
+  return tr("Угощение нашлось для всех %n лесных друзей.", nullptr, count);
 }

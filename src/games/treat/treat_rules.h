@@ -3,6 +3,7 @@
 // laid out, which foods and animals the data knows, and the texts the screen shows and
 // speaks.
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 class TreatRules {
+  Q_DECLARE_TR_FUNCTIONS(TreatRules)
+
  public:
   // Where the cards may lie on the stage, and how far apart.
   static constexpr QRectF AREA{620, 174, 970, 710};

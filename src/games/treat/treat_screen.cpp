@@ -4,10 +4,11 @@
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QRandomGenerator>
-#include <random>
 #include <algorithm>
+#include <random>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "engine/json_file.h"
 #include "engine/resources.h"
@@ -159,16 +160,16 @@ void TreatScreen::build_layers(StageItem* stage) {
 
   animal_panel = ForestUI::panel(stage, ANIMAL_PANEL);
   animal_panel->setObjectName("AnimalPanel");
-  auto* heading = ForestUI::label(stage, "КТО ПРИШЁЛ В ГОСТИ?", ANIMAL_HEADING, 24, MUTED_INK);
+  auto* heading = ForestUI::label(stage, tr("КТО ПРИШЁЛ В ГОСТИ?"), ANIMAL_HEADING, 24, MUTED_INK);
   heading->set_font(GameFont::standard(24, true));
   animal_heading = heading;
   animal_view = new Picture(stage, QString(), ANIMAL_PICTURE);
   animal_view->setObjectName("AnimalPicture");
   animal_view->setTransformOriginPoint(ANIMAL_PICTURE.center());
-  animal_label = ForestUI::label(stage, "Белый зайчик", ANIMAL_NAME, 42);
+  animal_label = ForestUI::label(stage, tr("Белый зайчик"), ANIMAL_NAME, 42);
   animal_label->set_font(GameFont::standard(42, true));
   animal_label->setObjectName("AnimalName");
-  choose_line = ForestUI::label(stage, "Выбери подходящее угощение", ANIMAL_LINE, 28, MUTED_INK);
+  choose_line = ForestUI::label(stage, tr("Выбери подходящее угощение"), ANIMAL_LINE, 28, MUTED_INK);
   choose_line->setObjectName("ChoiceLine");
 
   cards_layer = new StageItem(ForestUI::BASE, stage);
@@ -181,12 +182,12 @@ void TreatScreen::build_layers(StageItem* stage) {
 
 void TreatScreen::build_hud(QGraphicsObject* hud) {
   ForestUI::panel(hud, TASK_PANEL)->setObjectName("TaskPanel");
-  level_label = ForestUI::label(hud, "УРОВЕНЬ 1", LEVEL_LINE, 20, MUTED_INK);
+  level_label = ForestUI::label(hud, tr("УРОВЕНЬ %1").arg(1), LEVEL_LINE, 20, MUTED_INK);
   level_label->set_font(GameFont::standard(20, true));
   level_label->setObjectName("LevelLine");
   task_line = ForestUI::label(hud, QString(), TASK_LINE, TASK_FONT);
   task_line->setObjectName("TaskLine");
-  set_task("Чем угостить зайчика?");
+  set_task(tr("Чем угостить зайчика?"));
   set_task_label(task_line);
   ForestUI::panel(hud, PROGRESS_PANEL)->setObjectName("ProgressPanel");
   progress_label = ForestUI::label(hud, "1/10", PROGRESS_LINE, 38, HEART_INK);
@@ -227,8 +228,9 @@ void TreatScreen::set_task(const QString& text) {
 void TreatScreen::build_level(const QJsonObject& level) {
   const int count = levels().size();
   level_label->set_text(TreatRules::level_line(level.value("number").toInt(level_index() + 1), count,
-                                               level.value("title").toString()));
-  set_task(level.value("task").toString());
+                                               DataText::pick(level, "title")));
+  const QString task = DataText::pick(level, "task");
+  set_task(task);
   progress_label->set_text(TreatRules::progress_line(level_index() + 1, count));
 
   const QString animal_id = level.value("animal_id").toString();
@@ -306,7 +308,7 @@ void TreatScreen::_handle_correct_choice(QObject* object, const QVariantMap& lev
 
   auto* chosen = qobject_cast<TreatFoodCard*>(object);
   if (chosen) chosen->set_look(TreatFoodCard::Look::Chosen);
-  const QString explanation = level.value("explanation").toString();
+  const QString explanation = DataText::pick(QJsonObject::fromVariantMap(level), "explanation");
   set_task(explanation);
   right_answer();
   say(TreatRules::right_spoken(explanation));
@@ -357,7 +359,7 @@ void TreatScreen::handle_wrong_choice(TreatFoodCard* card) {
   wrong_answer();
   card->set_look(TreatFoodCard::Look::Wrong);
   TweenRecipes::shake(app().loop(), card, card->home(), {SHAKE_DISTANCE, SHAKE_STEP_SECONDS});
-  const QString hint = current_level().value("hint").toString();
+  const QString hint = DataText::pick(current_level(), "hint");
   set_task(TreatRules::wrong_task(hint));
   say(TreatRules::wrong_spoken(hint));
   const QPointer<TreatFoodCard> shaken(card);
@@ -382,12 +384,13 @@ bool TreatScreen::show_learning_help(bool demonstrate) {
                           QRectF(right->home(), QSizeF(HELP_PICTURE_SIDE, HELP_PICTURE_SIDE)),
                           basket ? HELP_TARGET : FLIGHT_TARGET, flight);
   }
-  app().voice().hint(this, basket ? HELP_HINT_BASKET : HELP_HINT_TAP);
+  app().voice().hint(this, basket ? tr("Перенеси подсвеченное угощение в корзинку.")
+                                  : tr("Нажми на подсвеченное угощение."));
   return true;
 }
 
 MiniGameScreen::CompletionTexts TreatScreen::completion_texts(bool) const {
-  return {"✦   ♥   ✦", "Все друзья сыты!", TreatRules::completion_body(levels().size())};
+  return {"✦   ♥   ✦", tr("Все друзья сыты!"), TreatRules::completion_body(levels().size())};
 }
 
 double TreatScreen::capture_wait() const {

@@ -68,8 +68,6 @@ class TreatScreen : public MiniGameScreen {
   // The middle of the journey's basket.
   static constexpr QPointF HELP_TARGET{TreatRules::BASKET.center() -
                                        QPointF(HELP_PICTURE_SIDE / 2, HELP_PICTURE_SIDE / 2)};
-  static inline const QString HELP_HINT_BASKET = "Перенеси подсвеченное угощение в корзинку.";
-  static inline const QString HELP_HINT_TAP = "Нажми на подсвеченное угощение.";
 
   explicit TreatScreen(App& app);
   ~TreatScreen() override;
