@@ -38,6 +38,12 @@ QList<ScreenCase> every_screen_case() {
       {"mother and baby, five families", "scenes/mother_baby", {"--skip-intro", "--level=40"}},
       {"treat, nine cards", "scenes/treat_choice", {"--skip-intro", "--level=4"}},
       {"puzzle, many pieces", "scenes/forest_puzzle", {"--skip-intro", "--level=30"}},
+      {"orchestra played", "scenes/forest_orchestra", solo, false, {"Instrument_1", "Instrument_2"}},
+      {"garden harvested", "scenes/forest_garden", solo, false,
+       {"Bed_1", "Tool_water", "Bed_1", "Tool_sun", "Bed_1", "Tool_flower", "Bed_2", "Tool_water", "Bed_2",
+        "Tool_sun", "Bed_2", "Tool_harvest", "Bed_1", "Tool_harvest", "Bed_2"}},
+      {"runner paused", "scenes/forest_runner", {}, false, {"RunnerPrimary", "RunnerPause"}},
+      {"runner rescue", "scenes/forest_runner", {}, false, {"RunnerPrimary", "RunnerJump", "RunnerJump"}},
   };
   return all;
 }
