@@ -127,6 +127,19 @@ class Screen : public QObject {
   // Places a tap means something on that are no control of their own (the regions of a
   // coloring page): the keys reach them beside the controls.
   virtual QList<DropPlace> key_places() const { return {}; }
+  // Something beside the screen's own rules that lets a child carry things on it too (the
+  // journey's mechanics on a game). A QObject child of the screen that is also a DragSource
+  // adds its items and places to the screen's own.
+  class DragSource {
+   public:
+    virtual ~DragSource() = default;
+    virtual QList<QGraphicsObject*> drag_items() const = 0;
+    virtual QList<DropPlace> drop_places(QGraphicsObject* item) const = 0;
+  };
+  // What the keys may pick up here: the screen's own drag items and its sources'.
+  QList<QGraphicsObject*> all_drag_items() const;
+  // Where `item` may go, whoever offers it.
+  QList<DropPlace> all_drop_places(QGraphicsObject* item) const;
 
   // A control a service puts on the screen (the voice help, the story button). The service
   // says what and where; the screen builds it with its own controls through control_builder

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/pointer_event.h"
+#include "engine/screen.h"
 
 class ForestActivityExtras;
 
@@ -43,6 +44,12 @@ class ActivityMechanics {
   virtual bool blocks_route(double candidate) {
     (void)candidate;
     return false;
+  }
+  // What the keys may pick up of the mechanics' own things, and where each may go.
+  virtual QList<QGraphicsObject*> drag_items() const { return {}; }
+  virtual QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const {
+    (void)item;
+    return {};
   }
   virtual void family_reunion(const QString& family_id) { (void)family_id; }
   virtual void reveal(QObject* animal_button) { (void)animal_button; }

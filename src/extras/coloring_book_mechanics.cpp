@@ -15,6 +15,7 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/picture.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -136,8 +137,10 @@ Panel* ColoringBookMechanics::open_menu(const QString& name, const QRectF& rect)
   auto* menu = ForestUI::panel(extras.root(), rect, ForestUI::PAPER);
   menu->setObjectName(name);
   menu->setZValue(MENU_Z + menus_open++);
-  // The panel takes presses between its buttons, so they do not paint the page below.
+  // The panel takes presses between its buttons, so they do not paint the page below; the
+  // keys go over its buttons only.
   menu->setAcceptedMouseButtons(Qt::LeftButton);
+  Pressable::set_keyboard_skip(menu);
   return menu;
 }
 
@@ -196,6 +199,34 @@ Picture* ColoringBookMechanics::place_sticker(const QString& path, QPointF corne
       // While a menu is open the child is choosing; a sticker under it must not take the press.
       [this] { return input_open() && menus_open == 0; });
   return sticker;
+}
+
+QList<QGraphicsObject*> ColoringBookMechanics::drag_items() const {
+  QList<QGraphicsObject*> out;
+  if (!input_open() || menus_open > 0) return out;
+  for (const QPointer<Picture>& sticker : stickers)
+    if (sticker && sticker->isVisible()) out.append(sticker);
+  return out;
+}
+
+QList<Screen::DropPlace> ColoringBookMechanics::drop_places(QGraphicsObject* item) const {
+  QList<Screen::DropPlace> out;
+  if (!extras.root() || !drag_items().contains(item)) return out;
+  // Places a whole sticker covers, spread evenly over the page from edge to edge.
+  const QRectF page = page_rect();
+  const QSizeF size(STICKER_SIZE, STICKER_SIZE);
+  const double step_x = std::max(0.0, page.width() - STICKER_SIZE) / (STICKER_PLACE_COLUMNS - 1);
+  const double step_y = std::max(0.0, page.height() - STICKER_SIZE) / (STICKER_PLACE_ROWS - 1);
+  for (int row = 0; row < STICKER_PLACE_ROWS; ++row) {
+    for (int column = 0; column < STICKER_PLACE_COLUMNS; ++column) {
+      const QRectF place(page.topLeft() + QPointF(step_x * column, step_y * row), size);
+      out.append({QString("StickerPlace_%1%2").arg(row + 1).arg(column + 1),
+                  extras.root()->mapRectToScene(place),
+                  {},
+                  {}});
+    }
+  }
+  return out;
 }
 
 void ColoringBookMechanics::sticker_dropped(Picture* sticker) {

@@ -8,6 +8,8 @@
 // A page holds at most twelve stickers: a thirteenth is taken away again without a word. A
 // sticker dropped near the edge stays with its corner inside the page's sticker area. A saved
 // sticker whose picture cannot be loaded is not shown (nor drawn into the page's pictures).
+// The keys carry a sticker to one of a grid of places over the page (STICKER_PLACE_COLUMNS by
+// STICKER_PLACE_ROWS, `StickerPlace_<row><column>`), kept as a finger's drop there is.
 
 #include <QList>
 #include <QPointF>
@@ -32,6 +34,8 @@ class ColoringBookMechanics : public ActivityMechanics {
   // right for each one placed this visit, the next row a step lower.
   static constexpr double FIRST_STICKER_Y = 500;
   static constexpr double STICKER_STEP = 70;
+  static constexpr int STICKER_PLACE_COLUMNS = 4;
+  static constexpr int STICKER_PLACE_ROWS = 3;
   static inline const QString STICKERS_PICTURE = "assets/ui/stickers.png";
   static inline const QString PATTERNS_PICTURE = "assets/ui/patterns.png";
   static inline const QString MEADOW_PICTURE = "assets/ui/to-meadow.png";
@@ -53,6 +57,8 @@ class ColoringBookMechanics : public ActivityMechanics {
   ~ColoringBookMechanics() override;
 
   void build() override;
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const override;
 
   // The page as the book shows it, in stage units: a sticker stays wholly on it, so the
   // album, which draws the page alone, keeps every sticker whole.

@@ -114,3 +114,11 @@ void ForestActivityExtras::_reveal(QObject* animal_button) {
 bool ForestActivityExtras::blocks_route(double candidate) {
   return mechanics && mechanics->blocks_route(candidate);
 }
+
+QList<QGraphicsObject*> ForestActivityExtras::drag_items() const {
+  return mechanics && !reloading ? mechanics->drag_items() : QList<QGraphicsObject*>();
+}
+
+QList<Screen::DropPlace> ForestActivityExtras::drop_places(QGraphicsObject* item) const {
+  return mechanics && !reloading ? mechanics->drop_places(item) : QList<Screen::DropPlace>();
+}

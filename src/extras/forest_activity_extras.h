@@ -12,13 +12,14 @@
 #include <QVariant>
 #include <memory>
 
+#include "engine/screen.h"
+
 class ActivityMechanics;
 class App;
 class ForestJourney;
-class Screen;
 class StageItem;
 
-class ForestActivityExtras : public QObject {
+class ForestActivityExtras : public QObject, public Screen::DragSource {
   Q_OBJECT
  public:
   static constexpr const char* NAME = "MechanicsExtension";
@@ -55,6 +56,10 @@ class ForestActivityExtras : public QObject {
   // the earliest: the reload takes this extension and the pressed button away). Presses
   // meanwhile change nothing.
   void reload_after_saying(const QString& spoken, bool show_intro);
+
+  // The mechanics' own things to carry, for the keys (the host asks its children).
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const override;
 
   // Called by the hosts by name.
   Q_INVOKABLE void family_reunion(const QString& family_id);

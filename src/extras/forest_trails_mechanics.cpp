@@ -15,6 +15,7 @@
 #include "kit/game_font.h"
 #include "kit/label.h"
 #include "kit/picture.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -78,6 +79,8 @@ void ForestTrailsMechanics::build_gate() {
     // The bridge itself does nothing when tapped: only the plank mends it.
     trail_gate = ForestUI::prop_button(root, BRIDGE_PICTURE, gate.box, [] {});
     trail_gate->setObjectName("TrailBridge");
+    // The keys reach it as the carried plank's place instead.
+    Pressable::set_keyboard_skip(trail_gate);
   }
   trail_gate->setTransformOriginPoint(gate.box.center());
   trail_gate->setRotation(gate.rotation);
@@ -120,6 +123,19 @@ void ForestTrailsMechanics::build_plank() {
       [this] { return gate_stands(); },
       // A tap on the plank is not a wrong drop: it only waits to be carried.
       [] {});
+}
+
+QList<QGraphicsObject*> ForestTrailsMechanics::drag_items() const {
+  if (!plank || !plank->isVisible() || !gate_stands()) return {};
+  return {plank.data()};
+}
+
+QList<Screen::DropPlace> ForestTrailsMechanics::drop_places(QGraphicsObject* item) const {
+  if (!item || item != plank.data() || !gate_stands()) return {};
+  return {{trail_gate->objectName(),
+           trail_gate->mapRectToScene(trail_gate->rect()),
+           trail_gate->mapToScene(trail_gate->rect().center()),
+           {}}};
 }
 
 QList<QRectF> ForestTrailsMechanics::taken_places() const {

@@ -76,6 +76,9 @@ class ForestTrailsMechanics : public ActivityMechanics {
   bool blocks_route(double candidate) override;
   // Watches, never takes: a finger that leads the walker over a button does not press it.
   bool pointer(const PointerEvent& event) override;
+  // The plank, while the bridge stands: its place is the bridge's gap.
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const override;
 
   // The route with a side path walked out and back: the route's points up to the one
   // nearest the side path's start (`junction`), the start, the side path, the same

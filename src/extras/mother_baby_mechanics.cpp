@@ -13,6 +13,7 @@
 #include "kit/picture.h"
 #include "kit/picture_flight.h"
 #include "kit/pixmap_cache.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -106,6 +107,27 @@ void MotherBabyMechanics::make_babies_draggable() {
     // The card itself, not its shadow: close cards of a long column would overlap.
     drags.last()->grab_area = card->rect();
   }
+}
+
+QList<QGraphicsObject*> MotherBabyMechanics::drag_items() const {
+  QList<QGraphicsObject*> out;
+  MotherBabyScreen* host = screen();
+  if (mode != LEAD_HOME || !host || !host->started()) return out;
+  for (const QString& id : host->play().babies())
+    if (FamilyCard* baby = host->baby_card(id); baby && !host->play().is_matched(id)) out.append(baby);
+  return out;
+}
+
+QList<Screen::DropPlace> MotherBabyMechanics::drop_places(QGraphicsObject* item) const {
+  QList<Screen::DropPlace> out;
+  MotherBabyScreen* host = screen();
+  if (!host || !drag_items().contains(item)) return out;
+  // Every mother still waiting, not only the right one: the child chooses, and the game's own
+  // rule judges the drop as it judges a finger's.
+  for (const QString& id : host->play().mothers())
+    if (FamilyCard* mother = host->parent_card(id); mother && !host->play().is_matched(id))
+      out.append({mother->objectName(), Pressable::scene_rect(mother), {}, {}});
+  return out;
 }
 
 void MotherBabyMechanics::dropped(const QString& family_id, const QPointF& window_centre) {

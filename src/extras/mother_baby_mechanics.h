@@ -6,7 +6,8 @@
 //                        learning help's lit baby shows too);
 //   2 "Проводи домой"  - a baby is carried to its mother; a drop within 30 units of her card
 //                        joins the pair, any other drop counts a mistake and keeps the baby
-//                        selected. Taps keep working as in the game.
+//                        selected. Taps keep working as in the game. The keys carry a baby
+//                        too: its places are the mothers still waiting for theirs.
 // In every mode a joined pair sends a picture of the baby flying to its mother.
 
 #include <QList>
@@ -48,6 +49,8 @@ class MotherBabyMechanics : public ActivityMechanics {
 
   void build() override;
   void family_reunion(const QString& family_id) override;
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const override;
 
   int family_mode() const { return mode; }
   // Whether a card's centre, dropped at `centre` on the stage, is within reach of a mother

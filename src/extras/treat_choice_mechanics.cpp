@@ -15,6 +15,7 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/picture.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -126,6 +127,39 @@ void TreatChoiceMechanics::build() {
   // The basket says what the line under the name said.
   put_away(host->choice_line());
   carry_cards();
+}
+
+QList<QGraphicsObject*> TreatChoiceMechanics::drag_items() const {
+  QList<QGraphicsObject*> out;
+  TreatScreen* host = screen();
+  if (!host) return out;
+  const auto add = [&out](QGraphicsObject* item) {
+    if (item && item->isVisible()) out.append(item);
+  };
+  if (!basket_mode) {
+    if (host->input_locked()) return out;
+    for (TreatFoodCard* card : host->cards())
+      if (card && card->isEnabled()) add(card);
+  } else if (collected_foods.size() < GUEST_COUNT) {
+    for (const QPointer<Picture>& supply : supplies) add(supply);
+  } else if (!host->input_locked()) {
+    for (const QPointer<Picture>& serving : servings) add(serving);
+  }
+  return out;
+}
+
+QList<Screen::DropPlace> TreatChoiceMechanics::drop_places(QGraphicsObject* item) const {
+  QList<Screen::DropPlace> out;
+  if (!item || !drag_items().contains(item)) return out;
+  if (!servings.contains(qobject_cast<Picture*>(item))) {
+    if (basket_panel) out.append({basket_panel->objectName(), Pressable::scene_rect(basket_panel), {}, {}});
+    return out;
+  }
+  // Every guest still waiting: the child matches the serving with a wish, the rule judges.
+  for (int i = 0; i < guests.size(); ++i)
+    if (guests[i] && !served.contains(i))
+      out.append({guests[i]->objectName(), Pressable::scene_rect(guests[i]), {}, {}});
+  return out;
 }
 
 void TreatChoiceMechanics::build_basket(const QRectF& place) {

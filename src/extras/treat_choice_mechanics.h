@@ -7,7 +7,8 @@
 //         lie on the cloth, the three the guests want go into the basket, and then each
 //         serving is carried to its guest. Once all three are served, the level counts as
 //         rightly answered through the game itself, which records it and moves on.
-// The picnic starts afresh with every level load.
+// The picnic starts afresh with every level load. The keys carry what a finger carries: a
+// card or a supply to the basket, a serving to any guest still waiting.
 //
 // The basket lies in the guest's panel under the guest's name while the cards are out:
 // the cards fill the right side of the stage at every count (2 to 9), and the basket
@@ -59,6 +60,8 @@ class TreatChoiceMechanics : public ActivityMechanics {
   ~TreatChoiceMechanics() override;
 
   void build() override;
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const override;
 
   // The picnic's rules, apart from the scene.
   // Guest i's food: the right food of level (index + i) of the list, around its end.

@@ -73,7 +73,7 @@ QList<KeyboardFocus::Target> KeyboardFocus::targets() const {
   Screen* screen = app.host().current();
   if (!screen) return out;
   if (held) {
-    for (const Screen::DropPlace& place : screen->drop_places(held))
+    for (const Screen::DropPlace& place : screen->all_drop_places(held))
       out.append({nullptr, place.name, place.rect, place.point, place.via});
   } else {
     for (QGraphicsObject* control : Pressable::all(screen, app.view()))
@@ -225,9 +225,10 @@ void KeyboardFocus::sync() {
   }
   // A control that is still there only moved (a page sliding, a card turning): follow it.
   // One that went away hands the focus to whatever now lies nearest where it was.
-  const bool gone = focus.name.isEmpty() ||
-                    (focus.item ? !Pressable::can_press(screen, app.view(), focus.item, screen->drag_items())
-                                : index_of_focus(targets()) < 0);
+  const bool gone =
+      focus.name.isEmpty() ||
+      (focus.item ? !Pressable::can_press(screen, app.view(), focus.item, screen->all_drag_items())
+                  : index_of_focus(targets()) < 0);
   if (focus.item && !gone) {
     focus.rect = Pressable::scene_rect(focus.item);
   } else if (gone) {
@@ -275,8 +276,8 @@ void KeyboardFocus::activate() {
     carry(held, way, 0);
     return;
   }
-  if (target.item && screen->drag_items().contains(target.item.data()) &&
-      !screen->drop_places(target.item).isEmpty()) {
+  if (target.item && screen->all_drag_items().contains(target.item.data()) &&
+      !screen->all_drop_places(target.item).isEmpty()) {
     held = target.item;
     focus = {};
     step(1);
@@ -322,8 +323,9 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QList<QPointF> way, in
   const QPointF from = way.first();
   send_mouse(QEvent::MouseButtonRelease, way.last());
   carrying = false;
-  // Once the item has settled: on it again when it glided back, else on what lies nearest
-  // where it was picked up (the next loose one when it stays in its place).
+  // Once the item has settled: on it again while it can still be carried (it glided back, or
+  // the walker goes on from where it stopped), else on the next loose one lying nearest where
+  // it was picked up (a baby home with its mother is done with), else on whatever lies nearest.
   held = nullptr;
   settling = true;
   if (ring_item) ring_item->setVisible(false);
@@ -331,12 +333,11 @@ void KeyboardFocus::carry(QPointer<QGraphicsObject> item, QList<QPointF> way, in
     settling = false;
     Screen* screen = app.host().current();
     if (!screen) return;
-    const QList<QGraphicsObject*> pickable = screen->drag_items();
+    const QList<QGraphicsObject*> pickable = screen->all_drag_items();
     focus = {nullptr, QString(), QRectF(from, QSizeF(1, 1)), {}};
-    if (item && Pressable::can_press(screen, app.view(), item, pickable)) {
+    if (item && pickable.contains(item.data()) && Pressable::can_press(screen, app.view(), item, pickable)) {
       focus = {item, item->objectName(), Pressable::scene_rect(item), {}};
     } else {
-      // The next thing to carry, the one lying nearest; else whatever lies nearest.
       double best = -1;
       for (QGraphicsObject* next : pickable) {
         if (!Pressable::can_press(screen, app.view(), next, pickable)) continue;

@@ -3,9 +3,9 @@
 // the controls a finger could press (Pressable), in reading order with Tab and Shift+Tab and
 // to the nearest control that way with the arrows; Space or Enter presses the focused one by
 // sending the view the same press and release a mouse click sends, so every game's own rules
-// run. What a screen lets a child pick up (Screen::drag_items) is carried instead: Space
-// picks it up, the keys choose among its places (Screen::drop_places), Space puts it down by
-// a pointer drag there, Escape puts it back.
+// run. What a screen lets a child pick up (Screen::all_drag_items: its own and its drag
+// sources') is carried instead: Space picks it up, the keys choose among its places
+// (Screen::all_drop_places), Space puts it down by a pointer drag there, Escape puts it back.
 //
 // The ring appears with the first key a screen does not use itself and hides with the first
 // touch or mouse move. While it shows, the arrows move it first; a screen still gets an arrow

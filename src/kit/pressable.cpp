@@ -25,6 +25,10 @@ QRectF Pressable::rect(QGraphicsItem* item) {
 
 QRectF Pressable::scene_rect(QGraphicsItem* item) { return item->mapRectToScene(rect(item)); }
 
+void Pressable::set_keyboard_skip(QGraphicsObject* object, bool skip) {
+  if (object) object->setProperty(KEYBOARD_SKIP, skip);
+}
+
 bool Pressable::is_locked(const QGraphicsObject* object) {
   return object->property("state").toString().split(' ').contains("locked");
 }
@@ -58,15 +62,19 @@ bool Pressable::can_press(Screen* screen, QGraphicsView* view, QGraphicsObject* 
   if (!object || object->objectName().isEmpty() || !object->isVisible() || !object->isEnabled()) return false;
   if (is_locked(object) || object->effectiveOpacity() < FADED) return false;
   if (!(object->acceptedMouseButtons() & Qt::LeftButton) && !pickable.contains(object)) return false;
-  if (object->property("keyboard_skip").toBool()) return false;
+  if (object->property(KEYBOARD_SKIP).toBool()) return false;
   const QRectF at = scene_rect(object);
   const QSizeF window = screen->window_size();
   if (at.isEmpty()) return false;
   if (at.width() >= window.width() * COVERING_SHARE && at.height() >= window.height() * COVERING_SHARE)
     return false;
-  // A control out of sight in a row that scrolls counts; one that something covers does not.
+  // One that something covers does not count, but one in a row that scrolls counts wherever
+  // the row has it (out of sight, or at the row's end under the button beyond it) while the
+  // row itself is in reach: the ring glides it into view first.
   QGraphicsObject* under = under_finger(view, object);
-  return under == object || (!under && !holders(object).isEmpty());
+  if (under == object) return true;
+  const QList<QGraphicsObject*> rows = holders(object);
+  return !rows.isEmpty() && (!under || under_finger(view, rows.first()) == rows.first());
 }
 
 QList<QGraphicsObject*> Pressable::holders(QGraphicsObject* control) {
@@ -81,7 +89,7 @@ QList<QGraphicsObject*> Pressable::holders(QGraphicsObject* control) {
 QList<QGraphicsObject*> Pressable::all(Screen* screen, QGraphicsView* view) {
   QList<QGraphicsObject*> out;
   if (!screen || !view) return out;
-  const QList<QGraphicsObject*> pickable = screen->drag_items();
+  const QList<QGraphicsObject*> pickable = screen->all_drag_items();
   for (QGraphicsItem* item : screen->scene()->items()) {
     QGraphicsObject* object = item->toGraphicsObject();
     if (object && can_press(screen, view, object, pickable)) out.append(object);

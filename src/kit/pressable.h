@@ -13,6 +13,11 @@ class Screen;
 // keyboard's focus ring, so that both reach exactly what a finger would.
 class Pressable {
  public:
+  // Set true on something that takes a finger but does nothing when pressed (a row that
+  // only scrolls its buttons, a bridge only a carried plank mends): the ring passes it by,
+  // while taps and drags still reach it as before.
+  static constexpr const char* KEYBOARD_SKIP = "keyboard_skip";
+  static void set_keyboard_skip(QGraphicsObject* object, bool skip = true);
   // The control's own rectangle where it has one (a button without its shadow), else what it
   // draws on; in the item's units.
   static QRectF rect(QGraphicsItem* item);
@@ -32,7 +37,7 @@ class Pressable {
   // Every named control of the screen a finger can reach and that takes a press (or that the
   // screen lets a child pick up), in no particular order; one scrolled out of its row counts.
   static QList<QGraphicsObject*> all(Screen* screen, QGraphicsView* view);
-  // Whether that holds for one control; `pickable` is the screen's drag_items().
+  // Whether that holds for one control; `pickable` is the screen's all_drag_items().
   static bool can_press(Screen* screen, QGraphicsView* view, QGraphicsObject* object,
                         const QList<QGraphicsObject*>& pickable);
 };

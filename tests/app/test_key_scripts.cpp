@@ -7,17 +7,18 @@
 #include "app_process.h"
 #include "engine/settings_file.h"
 
-// Every script under tests/qa/keys plays a game's first level with keys alone (or, with
-// `--scan` among its arguments, with Space alone while the focus steps by itself), through
-// the real binary. Its header names the launch arguments and the game whose level 1 must
-// then be recorded as won:
+// Every script under tests/qa/keys plays a game's level with keys alone (or, with `--scan`
+// among its arguments, with Space alone while the focus steps by itself), through the real
+// binary. Its header names the launch arguments and the game whose level must then be
+// recorded as won, level 1 unless a number follows (a form that first comes later):
 //   # args: --game=puzzle --level=1
 //   # wins: puzzle
+//   # wins: trails 5
 class TestKeyScripts : public QObject {
   Q_OBJECT
 
  private slots:
-  void every_script_wins_its_first_level_data() {
+  void every_script_wins_its_level_data() {
     QTest::addColumn<QString>("path");
     const QDir folder(QString(ZELVORY_SOURCE_DIR) + "/tests/qa/keys");
     const QStringList names = folder.entryList({"*.qa"}, QDir::Files, QDir::Name);
@@ -25,7 +26,7 @@ class TestKeyScripts : public QObject {
     for (const QString& name : names) QTest::newRow(qPrintable(name)) << folder.filePath(name);
   }
 
-  void every_script_wins_its_first_level() {
+  void every_script_wins_its_level() {
     QFETCH(QString, path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -34,8 +35,10 @@ class TestKeyScripts : public QObject {
                              .match(script)
                              .captured(1)
                              .trimmed();
-    const QString game =
-        QRegularExpression("^# wins: (\\S+)", QRegularExpression::MultilineOption).match(script).captured(1);
+    const QRegularExpressionMatch wins =
+        QRegularExpression("^# wins: (\\S+)(?: (\\d+))?", QRegularExpression::MultilineOption).match(script);
+    const QString game = wins.captured(1);
+    const int level = wins.captured(2).isEmpty() ? 1 : wins.captured(2).toInt();
     QVERIFY2(!args.isEmpty() && !game.isEmpty(), "the header names the arguments and the game");
     // Only keys: nothing in the script touches the screen.
     QVERIFY2(!QRegularExpression("^\\s*(press|tap|drag|back)\\b", QRegularExpression::MultilineOption)
@@ -59,8 +62,8 @@ class TestKeyScripts : public QObject {
     SettingsFile progress;
     QVERIFY(progress.load(dir.filePath("user/zelvory_progress.cfg")));
     const QVariantList won = progress.value("progress", game).toList();
-    QVERIFY2(won.contains(QVariant(qint64(1))) || won.contains(QVariant(1)),
-             qPrintable(game + " recorded " + progress.to_text()));
+    QVERIFY2(won.contains(QVariant(qint64(level))) || won.contains(QVariant(level)),
+             qPrintable(QString("%1 %2 not among %3").arg(game).arg(level).arg(progress.to_text())));
   }
 };
 

@@ -7,11 +7,14 @@
 #include "engine/pointer_event.h"
 #include "engine/pointer_router.h"
 #include "engine/screen_host.h"
+#include "engine/stage_view.h"
 #include "extras/coloring_book_mechanics.h"
 #include "extras/forest_activity_extras.h"
 #include "games/coloring/coloring_artwork.h"
 #include "games/coloring/coloring_screen.h"
 #include "games/coloring/coloring_thumbnail.h"
+#include "kit/focus_ring.h"
+#include "kit/keyboard_focus.h"
 #include "kit/label.h"
 #include "kit/picture.h"
 #include "services/forest_journey.h"
@@ -48,6 +51,10 @@ struct Book {
     screen = qobject_cast<ColoringScreen*>(app->host().current());
   }
   ForestJourney& journey() { return app->journey(); }
+  ColoringBookMechanics* mechanics() {
+    auto* extension = screen->findChild<ForestActivityExtras*>(ForestActivityExtras::NAME);
+    return extension ? dynamic_cast<ColoringBookMechanics*>(extension->active_mechanics()) : nullptr;
+  }
   // Everything said so far, each sentence spoken to its end.
   QStringList spoken() {
     for (int k = 0; k < 8; ++k) {
@@ -92,6 +99,15 @@ struct Book {
           PointerEvent{3, PointerEvent::Kind::Move, app.to_window(grab + (end - grab) * step / 4.0)});
     pointer.offer(PointerEvent{3, PointerEvent::Kind::Release, app.to_window(end)});
     app.advance(0.4);  // past the glide to its place
+  }
+  void key(int key) {
+    QTest::keyClick(app->view(), Qt::Key(key));
+    app.advance(0.05);
+  }
+  // Tab until the ring is on `name`; false when it never comes there.
+  bool tab_to(const QString& name) {
+    for (int i = 0; i < 200 && app->keyboard().focused_name() != name; ++i) key(Qt::Key_Tab);
+    return app->keyboard().focused_name() == name;
   }
   QJsonObject level_record(int number) {
     return JsonFile::read(ColoringScreen::LEVEL_FILE)
@@ -178,6 +194,44 @@ class TestColoringBookMechanics : public QObject {
       QVERIFY2(after != before, qPrintable(QString("the album shows no sticker %1").arg(i + 1)));
       before = after;
     }
+  }
+
+  // The keys' places cover the page from corner to corner, each a whole sticker on it.
+  void a_sticker_carried_by_keys_lands_where_the_ring_was_and_is_kept_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a square page, its far corner") << 1 << "StickerPlace_34";
+    QTest::newRow("the wide house, its top left") << 12 << "StickerPlace_11";
+  }
+  void a_sticker_carried_by_keys_lands_where_the_ring_was_and_is_kept() {
+    QFETCH(int, level);
+    QFETCH(QString, place);
+    Book book(level);
+    book.choose_sticker(3);
+    Picture* sticker = book.stickers().first();
+    QVERIFY(book.tab_to("Sticker_01"));
+    book.key(Qt::Key_Space);
+    QCOMPARE(book.app->keyboard().ring()->state(), QString("holding Sticker_01"));
+    QVERIFY(book.tab_to(place));
+    const QRectF ring = book.app->keyboard().ring()->rect();
+    book.key(Qt::Key_Space);
+    book.app.advance(0.6);  // carried, let go, and the ring back on it
+    const QRectF landed = sticker->sceneBoundingRect();
+    QVERIFY2(
+        near(landed.topLeft(), ring.topLeft(), 1.5) && near(landed.bottomRight(), ring.bottomRight(), 1.5),
+        qPrintable(QString("the sticker lies at %1, %2, the ring was at %3, %4")
+                       .arg(landed.x())
+                       .arg(landed.y())
+                       .arg(ring.x())
+                       .arg(ring.y())));
+    const QRectF page = book.mechanics()->page_rect();
+    const QRectF kept(sticker->pos(),
+                      QSizeF(ColoringBookMechanics::STICKER_SIZE, ColoringBookMechanics::STICKER_SIZE));
+    QVERIFY(page.adjusted(-0.5, -0.5, 0.5, 0.5).contains(kept));
+    const QList<WorldState::Sticker> saved = book.journey().stickers.value(level);
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(near(saved.first().position, sticker->pos()));
+    QCOMPARE(book.app->keyboard().focused_name(), QString("Sticker_01"));
   }
 
   void a_sticker_cannot_be_moved_while_the_book_is_locked_or_a_menu_is_open() {

@@ -16,6 +16,7 @@
 #include "games/magic_camera/magic_camera_screen.h"
 #include "games/magic_camera/magic_camera_view.h"
 #include "kit/button.h"
+#include "kit/keyboard_focus.h"
 #include "kit/label.h"
 #include "kit/picture.h"
 #include "services/voice_manager.h"
@@ -225,6 +226,25 @@ class TestMagicCameraScreen : public QObject {
         rig.screen->camera_message(),
         QString("The camera is not responding… Check that it is connected and free, and turn it on again."));
     QVERIFY(rig.voice_heard("The camera did not turn on. Ask a grown-up to help."));
+  }
+
+  // The rows only scroll: a ring on one would press nothing a child could see.
+  void the_keys_go_over_the_masks_and_effects_and_never_their_rows() {
+    CameraRig rig;
+    rig.start_camera();
+    QStringList reached;
+    // Round the reading order twice: a row that glides changes the order of what it holds.
+    for (int i = 0; i < 60; ++i) {
+      QTest::keyClick((*rig.test)->view(), Qt::Key_Tab);
+      rig.test->advance(0.5);  // a row glides a control into view
+      const QString name = (*rig.test)->keyboard().focused_name();
+      if (!reached.contains(name)) reached << name;
+    }
+    for (const char* name :
+         {"Mask_none", "Mask_horns", "Effect_none", "Effect_confetti", "Effect_bubbles", "TakePhoto"})
+      QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
+    for (const char* name : {"MaskRow", "EffectRow"})
+      QVERIFY2(!reached.contains(name), qPrintable(reached.join(' ')));
   }
 
   void the_front_camera_opens_in_its_best_format_mirrored() {

@@ -78,7 +78,8 @@ class KeysScreen : public Screen {
     return true;
   }
   QList<QGraphicsObject*> drag_items() const override { return {card}; }
-  QList<DropPlace> drop_places(QGraphicsObject*) const override {
+  QList<DropPlace> drop_places(QGraphicsObject* item) const override {
+    if (item != card) return {};
     return {{"Near", stage_item->mapRectToScene(QRectF(200, 600, 200, 200)), {}, {}},
             {"Far", stage_item->mapRectToScene(QRectF(900, 600, 200, 200)), {}, {}}};
   }
@@ -91,6 +92,32 @@ class KeysScreen : public Screen {
   QList<QPointF> drops;
   QList<int> keys;
   int backs = 0;
+};
+
+// Beside the screen's own rules, as the journey's mechanics are: a second card of its own,
+// carried to a shelf, and done with once it lies there.
+class ShelfSource : public QObject, public Screen::DragSource {
+ public:
+  ShelfSource(App& app, Screen* screen, QGraphicsItem* stage) : QObject(screen) {
+    card = ForestUI::panel(stage, QRectF(0, 0, 100, 100));
+    card->setPos(1300, 520);
+    card->setObjectName("Extra");
+    card->setAcceptedMouseButtons(Qt::LeftButton);  // a card that still takes a tap when done
+    ForestDragItem::setup(app, card, [this](const QPointF& centre) {
+      if (shelf().contains(centre)) shelved = true;
+    });
+  }
+  QRectF shelf() const { return card->parentItem()->mapRectToScene(QRectF(600, 880, 300, 50)); }
+  QList<QGraphicsObject*> drag_items() const override {
+    if (shelved) return {};
+    return {card};
+  }
+  QList<Screen::DropPlace> drop_places(QGraphicsObject* item) const override {
+    if (item != card || shelved) return {};
+    return {{"Shelf", shelf(), {}, {}}};
+  }
+  Panel* card = nullptr;
+  bool shelved = false;
 };
 
 struct Fixture {
@@ -291,6 +318,58 @@ class TestKeyboardFocus : public QObject {
     // A press gives the child a whole interval again before the next step.
     f.app.advance(0.9);
     QCOMPARE(f.focused(), QString("C"));
+  }
+
+  void a_control_marked_to_be_skipped_is_passed_by_but_still_takes_a_tap() {
+    Fixture f;
+    Pressable::set_keyboard_skip(f.app.control("B"));
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.focused(), QString("Card"));
+    f.key(Qt::Key_Backtab);
+    QCOMPARE(f.focused(), QString("A"));
+    f.key(Qt::Key_Right);  // past B to what lies beyond it that way
+    QCOMPARE(f.focused(), QString("Card"));
+    QVERIFY(f.app.press("B"));
+    QCOMPARE(f.screen->pressed, QStringList{"B"});
+  }
+
+  void what_a_child_of_the_screen_offers_is_carried_too_and_left_once_done_with() {
+    Fixture f;
+    auto* source = new ShelfSource(f.app.app(), f.screen, f.screen->stage_item);
+    f.app.advance(0.05);
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Backtab);  // the last in reading order, below the screen's own
+    QCOMPARE(f.focused(), QString("Extra"));
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.focused(), QString("Shelf"));  // its source's place, not the screen's
+    QCOMPARE(f.ring()->state(), QString("holding Extra"));
+    f.key(Qt::Key_Space);
+    f.app.advance(0.5);
+    QVERIFY(source->shelved);
+    QVERIFY(f.screen->drops.isEmpty());
+    // Done with, it is no stop of the ring any more: on to the next thing to carry.
+    QCOMPARE(f.focused(), QString("Card"));
+  }
+
+  void with_the_scan_one_key_picks_up_the_scan_chooses_the_place_and_the_key_puts_down() {
+    Fixture f({"--scan", "--scan-interval=1"});
+    f.app.advance(2.0);
+    QCOMPARE(f.focused(), QString("Card"));
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.focused(), QString("Near"));
+    QCOMPARE(f.ring()->state(), QString("holding Card scanning"));
+    f.app.advance(0.9);  // a whole interval from the press
+    QCOMPARE(f.focused(), QString("Near"));
+    f.app.advance(0.1);
+    QCOMPARE(f.focused(), QString("Far"));
+    f.key(Qt::Key_Space);
+    f.app.advance(0.5);
+    QCOMPARE(f.screen->drops.size(), 1);
+    QVERIFY(QLineF(f.screen->drops.first(), f.screen->stage_item->mapToScene(QPointF(1000, 700))).length() <
+            2);
+    QCOMPARE(f.focused(), QString("Card"));  // it glided back: the scan goes on from it
+    QVERIFY(f.screen->pressed.isEmpty());
   }
 
   void the_scan_setting_is_kept_for_the_grown_ups() {

@@ -7,7 +7,9 @@
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
 #include "engine/stage_view.h"
+#include "kit/focus_ring.h"
 #include "kit/forest_props.h"
+#include "kit/keyboard_focus.h"
 #include "kit/label.h"
 #include "screens/meadow/forest_meadow_screen.h"
 #include "screens/meadow/meadow_ornament.h"
@@ -68,6 +70,16 @@ struct Fixture {
   void drag_to(const QPointF& from, const QPointF& to) {
     drag(from, app.to_window(to) - app.to_window(from));
   }
+  void key(int key) {
+    QTest::keyClick(app->view(), Qt::Key(key));
+    app.advance(0.05);
+  }
+  // Tab until the ring is on `name`; false when it never comes there.
+  bool tab_to(const QString& name) {
+    for (int i = 0; i < 60 && app->keyboard().focused_name() != name; ++i) key(Qt::Key_Tab);
+    return app->keyboard().focused_name() == name;
+  }
+  QString ring_state() { return app->keyboard().ring()->state(); }
   QStringList spoken(double seconds = 4.0) {
     for (double t = 0; t < seconds; t += 0.1) {
       speech->finish();
@@ -154,6 +166,41 @@ class TestForestMeadow : public QObject {
     f.open();
     QVERIFY(near(f.centre_of("swing"), stored));
     QVERIFY2(!f.meadow()->editor(), "the arrange mode starts off on every visit");
+  }
+
+  // The places reach the corners of where a decoration may stand, so none is clamped away.
+  void keys_carry_a_decoration_in_the_arrange_mode_to_a_place_and_store_it_there_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QPointF>("stored");
+    QTest::newRow("the top left corner") << "MeadowPlace_11" << QPointF(160, 280);
+    QTest::newRow("the middle") << "MeadowPlace_23" << QPointF(825, 507.5);
+    QTest::newRow("the bottom right, above the buttons") << "MeadowPlace_35" << QPointF(1490, 735);
+  }
+  void keys_carry_a_decoration_in_the_arrange_mode_to_a_place_and_store_it_there() {
+    QFETCH(QString, place);
+    QFETCH(QPointF, stored);
+    Fixture f;
+    f.win("swing");
+    f.open();
+    const QPointF start = f.centre_of("swing");
+    // Outside the arrange mode Space plays it, as a press does, and nothing is carried.
+    QVERIFY(f.tab_to("Decoration_swing"));
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.meadow()->selected(), QString("swing"));
+    QCOMPARE(f.ring_state(), QString("focused"));
+    QVERIFY(f.app.press("ArrangeButton"));
+
+    QVERIFY(f.tab_to("Decoration_swing"));
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.ring_state(), QString("holding Decoration_swing"));
+    QVERIFY(f.tab_to(place));
+    f.key(Qt::Key_Space);
+    f.app.advance(0.6);
+    QVERIFY2(near(f.centre_of("swing"), stored), qPrintable(text_of(f.centre_of("swing"))));
+    QVERIFY2(near(f.journey().decorations.value("swing").position, stored),
+             qPrintable(text_of(f.journey().decorations.value("swing").position)));
+    QVERIFY(f.centre_of("swing") != start);
+    QCOMPARE(f.app->keyboard().focused_name(), QString("Decoration_swing"));
   }
 
   void a_played_decoration_is_named_with_a_verb_that_agrees_with_it_data() {

@@ -8,11 +8,14 @@
 #include "engine/frame_loop.h"
 #include "engine/pointer_router.h"
 #include "engine/tween.h"
+#include "kit/pressable.h"
 #include "kit/stage_item.h"
 
 MagicCameraScrollRow::MagicCameraScrollRow(QGraphicsItem* parent, App& owner)
     : QGraphicsObject(parent), app(owner) {
   setFlag(ItemClipsChildrenToShape);
+  // The row takes a finger only to scroll: the keys go over its buttons, never the row.
+  Pressable::set_keyboard_skip(this);
   inner = new StageItem(QSizeF(1, 1), this);
   app.pointer().add_watcher(this, [this](const PointerEvent& event) {
     if (!isVisible() || !scene()) return false;

@@ -268,6 +268,32 @@ void ForestMeadowScreen::process(double dt) {
     if (swaying[i]) swaying[i]->setRotation(qRadiansToDegrees(MeadowRules::sway(elapsed, i)));
 }
 
+QList<QGraphicsObject*> ForestMeadowScreen::drag_items() const {
+  QList<QGraphicsObject*> out;
+  if (!can_drag()) return out;
+  for (MeadowOrnament* ornament : ornaments) out.append(ornament);
+  return out;
+}
+
+QList<Screen::DropPlace> ForestMeadowScreen::drop_places(QGraphicsObject* item) const {
+  QList<DropPlace> out;
+  if (!stage_item || !drag_items().contains(item)) return out;
+  using J = ForestJourney;
+  const double step_x = (J::DECORATION_MAX_X - J::DECORATION_MIN_X) / (ARRANGE_COLUMNS - 1);
+  const double step_y = (J::DECORATION_MAX_Y - J::DECORATION_MIN_Y) / (ARRANGE_ROWS - 1);
+  const QSizeF box(ForestDecoration::BOX_SIZE, ForestDecoration::BOX_SIZE);
+  for (int row = 0; row < ARRANGE_ROWS; ++row) {
+    for (int column = 0; column < ARRANGE_COLUMNS; ++column) {
+      const QPointF centre(J::DECORATION_MIN_X + step_x * column, J::DECORATION_MIN_Y + step_y * row);
+      out.append({QString("MeadowPlace_%1%2").arg(row + 1).arg(column + 1),
+                  stage_item->mapRectToScene(QRectF(centre - QPointF(box.width(), box.height()) / 2, box)),
+                  stage_item->mapToScene(centre),
+                  {}});
+    }
+  }
+  return out;
+}
+
 bool ForestMeadowScreen::can_drag() const { return editor_on && !(panel && panel->is_open()); }
 
 void ForestMeadowScreen::select(const QString& kind, const QString& line) {

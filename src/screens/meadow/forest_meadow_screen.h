@@ -9,7 +9,9 @@
 // mode (off on every visit) decorations follow the finger; the journey clamps the stored
 // centre, while the decoration stays where it was dropped until the next visit.
 // "Сменить цвет" steps the selected decoration through the palette in place, keeping it
-// selected, so a child can press it again and again.
+// selected, so a child can press it again and again. The keys carry a decoration in the
+// arrange mode to one of a grid of places (`MeadowPlace_<row><column>`) spread over where the
+// journey lets a decoration stand; it is stored as a finger's drop there is.
 
 #include <QJsonArray>
 #include <QList>
@@ -59,6 +61,8 @@ class ForestMeadowScreen : public Screen {
   static constexpr QPointF PICNIC_AT{780, 680};
   static constexpr double PICNIC_SCALE = 0.65;
   static constexpr double PICNIC_FAINT = 0.25;
+  static constexpr int ARRANGE_COLUMNS = 5;
+  static constexpr int ARRANGE_ROWS = 3;
 
   explicit ForestMeadowScreen(App& app);
   ~ForestMeadowScreen() override;
@@ -69,6 +73,8 @@ class ForestMeadowScreen : public Screen {
   QJsonArray levels() const override { return level_list; }
   QString current_task() const override;
   HelpTarget highlight_target() const override;
+  QList<QGraphicsObject*> drag_items() const override;
+  QList<DropPlace> drop_places(QGraphicsObject* item) const override;
 
   bool editor() const { return editor_on; }
   QString selected() const { return selected_kind; }
