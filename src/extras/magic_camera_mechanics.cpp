@@ -90,13 +90,13 @@ void MagicCameraMechanics::build() {
   task_label = ForestUI::label(task_panel, QString(), TASK_PANEL, TASK_FONT);
   task_label->setObjectName("CameraTask");
   task_button = ForestUI::button(
-      layer, "Задание", QRectF(QPointF(0, 0), BUTTON_SIZE), [this] { next_task(); }, TASK_BUTTON_COLOR,
+      layer, tr("Задание"), QRectF(QPointF(0, 0), BUTTON_SIZE), [this] { next_task(); }, TASK_BUTTON_COLOR,
       BUTTON_FONT);
   task_button->setObjectName("CameraNextTask");
   task_button->set_picture(TASK_PICTURE);
   frame_button = ForestUI::button(
-      layer, "Моя рамка", QRectF(QPointF(0, 0), BUTTON_SIZE), [this] { toggle_frame(); }, FRAME_BUTTON_COLOR,
-      BUTTON_FONT);
+      layer, tr("Моя рамка"), QRectF(QPointF(0, 0), BUTTON_SIZE), [this] { toggle_frame(); },
+      FRAME_BUTTON_COLOR, BUTTON_FONT);
   frame_button->setObjectName("CameraFrameButton");
   frame_button->set_picture(FRAME_PICTURE);
   for (QGraphicsObject* help :
@@ -310,15 +310,15 @@ void MagicCameraMechanics::layout_frame() {
 
 void MagicCameraMechanics::show_task() {
   if (!task_label) return;
-  task_label->set_text(TASKS.at(task));
+  task_label->set_text(tr(TASKS[task]));
   // A longer task may need another line.
   layout();
 }
 
 void MagicCameraMechanics::next_task() {
-  task = (task + 1) % int(TASKS.size());
+  task = (task + 1) % TASK_COUNT;
   show_task();
-  extras.app().voice().say(camera, TASKS.at(task));
+  extras.app().voice().say(camera, tr(TASKS[task]));
 }
 
 int MagicCameraMechanics::first_coloured_page(const QJsonArray& levels) const {

@@ -8,6 +8,7 @@
 //
 // "Моя рамка" without any coloured page does nothing.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QList>
@@ -29,11 +30,16 @@ class QGraphicsObject;
 class StageItem;
 
 class MagicCameraMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(MagicCameraMechanics)
+
  public:
   static inline const QString TASK_PICTURE = "assets/ui/camera-task.png";
   static inline const QString FRAME_PICTURE = "assets/ui/camera-frame.png";
-  static inline const QStringList TASKS = {"Помаши зайчику и сделай снимок", "Сделайте смешное фото вдвоём",
-                                           "Покажи самую весёлую улыбку"};
+  // Shown and said through tr().
+  static constexpr const char* TASKS[] = {QT_TR_NOOP("Помаши зайчику и сделай снимок"),
+                                          QT_TR_NOOP("Сделайте смешное фото вдвоём"),
+                                          QT_TR_NOOP("Покажи самую весёлую улыбку")};
+  static constexpr int TASK_COUNT = int(std::size(TASKS));
   static constexpr QRectF TASK_PANEL{18, 18, 500, 70};
   static constexpr double TASK_FONT = 23;
   static constexpr double TASK_OPACITY = 0.87;

@@ -4,8 +4,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "runner",
-    .title = "Лесная тропа",
-    .subtitle = "Беги с лисёнком, прыгай через ручей и собирай листочки",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Лесная тропа"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Беги с лисёнком, прыгай через ручей и собирай листочки"),
     .data_path = "data/runner_levels.json",
     .scene_path = "scenes/forest_runner",
     .voice_key = "forest_runner",

@@ -17,7 +17,6 @@
 #include "kit/button.h"
 #include "kit/forest_ui.h"
 #include "kit/label.h"
-#include "kit/russian_plural.h"
 #include "kit/stage_item.h"
 #include "runner/gl/material.h"
 #include "runner/gl/mesh.h"
@@ -230,20 +229,15 @@ void ForestRunnerScreen::finish_run() {
   lateral_velocity = 0.0;
   burst(runner_route.point(distance, x, y + 2.0), 28, "f8d777");
   overlay->show_modal("finished", leaves, seeds);
-  overlay->description->set_text(
-      QStringLiteral("Листочки: %1     Семечки: %2 / 3\nЛучший результат: %3 · %4/3 семечки\n"
-                     "Прохождение сохранено в «Зельворах».")
-          .arg(leaves)
-          .arg(seeds)
-          .arg(russian_count(progress.runner_best.leaves, QStringLiteral("листочек"),
-                             QStringLiteral("листочка"), QStringLiteral("листочков")))
-          .arg(progress.runner_best.seeds));
+  overlay->description->set_text(tr("Листочки: %1     Семечки: %2 / 3\nЛучший результат: %3 · %4/3 семечки\n"
+                                    "Прохождение сохранено в «Зельворах».")
+                                     .arg(leaves)
+                                     .arg(seeds)
+                                     .arg(tr("%n листочков", nullptr, progress.runner_best.leaves))
+                                     .arg(progress.runner_best.seeds));
   overlay->stop_pulse();
-  app().voice().say(this, QStringLiteral("Ура, мы на поляне! Собрано %1 и %2.")
-                              .arg(russian_count(leaves, QStringLiteral("листочек"),
-                                                 QStringLiteral("листочка"), QStringLiteral("листочков")),
-                                   russian_count(seeds, QStringLiteral("семечко"), QStringLiteral("семечка"),
-                                                 QStringLiteral("семечек"))));
+  app().voice().say(this, tr("Ура, мы на поляне! Собрано %1 и %2.")
+                              .arg(tr("%n листочков", nullptr, leaves), tr("%n семечек", nullptr, seeds)));
   std::printf("[VELMO_RUNNER_FINISHED] leaves=%d seeds=%d\n", leaves, seeds);
   std::fflush(stdout);
 }
@@ -346,15 +340,15 @@ void ForestRunnerScreen::rule_step(double dt) {
 QString ForestRunnerScreen::spoken_rescue(Danger danger) {
   switch (danger) {
     case Danger::Rock:
-      return QStringLiteral("Осторожно, камень! Сверни в сторону.");
+      return tr("Осторожно, камень! Сверни в сторону.");
     case Danger::Stream:
-      return QStringLiteral("Ой, вода! Перед ручьём надо прыгнуть.");
+      return tr("Ой, вода! Перед ручьём надо прыгнуть.");
     case Danger::Lake:
-      return QStringLiteral("Ой, вода! Над озером беги по стволу, посередине.");
+      return tr("Ой, вода! Над озером беги по стволу, посередине.");
     case Danger::Arch:
-      return QStringLiteral("Осторожно, корень! Пригнись или обеги его сбоку.");
+      return tr("Осторожно, корень! Пригнись или обеги его сбоку.");
     case Danger::Pond:
-      return QStringLiteral("Ой, вода! Пруд обегаем по тропинке.");
+      return tr("Ой, вода! Пруд обегаем по тропинке.");
   }
   return {};
 }
@@ -373,13 +367,13 @@ QStringList ForestRunnerScreen::passing_buttons(Danger danger) {
 QString ForestRunnerScreen::warning(Danger danger) {
   switch (danger) {
     case Danger::Rock:
-      return QStringLiteral("Впереди камень! Сверни в сторону.");
+      return tr("Впереди камень! Сверни в сторону.");
     case Danger::Stream:
-      return QStringLiteral("Впереди ручей! Нажми прыжок.");
+      return tr("Впереди ручей! Нажми прыжок.");
     case Danger::Lake:
-      return QStringLiteral("Впереди озеро! Беги по стволу, посередине.");
+      return tr("Впереди озеро! Беги по стволу, посередине.");
     case Danger::Arch:
-      return QStringLiteral("Впереди низкий корень! Пригнись.");
+      return tr("Впереди низкий корень! Пригнись.");
     case Danger::Pond:
       break;
   }
@@ -477,8 +471,8 @@ void ForestRunnerScreen::player_step(double dt) {
     if (distance > *mark && *mark > checkpoint) checkpoint = *mark;
 
   if (TinkuliRunnerRoute::water(distance, x) && !TinkuliRunnerRoute::on_log(distance, x) && y < -0.03)
-    rescue(QStringLiteral("У воды лучше прыгнуть, а над озером — держаться ствола."),
-           spoken_rescue(water_danger()), water_danger());
+    rescue(tr("У воды лучше прыгнуть, а над озером — держаться ствола."), spoken_rescue(water_danger()),
+           water_danger());
 }
 
 void ForestRunnerScreen::check_objects() {
@@ -499,15 +493,15 @@ void ForestRunnerScreen::check_objects() {
     if (obstacle.kind == QLatin1String("rock")) {
       if (std::abs(obstacle.x - x) < 0.9 && y < 0.82) {
         obstacle.hit = true;
-        rescue(QStringLiteral("На тропе камень. Перестройся или перепрыгни его."),
-               spoken_rescue(Danger::Rock), Danger::Rock);
+        rescue(tr("На тропе камень. Перестройся или перепрыгни его."), spoken_rescue(Danger::Rock),
+               Danger::Rock);
         return;
       }
     } else if (obstacle.kind == QLatin1String("arch")) {
       if (std::abs(x) < 1.45 && slide_timer <= 0.0) {
         obstacle.hit = true;
-        rescue(QStringLiteral("Под низким корнем можно пригнуться или обежать сбоку."),
-               spoken_rescue(Danger::Arch), Danger::Arch);
+        rescue(tr("Под низким корнем можно пригнуться или обежать сбоку."), spoken_rescue(Danger::Arch),
+               Danger::Arch);
         return;
       }
     }
@@ -580,15 +574,15 @@ void ForestRunnerScreen::update_bursts(double dt) {
 QString ForestRunnerScreen::hint_text() const {
   const double d = distance;
   if (d < 12)
-    return app().is_mobile() ? QStringLiteral("К листочкам — стрелками или свайпом")
-                             : QStringLiteral("Перестраивайся к листочкам: ← → или A D");
-  if (d < 28) return QStringLiteral("Впереди камень — обойди или перепрыгни");
-  if (d > 33 && d < 46) return QStringLiteral("Через ручей — прыжок перед водой!");
-  if (d > 99 && d < 113) return QStringLiteral("Озеро впереди — займи среднюю дорожку");
-  if (d > 113 && d < 139) return QStringLiteral("По стволу · лисёнок держит равновесие");
-  if (d > 149 && d < 164) return QStringLiteral("Низкий корень — ↓ или обойди сбоку");
-  if (d > 183) return QStringLiteral("Поляна уже рядом!");
-  return QStringLiteral("Собирай листочки и золотые семечки");
+    return app().is_mobile() ? tr("К листочкам — стрелками или свайпом")
+                             : tr("Перестраивайся к листочкам: ← → или A D");
+  if (d < 28) return tr("Впереди камень — обойди или перепрыгни");
+  if (d > 33 && d < 46) return tr("Через ручей — прыжок перед водой!");
+  if (d > 99 && d < 113) return tr("Озеро впереди — займи среднюю дорожку");
+  if (d > 113 && d < 139) return tr("По стволу · лисёнок держит равновесие");
+  if (d > 149 && d < 164) return tr("Низкий корень — ↓ или обойди сбоку");
+  if (d > 183) return tr("Поляна уже рядом!");
+  return tr("Собирай листочки и золотые семечки");
 }
 
 // Keys and swipes ------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/stage_item.h"
+#include "runner/tinkuli_runner_route.h"
 
 namespace {
 
@@ -87,10 +88,10 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   home_button = button(
       root, QStringLiteral("⌂"), QRectF(34, 24, 84, 80), false, [this] { emit exit_requested(); }, 40);
   home_button->setObjectName("RunnerHome");
-  text(root, QStringLiteral("ЛЕСНАЯ ТРОПА"), QRectF(136, 22, 400, 44), 30, BAR_TEXT,
-       Qt::AlignLeft | Qt::AlignVCenter, true);
+  text(root, tr("ЛЕСНАЯ ТРОПА"), QRectF(136, 22, 400, 44), 30, BAR_TEXT, Qt::AlignLeft | Qt::AlignVCenter,
+       true);
   section_label =
-      text(root, QStringLiteral("Солнечная опушка"), QRectF(136, 64, 400, 36), 22, QColor("#cfe6b8"));
+      text(root, TinkuliRunnerRoute::section(0.0), QRectF(136, 64, 400, 36), 22, QColor("#cfe6b8"));
   section_label->setObjectName("RunnerSection");
   distance_label = text(root, distance_text(0.0), QRectF(560, 24, 300, 46), 28, BAR_TEXT,
                         Qt::AlignLeft | Qt::AlignVCenter, true);
@@ -99,10 +100,10 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   progress->setObjectName("RunnerProgress");
   progress_fill =
       ForestUI::panel(root, QRectF(PROGRESS_RECT.topLeft(), QSizeF(0.0, PROGRESS_RECT.height())), ACCENT);
-  leaves_label = text(root, QStringLiteral("Листочки  0"), QRectF(910, 30, 270, 66), 28, QColor("#c7f296"),
+  leaves_label = text(root, leaves_text(0), QRectF(910, 30, 270, 66), 28, QColor("#c7f296"),
                       Qt::AlignLeft | Qt::AlignVCenter, true);
   leaves_label->setObjectName("RunnerLeaves");
-  seeds_label = text(root, QStringLiteral("Семечки  0 / 3"), QRectF(1190, 30, 300, 66), 28, QColor("#ffe3a0"),
+  seeds_label = text(root, seeds_text(0), QRectF(1190, 30, 300, 66), 28, QColor("#ffe3a0"),
                      Qt::AlignLeft | Qt::AlignVCenter, true);
   seeds_label->setObjectName("RunnerSeeds");
   pause_button = button(
@@ -125,10 +126,8 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   const TouchButton touch[] = {
       {"RunnerLeft", QStringLiteral("←"), QRectF(236, 756, 180, 96), [this] { emit lane_requested(-1); }},
       {"RunnerRight", QStringLiteral("→"), QRectF(432, 756, 180, 96), [this] { emit lane_requested(1); }},
-      {"RunnerJump", QStringLiteral("Прыжок  ↑"), QRectF(896, 756, 262, 96),
-       [this] { emit jump_requested(); }},
-      {"RunnerSlide", QStringLiteral("Пригнуться  ↓"), QRectF(1174, 756, 262, 96),
-       [this] { emit slide_requested(); }},
+      {"RunnerJump", tr("Прыжок  ↑"), QRectF(896, 756, 262, 96), [this] { emit jump_requested(); }},
+      {"RunnerSlide", tr("Пригнуться  ↓"), QRectF(1174, 756, 262, 96), [this] { emit slide_requested(); }},
   };
   for (const TouchButton& t : touch) {
     Button* b = button(touch_controls, t.label, t.rect, false, t.action, t.label.size() > 2 ? 27 : 44);
@@ -136,12 +135,11 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
     b->setTransformOriginPoint(t.rect.center());
     touch_buttons.push_back(b);
   }
-  key_help = text(
-      root,
-      phone
-          ? QStringLiteral("Свайп влево/вправо — дорожки   ·   вверх — прыжок   ·   вниз — пригнуться")
-          : QStringLiteral("← → / A D — дорожки     Пробел — прыжок     ↓ / S — пригнуться     Esc — пауза"),
-      QRectF(236, 862, 1200, 44), 21, BAR_TEXT, Qt::AlignCenter);
+  key_help =
+      text(root,
+           phone ? tr("Свайп влево/вправо — дорожки   ·   вверх — прыжок   ·   вниз — пригнуться")
+                 : tr("← → / A D — дорожки     Пробел — прыжок     ↓ / S — пригнуться     Esc — пауза"),
+           QRectF(236, 862, 1200, 44), 21, BAR_TEXT, Qt::AlignCenter);
   key_help->set_outline(QColor(10, 22, 16, 180), 2.0);
   key_help->setObjectName("RunnerKeyHelp");
 
@@ -161,28 +159,26 @@ void TinkuliRunnerHud::build(QGraphicsItem* parent) {
   auto row = [&](double top, double side, double height) {
     return QRectF(inner.left() + side, inner.top() + top, inner.width() - 2 * side, height);
   };
-  text(modal, QStringLiteral("ТИНКУЛИ · ЗЕЛЬВОРЫ"), row(26, 40, 30), 20, QColor("#7b8f5c"), Qt::AlignCenter,
-       true);
-  heading =
-      text(modal, QStringLiteral("Лесная тропа"), row(62, 40, 64), 44, ForestUI::INK, Qt::AlignCenter, true);
+  text(modal, tr("ТИНКУЛИ · ЗЕЛЬВОРЫ"), row(26, 40, 30), 20, QColor("#7b8f5c"), Qt::AlignCenter, true);
+  heading = text(modal, tr("Лесная тропа"), row(62, 40, 64), 44, ForestUI::INK, Qt::AlignCenter, true);
   heading->setObjectName("RunnerHeading");
   description = text(modal, QString(), row(136, 20, 170), 26, ForestUI::INK, Qt::AlignCenter);
   description->setObjectName("RunnerDescription");
   primary = button(
-      modal, QStringLiteral("Побежали!"), row(330, 90, 96), true, [this] { primary_pressed(); }, 32);
+      modal, tr("Побежали!"), row(330, 90, 96), true, [this] { primary_pressed(); }, 32);
   primary->setObjectName("RunnerPrimary");
   secondary = button(
-      modal, QStringLiteral("На поляну"), row(444, 150, 80), false, [this] { emit menu_requested(); }, 26);
+      modal, tr("На поляну"), row(444, 150, 80), false, [this] { emit menu_requested(); }, 26);
   secondary->setObjectName("RunnerSecondary");
 }
 
 QString TinkuliRunnerHud::distance_text(double distance) {
-  return QStringLiteral("%1 / 200 м").arg(int(std::floor(std::max(0.0, distance))));
+  return tr("%1 / 200 м").arg(int(std::floor(std::max(0.0, distance))));
 }
 
-QString TinkuliRunnerHud::leaves_text(int leaves) { return QStringLiteral("Листочки  %1").arg(leaves); }
+QString TinkuliRunnerHud::leaves_text(int leaves) { return tr("Листочки  %1").arg(leaves); }
 
-QString TinkuliRunnerHud::seeds_text(int seeds) { return QStringLiteral("Семечки  %1 / 3").arg(seeds); }
+QString TinkuliRunnerHud::seeds_text(int seeds) { return tr("Семечки  %1 / 3").arg(seeds); }
 
 const QString& TinkuliRunnerHud::text_of(const std::vector<QString>& made, int index, QString (*make)(int)) {
   if (index >= 0 && index < int(made.size())) return made[size_t(index)];
@@ -211,26 +207,25 @@ void TinkuliRunnerHud::show_modal(const QString& new_mode, int leaves, int seeds
   touch_controls->setVisible(false);
   hint_label->set_text(QString());
   if (mode == QLatin1String("paused")) {
-    heading->set_text(QStringLiteral("Передохнём?"));
-    description->set_text(QStringLiteral("Лисёнок подождёт.\nПродолжим с того же места."));
-    primary->set_text(QStringLiteral("Продолжить"));
+    heading->set_text(tr("Передохнём?"));
+    description->set_text(tr("Лисёнок подождёт.\nПродолжим с того же места."));
+    primary->set_text(tr("Продолжить"));
   } else if (mode == QLatin1String("rescue")) {
-    heading->set_text(QStringLiteral("Попробуем ещё"));
-    description->set_text(message + QStringLiteral("\nЛисточки сохранились до конца забега."));
-    primary->set_text(QStringLiteral("С ближайшей тропинки"));
+    heading->set_text(tr("Попробуем ещё"));
+    description->set_text(tr("%1\nЛисточки сохранились до конца забега.").arg(message));
+    primary->set_text(tr("С ближайшей тропинки"));
   } else if (mode == QLatin1String("finished")) {
-    heading->set_text(QStringLiteral("Мы на поляне!"));
-    description->set_text(
-        QStringLiteral("Листочки: %1     Семечки: %2 / 3\nОтличная прогулка!").arg(leaves).arg(seeds));
-    primary->set_text(QStringLiteral("Пробежать ещё раз"));
+    heading->set_text(tr("Мы на поляне!"));
+    description->set_text(tr("Листочки: %1     Семечки: %2 / 3\nОтличная прогулка!").arg(leaves).arg(seeds));
+    primary->set_text(tr("Пробежать ещё раз"));
   } else {
-    heading->set_text(QStringLiteral("Лесная тропа"));
+    heading->set_text(tr("Лесная тропа"));
     description->set_text(
-        QStringLiteral("Короткое приключение с лисёнком:\nповороты, ручей и ствол над озером.\nСобери три "
-                       "золотые семечки!"));
-    primary->set_text(phone ? QStringLiteral("Побежали!") : QStringLiteral("Побежали!  ·  Пробел"));
+        tr("Короткое приключение с лисёнком:\nповороты, ручей и ствол над озером.\nСобери три "
+           "золотые семечки!"));
+    primary->set_text(phone ? tr("Побежали!") : tr("Побежали!  ·  Пробел"));
   }
-  secondary->set_text(QStringLiteral("Все мини-игры"));
+  secondary->set_text(tr("Все мини-игры"));
 }
 
 void TinkuliRunnerHud::hide_modal() {

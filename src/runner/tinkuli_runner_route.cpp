@@ -68,10 +68,10 @@ double TinkuliRunnerRoute::floor_height(double d, double x) {
 }
 
 QString TinkuliRunnerRoute::section(double d) {
-  if (d < 31.0) return QStringLiteral("Солнечная опушка");
-  if (d < 54.0) return QStringLiteral("Через ручей");
-  if (d < 100.0) return QStringLiteral("Берёзовый поворот");
-  if (d < 145.0) return QStringLiteral("По стволу над озером");
-  if (d < 177.0) return QStringLiteral("Под корнями");
-  return QStringLiteral("Домой, на поляну");
+  if (d < 31.0) return tr("Солнечная опушка");
+  if (d < 54.0) return tr("Через ручей");
+  if (d < 100.0) return tr("Берёзовый поворот");
+  if (d < 145.0) return tr("По стволу над озером");
+  if (d < 177.0) return tr("Под корнями");
+  return tr("Домой, на поляну");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <glm/glm.hpp>
@@ -12,6 +13,8 @@
 // Route coordinates (d, x, y): metres along the path, sideways offset to the runner's right,
 // height above the base plane. At heading 0 forward is world -z and right is world +x.
 class TinkuliRunnerRoute {
+  Q_DECLARE_TR_FUNCTIONS(TinkuliRunnerRoute)
+
  public:
   static constexpr double LENGTH = 200.0;
   static constexpr double STEP = 0.5;

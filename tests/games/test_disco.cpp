@@ -13,12 +13,15 @@
 #include "games/disco/disco_rhythm.h"
 #include "games/disco/disco_screen.h"
 #include "games/disco/disco_track_list.h"
-#include "kit/picture_button.h"
 #include "kit/button.h"
+#include "kit/label.h"
+#include "kit/picture_button.h"
 #include "platform/audio/audio_server.h"
 #include "platform/audio/audio_stream_player.h"
 #include "platform/audio/generated_sound.h"
 #include "services/music_manager.h"
+#include "services/voice_manager.h"
+#include "support/heard_recorder.h"
 #include "test_app.h"
 
 namespace {
@@ -38,11 +41,14 @@ std::shared_ptr<GeneratedSound> pulse_song() {
 
 // The disco on a track list of its own: songs whose path is "broken" fail to load.
 struct DiscoRig {
-  explicit DiscoRig(int songs = 3, bool music_on = true) {
+  explicit DiscoRig(int songs = 3, bool music_on = true, const QStringList& arguments = {})
+      : test(arguments) {
     QJsonArray tracks;
     for (int i = 0; i < songs; ++i)
       tracks.append(QJsonObject{{"title", QString("Песня %1").arg(i + 1)},
+                                {"title_en", QString("Song %1").arg(i + 1)},
                                 {"badge", "Тест"},
+                                {"badge_en", "Test"},
                                 {"duration", SONG_SECONDS},
                                 {"path", i == broken ? "broken" : QString("song-%1").arg(i)},
                                 {"bpm", BPM},
@@ -308,6 +314,29 @@ class TestDisco : public QObject {
     QVERIFY(server->spectrum_analyzer(DiscoScreen::DISCO_BUS_NAME));
     rig.test.show("scenes/game_hub");
     QVERIFY(!server->bus(DiscoScreen::DISCO_BUS_NAME));
+  }
+
+  // In English the dancers keep the names scripts press them by, and show and say their
+  // English ones; the songs read in English.
+  void the_disco_speaks_english_with_the_dancers_named_as_before() {
+    DiscoRig rig(3, false, {"--lang=en"});
+    DiscoScreen* disco = rig.show();
+    QStringList shown;
+    for (QGraphicsItem* item : disco->floor()->childItems())
+      if (auto* label = dynamic_cast<Label*>(item)) shown << label->text();
+    for (const QString& name : {"Little Fox", "Bunny", "Squirrel", "Hedgehog", "Little Owl"})
+      QVERIFY2(shown.contains(name), qPrintable(shown.join(", ")));
+    QGraphicsObject* hedgehog = rig.test.control("Dancer_Ёжик");
+    QVERIFY(hedgehog);
+    QCOMPARE(hedgehog->toolTip(), QString("Tap, and Hedgehog will show you a dance move!"));
+    QVERIFY(control(rig, "Track_01")->text().startsWith("Song 1\nTest  ·  "));
+    QCOMPARE(control(rig, "DiscoSound")->text(), QString("♫  TURN ON"));
+    // No song sounds: the dancer asks for one.
+    QVERIFY(rig.test.press("Dancer_Ёжик"));
+    rig.test.advance(0.5);
+    QVERIFY2(
+        rig.test.heard().voices().contains(VoiceManager::clean("Play a song, and the animals will dance.")),
+        qPrintable(rig.test.heard().voices().join(" / ")));
   }
 
   void tapping_a_dancer_starts_its_special_move_again() {

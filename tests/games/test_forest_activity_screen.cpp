@@ -34,8 +34,8 @@ struct Fixture {
   TestApp app;
   ForestActivityScreen* screen = nullptr;
 
-  explicit Fixture(const QString& game, int level = 1, bool easy = false)
-      : app(QStringList{"--window-size=800x450"}, with_output(&output)) {
+  explicit Fixture(const QString& game, int level = 1, bool easy = false, const QStringList& arguments = {})
+      : app(QStringList{"--window-size=800x450"} + arguments, with_output(&output)) {
     app->journey().mode = easy ? "easy" : "independent";
     // The level select's way in: the request, then the switch to the screen.
     for (int done = 1; done < level; ++done) app->progress().complete_level(game, done);
@@ -45,6 +45,22 @@ struct Fixture {
     screen = qobject_cast<ForestActivityScreen*>(app->host().current());
   }
   QString status() const { return screen->status()->text(); }
+  QString text_of(const QString& name) {
+    QGraphicsObject* item = app.control(name);
+    return item ? item->property("text").toString() : QString();
+  }
+  // Every place gets the board of its length, turned its way.
+  void build_everything() {
+    const auto& places = screen->place_specs();
+    for (int i = 0; i < int(places.size()); ++i)
+      for (int b = 0; b < screen->board_count(); ++b) {
+        WorkshopBar* board = screen->board(b);
+        if (!board->isVisible() || board->length() != places[i].length) continue;
+        if (board->quarter() != places[i].quarter) screen->turn_board(board);
+        screen->drop_board(board, places[i].centre);
+        break;
+      }
+  }
   int mistakes() { return app->journey().round_errors; }
   void step(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) app.advance(0.05);
@@ -86,6 +102,104 @@ class TestForestActivityScreen : public QObject {
     QVERIFY(!house.screen->current_task().contains("мост"));
     house.screen->drop_board(house.screen->board(0), QPointF(30, 900));
     QCOMPARE(house.status(), QString("Перенеси доску на светлое место домика"));
+  }
+
+  // In English each game builds its lines from whole sentences: what is built, how many notes
+  // an own tune has, what each garden tool does.
+  void the_workshop_speaks_english_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("no_place");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("bridge") << 3
+                            << "Pick the board that fits. Tap it to turn it, then drag it onto the bridge."
+                            << "BRIDGE"
+                            << "Put the board on a bright place on the bridge"
+                            << "The bridge is ready";
+    QTest::newRow("little house")
+        << 4
+        << "Pick the board that fits. Tap it to turn it, then drag it onto the little "
+           "house."
+        << "LITTLE HOUSE"
+        << "Put the board on a bright place on the little house"
+        << "The little house is ready";
+  }
+
+  void the_workshop_speaks_english() {
+    QFETCH(int, level);
+    QFETCH(QString, task);
+    QFETCH(QString, heading);
+    QFETCH(QString, no_place);
+    QFETCH(QString, done);
+    Fixture f("workshop", level, false, {"--lang=en"});
+    QCOMPARE(f.screen->current_task(), task);
+    QCOMPARE(f.text_of("ConstructionHeading"), heading);
+    QCOMPARE(f.text_of("TitleLine"), QString("Beaver's Workshop"));
+    f.screen->drop_board(f.screen->board(0), QPointF(30, 900));
+    QCOMPARE(f.status(), no_place);
+    f.build_everything();
+    QVERIFY(f.screen->is_finished());
+    QCOMPARE(f.text_of("CompleteLine"), done);
+    QCOMPARE(f.text_of("CompleteTitle"), QString("You did it!"));
+    QVERIFY(f.app.heard().voices().contains("All done! Thank you for helping your forest friends."));
+  }
+
+  void an_own_tune_counts_its_notes_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one note") << "en" << 1 << "Your tune has 1 note";
+    QTest::newRow("two notes") << "en" << 2 << "Your tune has 2 notes";
+    QTest::newRow("five notes") << "en" << 5 << "Your tune has 5 notes";
+    QTest::newRow("Russian, one") << "ru" << 1 << "Звуков в твоей мелодии: 1";
+    QTest::newRow("Russian, five") << "ru" << 5 << "Звуков в твоей мелодии: 5";
+  }
+
+  void an_own_tune_counts_its_notes() {
+    QFETCH(QString, language);
+    QFETCH(int, notes);
+    QFETCH(QString, line);
+    Fixture f("orchestra", 1, false, {"--lang=" + language});
+    f.screen->clear_own_melody();
+    f.screen->toggle_compose();
+    for (int k = 0; k < notes; ++k) f.screen->press_instrument(k % R::NOTE_COUNT);
+    QCOMPARE(f.status(), line);
+    if (language == "en") QCOMPARE(f.text_of("Instrument_3"), QString("SOL"));
+  }
+
+  void each_garden_tool_says_what_it_does_in_english_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("carrot") << int(R::CarrotSeeds) << "Tool_carrot"
+                            << "🌱 Carrot"
+                            << "Let's plant carrots";
+    QTest::newRow("flower") << int(R::FlowerSeeds) << "Tool_flower"
+                            << "✿ Flower"
+                            << "Let's plant flowers";
+    QTest::newRow("water") << int(R::Water) << "Tool_water"
+                           << "💧 Water"
+                           << "Let's water the garden bed";
+    QTest::newRow("sun") << int(R::Sunshine) << "Tool_sun"
+                         << "☀ Sunshine"
+                         << "Let's give the bed some sunshine";
+    QTest::newRow("harvest") << int(R::Harvest) << "Tool_harvest"
+                             << "🧺 Pick"
+                             << "Let's pick what has grown";
+  }
+
+  void each_garden_tool_says_what_it_does_in_english() {
+    QFETCH(int, tool);
+    QFETCH(QString, name);
+    QFETCH(QString, button);
+    QFETCH(QString, line);
+    Fixture f("garden", 1, false, {"--lang=en"});
+    QCOMPARE(f.text_of(name), button);
+    f.screen->select_tool(tool);
+    QCOMPARE(f.status(), line);
+    QVERIFY(f.app.heard().voices().contains(VoiceManager::clean(line)));
   }
 
   void boards_fit_by_length_and_turn_and_the_level_completes() {

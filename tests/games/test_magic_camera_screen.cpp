@@ -181,6 +181,53 @@ class TestMagicCameraScreen : public QObject {
     QCOMPARE(qobject_cast<Button*>(rig.test->control("Mask_bunny"))->text(), QString("🐰 Bunny"));
   }
 
+  // Each mask and effect is shown and said by its English name; "none" is a whole phrase.
+  // The buttons past the row's visible end are read, not pressed.
+  void masks_and_effects_have_english_names_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("in_view");
+    QTest::newRow("no mask") << "Mask_none"
+                             << "No mask" << true;
+    QTest::newRow("ears") << "Mask_ears"
+                          << "🐱 Ears" << true;
+    QTest::newRow("bunny") << "Mask_bunny"
+                           << "🐰 Bunny" << true;
+    QTest::newRow("pirate") << "Mask_pirate"
+                            << "🏴‍☠️ Pirate" << false;
+    QTest::newRow("horns") << "Mask_horns"
+                           << "😈 Horns" << false;
+    QTest::newRow("no effect") << "Effect_none"
+                               << "No effect" << true;
+    QTest::newRow("hearts") << "Effect_hearts"
+                            << "💗 Hearts" << true;
+    QTest::newRow("bubbles") << "Effect_bubbles"
+                             << "🫧 Bubbles" << false;
+  }
+  void masks_and_effects_have_english_names() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(bool, in_view);
+    CameraRig rig({camera("front", true)}, true, {"--lang=en"});
+    QCOMPARE(qobject_cast<Button*>(rig.test->control(control))->text(), name);
+    if (!in_view) return;
+    QVERIFY(rig.test->press(control));
+    QVERIFY(rig.voice_heard(name));
+  }
+
+  void a_broken_camera_asks_for_a_grown_up_in_english() {
+    CameraRig rig({camera("front", true)}, true, {"--lang=en"});
+    QVERIFY(rig.test->press("EnableCamera"));
+    rig.test->advance(0.05);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Magic camera: "));
+    rig.fake_camera->break_down("unplugged");
+    rig.test->advance(0.05);
+    QCOMPARE(
+        rig.screen->camera_message(),
+        QString("The camera is not responding… Check that it is connected and free, and turn it on again."));
+    QVERIFY(rig.voice_heard("The camera did not turn on. Ask a grown-up to help."));
+  }
+
   // The rows only scroll: a ring on one would press nothing a child could see.
   void the_keys_go_over_the_masks_and_effects_and_never_their_rows() {
     CameraRig rig;

@@ -427,6 +427,53 @@ class TestRunnerScreen : public QObject {
     QVERIFY(progress.is_level_completed("runner", 1));
   }
 
+  // The finish counts its leaves and seeds in the words of the language: Russian's one / few /
+  // many, English's one / many, each language in its own sentence.
+  void the_finish_counts_in_words_of_its_language_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("leaves");
+    QTest::addColumn<int>("seeds");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("ru 1, 1") << "ru" << 1 << 1 << "Ура, мы на поляне! Собрано 1 листочек и 1 семечко."
+                             << "Лучший результат: 1 листочек · 1/3 семечки";
+    QTest::newRow("ru 3, 2") << "ru" << 3 << 2 << "Ура, мы на поляне! Собрано 3 листочка и 2 семечка."
+                             << "Лучший результат: 3 листочка · 2/3 семечки";
+    QTest::newRow("ru 11, 0") << "ru" << 11 << 0 << "Ура, мы на поляне! Собрано 11 листочков и 0 семечек."
+                              << "Лучший результат: 11 листочков · 0/3 семечки";
+    QTest::newRow("en 1, 1") << "en" << 1 << 1
+                             << "Hooray, we made it to the meadow! We found 1 leaf and 1 seed."
+                             << "Best run: 1 leaf · 1/3 seeds";
+    QTest::newRow("en 3, 2") << "en" << 3 << 2
+                             << "Hooray, we made it to the meadow! We found 3 leaves and 2 seeds."
+                             << "Best run: 3 leaves · 2/3 seeds";
+    QTest::newRow("en 0, 0") << "en" << 0 << 0
+                             << "Hooray, we made it to the meadow! We found 0 leaves and 0 seeds."
+                             << "Best run: 0 leaves · 0/3 seeds";
+  }
+
+  void the_finish_counts_in_words_of_its_language() {
+    QFETCH(QString, language);
+    QFETCH(int, leaves);
+    QFETCH(int, seeds);
+    QFETCH(QString, said);
+    QFETCH(QString, best);
+    Run run({"--lang=" + language});
+    ForestRunnerScreen& s = *run.screen;
+    s.leaves = leaves;
+    s.seeds = seeds;
+    s.distance = 200.0;
+    s.process(0.02);
+    QCOMPARE(s.mode, Mode::FINISHED);
+    QVERIFY2(run.heard(said), qPrintable(run.heard().join(" / ")));
+    QVERIFY2(s.hud().description->text().contains(best), qPrintable(s.hud().description->text()));
+    if (language == "en") {
+      QCOMPARE(s.hud().heading->text(), QString("We made it to the meadow!"));
+      QVERIFY(s.hud().description->text().startsWith(
+          QString("Leaves: %1     Seeds: %2 / 3\n").arg(leaves).arg(seeds)));
+    }
+  }
+
   void keys_act_by_their_place_on_the_keyboard_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("scan");

@@ -48,6 +48,12 @@ QList<ScreenCase> every_screen_case() {
        {"SearchModeButton", "IntroStart", "SearchModeButton", "IntroStart", "SearchModeButton",
         "IntroStart"}},
       {"treat, a basket for the guests", "scenes/treat_choice", {"--skip-intro"}, false, {"BasketSwitch"}},
+      {"orchestra played", "scenes/forest_orchestra", solo, false, {"Instrument_1", "Instrument_2"}},
+      {"garden harvested", "scenes/forest_garden", solo, false,
+       {"Bed_1", "Tool_water", "Bed_1", "Tool_sun", "Bed_1", "Tool_flower", "Bed_2", "Tool_water", "Bed_2",
+        "Tool_sun", "Bed_2", "Tool_harvest", "Bed_1", "Tool_harvest", "Bed_2"}},
+      {"runner paused", "scenes/forest_runner", {}, false, {"RunnerPrimary", "RunnerPause"}},
+      {"runner rescue", "scenes/forest_runner", {}, false, {"RunnerPrimary", "RunnerJump", "RunnerJump"}},
   };
   return all;
 }

@@ -13,7 +13,9 @@ enum class DiscoStabs { Offbeats, Backbeat, Syncopated };
 struct DiscoSong {
   std::string file;
   std::string title;
+  std::string title_en;
   std::string badge;
+  std::string badge_en;
   std::string color;
   int bpm = 116;
   Voice lead;

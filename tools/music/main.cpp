@@ -103,12 +103,14 @@ int main(int argc, char** argv) {
     if (!write_stems(score, DISCO_STEMS, stem_base(id), stems)) return 1;
     long samples = samples_for(arranger.seconds());
     std::string path = "assets/disco/" + entry.song.file;
-    manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << TARGET_LUFS << '\t' << stems
-             << '\n';
+    manifest << id << '\t' << "disco" << '\t' << path << '\t' << samples << '\t' << TARGET_LUFS << '\t'
+             << stems << '\n';
     std::fprintf(stderr, "%-28s %d bars at %d bpm %6.2f s, first downbeat %.4f s\n", entry.song.file.c_str(),
                  arranger.bars(), entry.song.bpm, arranger.seconds(), arranger.beat_offset());
     tracks.push_back({{"title", entry.song.title},
+                      {"title_en", entry.song.title_en},
                       {"badge", entry.song.badge},
+                      {"badge_en", entry.song.badge_en},
                       {"duration", rounded(static_cast<double>(samples) / SAMPLE_RATE, 3)},
                       {"path", path},
                       {"color", entry.song.color},

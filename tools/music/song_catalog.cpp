@@ -183,13 +183,17 @@ std::vector<TitleEntry> SongCatalog::titles() {
 }
 
 std::vector<DiscoEntry> SongCatalog::disco() {
-  auto song = [](const char* file, const char* title, const char* badge, const char* color, int bpm,
-                 Voice lead, std::optional<Voice> lead_double, Voice stabs, DiscoStabs stab_style, Voice pad,
-                 Voice bass, DiscoBass bass_style) {
+  // Each title and badge with its English, as the app shows them in either language.
+  auto song = [](const char* file, const char* title, const char* title_en, const char* badge,
+                 const char* badge_en, const char* color, int bpm, Voice lead,
+                 std::optional<Voice> lead_double, Voice stabs, DiscoStabs stab_style, Voice pad, Voice bass,
+                 DiscoBass bass_style) {
     DiscoSong s;
     s.file = file;
     s.title = title;
+    s.title_en = title_en;
     s.badge = badge;
+    s.badge_en = badge_en;
     s.color = color;
     s.bpm = bpm;
     s.lead = lead;
@@ -203,31 +207,33 @@ std::vector<DiscoEntry> SongCatalog::disco() {
   };
   return {
       {{"forest-disco", 67, Meter::FourFour, TuneStyle::Dance},
-       song("forest-disco.ogg", "Лесное диско", "Хит", "#f0b84e", 118, voice(SYNTH_BRASS, 92, 100, 60, 40),
-            voice(SQUARE_LEAD, 52, 70, 76, 40, 1, 0.8), voice(E_PIANO, 72, 86, 70, 30, 0, 0.6),
-            DiscoStabs::Offbeats, voice(STRINGS, 50, 70, 64, 50), voice(SYNTH_BASS_1, 110, 112, 64, 10),
-            DiscoBass::Octave)},
+       song("forest-disco.ogg", "Лесное диско", "Forest Disco", "Хит", "Hit", "#f0b84e", 118,
+            voice(SYNTH_BRASS, 92, 100, 60, 40), voice(SQUARE_LEAD, 52, 70, 76, 40, 1, 0.8),
+            voice(E_PIANO, 72, 86, 70, 30, 0, 0.6), DiscoStabs::Offbeats, voice(STRINGS, 50, 70, 64, 50),
+            voice(SYNTH_BASS_1, 110, 112, 64, 10), DiscoBass::Octave)},
       {{"bunny-hop", 72, Meter::FourFour, TuneStyle::Dance},
-       song("bunny-hop.ogg", "Прыг-скок, зайчик", "Прыжки", "#65c5b0", 124,
+       song("bunny-hop.ogg", "Прыг-скок, зайчик", "Hop, Bunny, Hop!", "Прыжки", "Hops", "#65c5b0", 124,
             voice(STEEL_DRUMS, 94, 100, 60, 40), voice(MARIMBA, 60, 78, 76, 40),
             voice(CLAVINET, 66, 84, 72, 20, 0, 0.6), DiscoStabs::Backbeat, voice(WARM_PAD, 44, 66, 64, 50),
             voice(SYNTH_BASS_2, 110, 112, 64, 10), DiscoBass::Pump)},
       {{"hedgehog-funk", 65, Meter::FourFour, TuneStyle::Dance},
-       song("hedgehog-funk.ogg", "Ёжик танцует", "Фанк", "#e182a5", 108, voice(BRASS, 88, 100, 60, 40),
-            voice(FLUTE, 52, 70, 76, 50, 1), voice(CLAVINET, 70, 86, 70, 20, 0, 0.5), DiscoStabs::Syncopated,
-            voice(STRINGS, 46, 66, 64, 50), voice(FINGER_BASS, 112, 116, 64, 10), DiscoBass::Funk)},
+       song("hedgehog-funk.ogg", "Ёжик танцует", "The Hedgehog Dance", "Фанк", "Funk", "#e182a5", 108,
+            voice(BRASS, 88, 100, 60, 40), voice(FLUTE, 52, 70, 76, 50, 1),
+            voice(CLAVINET, 70, 86, 70, 20, 0, 0.5), DiscoStabs::Syncopated, voice(STRINGS, 46, 66, 64, 50),
+            voice(FINGER_BASS, 112, 116, 64, 10), DiscoBass::Funk)},
       {{"squirrel-boogie", 74, Meter::FourFour, TuneStyle::Dance},
-       song("squirrel-boogie.ogg", "Беличий буги", "Буги", "#72a4d8", 114, voice(XYLOPHONE, 92, 100, 60, 40),
-            voice(TRUMPET, 54, 70, 76, 40, -1), voice(PIANO, 70, 86, 70, 30, 1, 0.6), DiscoStabs::Backbeat,
-            voice(STRINGS, 40, 62, 64, 50, 1), voice(FINGER_BASS, 112, 116, 64, 10), DiscoBass::Boogie)},
+       song("squirrel-boogie.ogg", "Беличий буги", "Squirrel Boogie", "Буги", "Boogie", "#72a4d8", 114,
+            voice(XYLOPHONE, 92, 100, 60, 40), voice(TRUMPET, 54, 70, 76, 40, -1),
+            voice(PIANO, 70, 86, 70, 30, 1, 0.6), DiscoStabs::Backbeat, voice(STRINGS, 40, 62, 64, 50, 1),
+            voice(FINGER_BASS, 112, 116, 64, 10), DiscoBass::Boogie)},
       {{"owl-party", 69, Meter::FourFour, TuneStyle::Dance},
-       song("owl-party.ogg", "Совиная вечеринка", "Огоньки", "#a88bd0", 102,
+       song("owl-party.ogg", "Совиная вечеринка", "Owl Party", "Огоньки", "Twinkly Lights", "#a88bd0", 102,
             voice(SQUARE_LEAD, 80, 92, 60, 50, 0, 0.85), voice(VIBRAPHONE, 60, 80, 76, 50),
             voice(E_PIANO, 64, 86, 70, 30, 0, 0.6), DiscoStabs::Offbeats, voice(WARM_PAD, 52, 70, 64, 60),
             voice(SYNTH_BASS_1, 110, 112, 64, 10), DiscoBass::Octave)},
       {{"fox-round", 70, Meter::FourFour, TuneStyle::Dance},
-       song("fox-round.ogg", "Лисичкин хоровод", "Хоровод", "#78a94f", 126,
-            voice(CALLIOPE, 82, 96, 60, 40, 0, 0.85), voice(GLOCKENSPIEL, 50, 70, 76, 50),
+       song("fox-round.ogg", "Лисичкин хоровод", "Little Fox's Ring Dance", "Хоровод", "Ring Dance",
+            "#78a94f", 126, voice(CALLIOPE, 82, 96, 60, 40, 0, 0.85), voice(GLOCKENSPIEL, 50, 70, 76, 50),
             voice(BRASS, 66, 80, 70, 30, 0, 0.6), DiscoStabs::Syncopated, voice(STRINGS, 44, 64, 64, 50),
             voice(SYNTH_BASS_2, 110, 112, 64, 10), DiscoBass::Boogie)},
   };

@@ -15,11 +15,11 @@
 #include "kit/stage_item.h"
 
 const std::array<DiscoFloor::Dancer, DiscoFloor::DANCERS> DiscoFloor::ANIMALS = {{
-    {"Лисёнок", "assets/animal_library/mammals/fox.png"},
-    {"Зайчик", "assets/animal_library/mammals/rabbit.png"},
-    {"Белочка", "assets/animal_library/mammals/squirrel.png"},
-    {"Ёжик", "assets/animal_library/mammals/hedgehog.png"},
-    {"Совёнок", "assets/animal_library/birds/owl.png"},
+    {QT_TR_NOOP("Лисёнок"), "assets/animal_library/mammals/fox.png"},
+    {QT_TR_NOOP("Зайчик"), "assets/animal_library/mammals/rabbit.png"},
+    {QT_TR_NOOP("Белочка"), "assets/animal_library/mammals/squirrel.png"},
+    {QT_TR_NOOP("Ёжик"), "assets/animal_library/mammals/hedgehog.png"},
+    {QT_TR_NOOP("Совёнок"), "assets/animal_library/birds/owl.png"},
 }};
 
 namespace {
@@ -90,12 +90,14 @@ DiscoFloor::DiscoFloor(QGraphicsItem* parent, FrameLoop& frame_loop)
     const QPointF rest = resting_place(i);
     auto* dancer =
         new PictureButton(this, ANIMALS[i].picture, QRectF(rest + QPointF(0, DANCER_TOP), DANCER_BOX));
+    // The control keeps its Russian name in every language: scripts press it by that name.
     dancer->setObjectName("Dancer_" + ANIMALS[i].name);
-    dancer->setToolTip(QStringLiteral("Нажми — %1 покажет движение!").arg(ANIMALS[i].name));
+    const QString shown_name = tr(qUtf8Printable(ANIMALS[i].name));
+    dancer->setToolTip(tr("Нажми — %1 покажет движение!").arg(shown_name));
     connect(dancer, &PictureButton::pressed, this, [this, i] { emit dancer_pressed(i); });
     dancers << dancer;
     auto* name =
-        new Label(this, ANIMALS[i].name, QRectF(rest.x() - 15, TILES_TOP + 6, DANCER_BOX.width() + 30, 40));
+        new Label(this, shown_name, QRectF(rest.x() - 15, TILES_TOP + 6, DANCER_BOX.width() + 30, 40));
     name->set_font(GameFont::standard(25, true));
     name->set_color(Qt::white);
     name->set_outline(QColor("#241c45"), 3);

@@ -30,7 +30,7 @@ class DiscoFloor : public QGraphicsObject {
   static inline const std::array<QColor, 5> FLOOR_COLORS = {
       QColor("#f0b84e"), QColor("#65c5b0"), QColor("#e182a5"), QColor("#72a4d8"), QColor("#a88bd0")};
   struct Dancer {
-    QString name;
+    QString name;  // Russian, as the control is named; shown through tr()
     QString picture;
   };
   static const std::array<Dancer, DANCERS> ANIMALS;

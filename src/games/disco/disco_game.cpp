@@ -4,8 +4,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "disco",
-    .title = "Дискотека",
-    .subtitle = "Танцуй со зверятами под весёлые песни",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Дискотека"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Танцуй со зверятами под весёлые песни"),
     .scene_path = "scenes/disco",
     .voice_key = "disco",
     .direct_start = "disco",

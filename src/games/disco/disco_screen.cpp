@@ -147,7 +147,7 @@ void DiscoScreen::build() {
   dance_floor = new DiscoFloor(stage_root, app().loop());
   dance_floor->setPos(FLOOR_AT);
   connect(dance_floor, &DiscoFloor::dancer_pressed, this, [this](int i) { dancer_pressed(i); });
-  auto* banner = ForestUI::label(stage_root, "ТАНЦПОЛ ТИНКУЛЕЙ",
+  auto* banner = ForestUI::label(stage_root, tr("ТАНЦПОЛ ТИНКУЛЕЙ"),
                                  QRectF(FLOOR_AT + QPointF(330, 118), QSizeF(460, 40)), 26, LIGHT_INK);
   banner->set_font(GameFont::game(26));
   banner->set_outline(QColor("#241c45"), 5);
@@ -173,12 +173,12 @@ void DiscoScreen::build_header(StageItem* stage) {
       },
       HOME_COLOR, 34);
   home->setObjectName("DiscoHome");
-  home->setToolTip("Вернуться к играм");
-  auto* title = ForestUI::label(stage, "ЛЕСНАЯ ДИСКОТЕКА", QRectF(150, 22, 900, 62), 46, LIGHT_INK);
+  home->setToolTip(tr("Вернуться к играм"));
+  auto* title = ForestUI::label(stage, tr("ЛЕСНАЯ ДИСКОТЕКА"), QRectF(150, 22, 900, 62), 46, LIGHT_INK);
   title->set_font(GameFont::game(46));
   title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
   title->set_outline(QColor("#241c45"), 6);
-  auto* subtitle = ForestUI::label(stage, "Выбирай песню и танцуй вместе с Тинкулями!",
+  auto* subtitle = ForestUI::label(stage, tr("Выбирай песню и танцуй вместе с Тинкулями!"),
                                    QRectF(152, 84, 900, 40), 25, LIGHT_INK);
   subtitle->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
   subtitle->set_outline(QColor("#241c45"), 4);
@@ -190,8 +190,8 @@ void DiscoScreen::build_header(StageItem* stage) {
 
 void DiscoScreen::build_song_list(StageItem* stage) {
   ForestUI::panel(stage, LIST_PANEL, PANEL_FACE);
-  ForestUI::label(stage, "ВЫБЕРИ ПЕСНЮ", QRectF(LIST_PANEL.x() + 70, 162, LIST_PANEL.width() - 140, 46), 28,
-                  INK)
+  ForestUI::label(stage, tr("ВЫБЕРИ ПЕСНЮ"), QRectF(LIST_PANEL.x() + 70, 162, LIST_PANEL.width() - 140, 46),
+                  28, INK)
       ->set_font(GameFont::game(28));
   for (int i = 0; i < track_list.size(); ++i) {
     const DiscoTrack& track = track_list[i];
@@ -215,11 +215,12 @@ void DiscoScreen::build_song_list(StageItem* stage) {
     page_forward->setObjectName("SongsNextPage");
   }
   Button* speaker = ForestUI::button(
-      stage, "♫  ПЕСНИ НА КОЛОНКЕ", QRectF(LIST_PANEL.x() + 18, 724, LIST_PANEL.width() - 36, 70),
-      [this] { app().voice().say(this, MORE_SONGS_TEXT); }, SPEAKER_COLOR, 25);
+      stage, tr("♫  ПЕСНИ НА КОЛОНКЕ"), QRectF(LIST_PANEL.x() + 18, 724, LIST_PANEL.width() - 36, 70),
+      [this] { app().voice().say(this, tr(MORE_SONGS_TEXT)); }, SPEAKER_COLOR, 25);
   speaker->setObjectName("SmartSpeaker");
-  speaker->setToolTip(MORE_SONGS_TEXT);
-  ForestUI::label(stage, "Песни Тинкули можно включить\nна умной колонке. Скажите:\nВключи песни Тинкули.",
+  speaker->setToolTip(tr(MORE_SONGS_TEXT));
+  ForestUI::label(stage,
+                  tr("Песни Тинкули можно включить\nна умной колонке. Скажите:\nВключи песни Тинкули."),
                   QRectF(LIST_PANEL.x() + 18, 800, LIST_PANEL.width() - 36, 100), 21, INK);
   show_song_page(0);
 }
@@ -342,7 +343,7 @@ void DiscoScreen::dancer_pressed(int dancer) {
   if (dancing())
     FeedbackSound::play(app(), FeedbackSound::Pop);
   else
-    app().voice().say(this, NO_SONG_TEXT);
+    app().voice().say(this, tr(NO_SONG_TEXT));
 }
 
 void DiscoScreen::toggle_play() {
@@ -455,7 +456,7 @@ void DiscoScreen::refresh_play_button() {
 void DiscoScreen::refresh_sound_switch() {
   if (!sound_switch) return;
   const bool on = app().music().is_music_enabled();
-  sound_switch->set_text(on ? "♫  ПЕСНИ" : "♫  ВКЛЮЧИТЬ");
+  sound_switch->set_text(on ? tr("♫  ПЕСНИ") : tr("♫  ВКЛЮЧИТЬ"));
   ForestUI::apply_button_looks(sound_switch, on ? SWITCH_COLOR : dimmed(SWITCH_COLOR, SWITCH_DIMMED));
   sound_switch->setProperty("state", on ? "on" : "off");
 }

@@ -29,9 +29,10 @@ class DiscoScreen : public Screen {
 
  public:
   static inline const QString DISCO_BUS_NAME = QStringLiteral("DiscoRhythm");
-  static inline const QString MORE_SONGS_TEXT =
-      QStringLiteral("Песни Тинкули можно включить на умной колонке. Скажите: Включи песни Тинкули.");
-  static inline const QString NO_SONG_TEXT = QStringLiteral("Включи песенку, и зверята потанцуют.");
+  // Said through tr() where they are used.
+  static constexpr const char* MORE_SONGS_TEXT =
+      QT_TR_NOOP("Песни Тинкули можно включить на умной колонке. Скажите: Включи песни Тинкули.");
+  static constexpr const char* NO_SONG_TEXT = QT_TR_NOOP("Включи песенку, и зверята потанцуют.");
   static constexpr int SONGS_PER_PAGE = 6;
   static constexpr float MUSIC_DB = -5.0f;
   static constexpr double BASS_FROM_HZ = 40.0, BASS_TO_HZ = 180.0;

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "engine/data_text.h"
 #include "engine/json_file.h"
 #include "engine/level_checker.h"
 
@@ -27,8 +28,8 @@ QList<DiscoTrack> DiscoTrackList::load(const QString& path) {
         !record.value("duration").isDouble() || !record.value("path").isString())
       continue;
     DiscoTrack track;
-    track.title = record.value("title").toString();
-    track.badge = record.value("badge").toString();
+    track.title = DataText::pick(record, "title");
+    track.badge = DataText::pick(record, "badge");
     track.duration = checker.number(record.value("duration"), "duration", MIN_DURATION, MAX_DURATION, 0);
     track.path = record.value("path").toString();
     const QColor color(record.value("color").toString());

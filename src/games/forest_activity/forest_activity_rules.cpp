@@ -1,5 +1,6 @@
 #include "games/forest_activity/forest_activity_rules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,14 @@ Game game_for_path(const QString& path) {
   if (path.contains("garden")) return Game::Garden;
   if (path.contains("orchestra")) return Game::Orchestra;
   return Game::Workshop;
+}
+
+QString note_name(int note) {
+  static const char* const names[NOTE_COUNT] = {
+      QT_TRANSLATE_NOOP("ForestActivityRules", "ДО"), QT_TRANSLATE_NOOP("ForestActivityRules", "МИ"),
+      QT_TRANSLATE_NOOP("ForestActivityRules", "СОЛЬ"), QT_TRANSLATE_NOOP("ForestActivityRules", "ДО↑")};
+  if (note < 0 || note >= NOTE_COUNT) return {};
+  return QCoreApplication::translate("ForestActivityRules", names[note]);
 }
 
 QString game_id(Game game) {

@@ -75,7 +75,8 @@ inline constexpr double RISE_SECONDS = 0.015;
 inline constexpr double OVERTONE = 0.24;
 inline constexpr double AMPLITUDE = 12500;
 inline constexpr double FREQUENCIES[NOTE_COUNT] = {261.63, 329.63, 392.0, 523.25};
-inline const QStringList NOTE_NAMES = {"ДО", "МИ", "СОЛЬ", "ДО↑"};
+// The name sung for a note ("ДО"), in the language of the moment; empty past the four notes.
+QString note_name(int note);
 
 int melody_length(int level_index, bool easy);
 QVector<int> melody(int level_index, bool easy);

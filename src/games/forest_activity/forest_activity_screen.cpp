@@ -1,5 +1,6 @@
 #include "games/forest_activity/forest_activity_screen.h"
 
+#include <QCoreApplication>
 #include <QVariantList>
 
 #include "engine/app.h"
@@ -40,13 +41,21 @@ const QString FLOWERS = "assets/detail_library/flowers/white-daisies.png";
 const QStringList INSTRUMENT_PICTURES = {
     "assets/animal_library/mammals/fox.png", "assets/animal_library/mammals/rabbit.png",
     "assets/animal_library/mammals/squirrel.png", "assets/animal_library/birds/owl.png"};
-const QStringList TOOL_TEXTS = {"🌱 Морковка", "✿ Цветок", "💧 Полить", "☀ Солнышко", "🧺 Собрать"};
+// Translated where they are shown: these tables are built before the language is known.
+const char* const TOOL_TEXTS[] = {QT_TRANSLATE_NOOP("ForestActivityScreen", "🌱 Морковка"),
+                                  QT_TRANSLATE_NOOP("ForestActivityScreen", "✿ Цветок"),
+                                  QT_TRANSLATE_NOOP("ForestActivityScreen", "💧 Полить"),
+                                  QT_TRANSLATE_NOOP("ForestActivityScreen", "☀ Солнышко"),
+                                  QT_TRANSLATE_NOOP("ForestActivityScreen", "🧺 Собрать")};
 const QStringList TOOL_NAMES = {"Tool_carrot", "Tool_flower", "Tool_water", "Tool_sun", "Tool_harvest"};
 const QStringList TOOL_PICTURES = {"assets/ui/seed-carrot.png", "assets/ui/seed-flower.png",
                                    "assets/ui/water.png", "assets/ui/sun.png", "assets/ui/harvest.png"};
 const QString TURN_PICTURE = "assets/ui/turn.png";
-const QStringList TOOL_STATUS = {"Сажаем морковку", "Сажаем цветы", "Поливаем грядку", "Дарим грядке свет",
-                                 "Собираем готовый урожай"};
+const char* const TOOL_STATUS[] = {QT_TRANSLATE_NOOP("ForestActivityScreen", "Сажаем морковку"),
+                                   QT_TRANSLATE_NOOP("ForestActivityScreen", "Сажаем цветы"),
+                                   QT_TRANSLATE_NOOP("ForestActivityScreen", "Поливаем грядку"),
+                                   QT_TRANSLATE_NOOP("ForestActivityScreen", "Дарим грядке свет"),
+                                   QT_TRANSLATE_NOOP("ForestActivityScreen", "Собираем готовый урожай")};
 const QStringList CROP_STATES = {"empty", "sown", "watered", "growing", "ripe", "harvested"};
 
 const QString MEADOW_SCENE = "scenes/forest_meadow";
@@ -90,7 +99,7 @@ MiniGameScreen::Setup setup_for(const QString& path) {
   setup.level_backgrounds = false;
   setup.starts_at_load = false;
   setup.fixed_background = game == R::Game::Workshop ? FOREST_STREAM : FLOWER_MEADOW;
-  setup.back_text = "‹ Уровни";
+  setup.back_text = ForestActivityScreen::tr("‹ Уровни");
   setup.repeat_text = "🔊";
   setup.complete_name = "FrameComplete";
   return setup;
@@ -158,8 +167,10 @@ void ForestActivityScreen::build_hud(QGraphicsObject* hud) {
   back->set_font(GameFont::standard(30, true));
   Button* repeat = repeat_button();
   repeat->set_rect(REPEAT_RECT);
-  title_line = ForestUI::label(
-      hud, GameRegistry::by_id(game()) ? GameRegistry::by_id(game())->title : QString(), TITLE_RECT, 30);
+  const GameInfo* info = GameRegistry::by_id(game());
+  const QString title =
+      info ? QCoreApplication::translate("GameInfo", qUtf8Printable(info->title)) : QString();
+  title_line = ForestUI::label(hud, title, TITLE_RECT, 30);
   title_line->set_font(GameFont::standard(30, true));
   title_line->setObjectName("TitleLine");
   task_text = ForestUI::label(hud, QString(), TASK_RECT, 25);
@@ -173,7 +184,7 @@ void ForestActivityScreen::build_completion_card() {
   card->setObjectName("CompletePanel");
   const QRectF box = card->card_rect();
   const double x = box.left(), y = box.top(), w = box.width();
-  auto* title = ForestUI::label(card, "У тебя получилось!", QRectF(x + 30, y + 34, w - 60, 64), 42);
+  auto* title = ForestUI::label(card, tr("У тебя получилось!"), QRectF(x + 30, y + 34, w - 60, 64), 42);
   title->set_font(GameFont::standard(42, true));
   title->setObjectName("CompleteTitle");
   card_picture = ForestUI::picture(card, QString(), QRectF(x + 70, y + 112, 150, 130));
@@ -181,11 +192,11 @@ void ForestActivityScreen::build_completion_card() {
   card_line = ForestUI::label(card, QString(), QRectF(x + 60, y + 130, w - 120, 90), 32);
   card_line->setObjectName("CompleteLine");
   auto* meadow = ForestUI::button(
-      card, "На поляну", QRectF(x + 36, y + 270, 290, 80), [this] { app().host().change_to(MEADOW_SCENE); },
-      HUD_BUTTON, 28);
+      card, tr("На поляну"), QRectF(x + 36, y + 270, 290, 80),
+      [this] { app().host().change_to(MEADOW_SCENE); }, HUD_BUTTON, 28);
   meadow->setObjectName("MeadowButton");
   auto* next = ForestUI::button(
-      card, "Ещё задание", QRectF(x + w - 336, y + 270, 300, 80),
+      card, tr("Ещё задание"), QRectF(x + w - 336, y + 270, 300, 80),
       [this] { _load_level(level_index() + 1, false); }, PLAY_GREEN, 28);
   next->setObjectName("NextTaskButton");
 }
@@ -249,15 +260,15 @@ void ForestActivityScreen::finish() {
   set_started(false);
   app().progress().complete_level(game(), level_index() + 1);
   FeedbackSound::play(app(), FeedbackSound::Won);
-  say(FINISH_SAY);
+  say(tr(FINISH_SAY));
   QString line;
   QString picture;
   if (kind == R::Game::Workshop) {
     const bool bridge = R::builds_bridge(level_index());
-    line = bridge ? "Мост готов" : "Домик готов";
+    line = bridge ? tr("Мост готов") : tr("Домик готов");
     picture = bridge ? BRIDGE_PICTURE : COTTAGE_PICTURE;
   } else {
-    line = kind == R::Game::Orchestra ? "Мелодия сыграна" : "Урожай собран";
+    line = kind == R::Game::Orchestra ? tr("Мелодия сыграна") : tr("Урожай собран");
   }
   card_line->set_text(line);
   card_picture->set_path(picture);
@@ -275,7 +286,7 @@ bool ForestActivityScreen::show_learning_help(bool demonstrate) {
           bar->set_color(PLACE_HELP);
           bar->setProperty("state", "hinted");
         }
-        app().voice().hint(this, "Сравни длину доски и поверни её в нужную сторону.");
+        app().voice().hint(this, tr("Сравни длину доски и поверни её в нужную сторону."));
         return true;
       }
       return false;
@@ -311,14 +322,15 @@ bool ForestActivityScreen::show_learning_help(bool demonstrate) {
 void ForestActivityScreen::build_workshop() {
   const int index = level_index();
   const bool bridge = R::builds_bridge(index);
-  task_text->set_text(QString("Возьми подходящую доску. Нажми на неё, чтобы повернуть, и перетащи на %1.")
-                          .arg(bridge ? "мост" : "домик"));
+  task_text->set_text(
+      bridge ? tr("Возьми подходящую доску. Нажми на неё, чтобы повернуть, и перетащи на мост.")
+             : tr("Возьми подходящую доску. Нажми на неё, чтобы повернуть, и перетащи на домик."));
   auto* beaver = ForestUI::picture(world_layer, BEAVER, SIDE_ANIMAL_RECT);
   beaver->setObjectName("Beaver");
   auto* construction = ForestUI::panel(world_layer, CONSTRUCTION_RECT, CONSTRUCTION_PAPER);
   construction->setOpacity(0.9);
   construction->setObjectName("Construction");
-  auto* heading = ForestUI::label(world_layer, bridge ? "МОСТ" : "ДОМИК", CONSTRUCTION_HEADING, 34);
+  auto* heading = ForestUI::label(world_layer, bridge ? tr("МОСТ") : tr("ДОМИК"), CONSTRUCTION_HEADING, 34);
   heading->set_font(GameFont::standard(34, true));
   heading->setObjectName("ConstructionHeading");
 
@@ -353,8 +365,8 @@ void ForestActivityScreen::build_workshop() {
     board_items.append(bar);
   }
   auto* turn = ForestUI::button(
-      world_layer, "↻ Повернуть выбранную", TURN_BUTTON_RECT, [this] { turn_board(selected); }, HUD_BUTTON,
-      23);
+      world_layer, tr("↻ Повернуть выбранную"), TURN_BUTTON_RECT, [this] { turn_board(selected); },
+      HUD_BUTTON, 23);
   turn->setObjectName("TurnButton");
   turn->set_picture(TURN_PICTURE);
 }
@@ -385,7 +397,7 @@ void ForestActivityScreen::turn_board(WorkshopBar* board) {
     if (other) other->setProperty("selected", other == board);
   board->set_quarter(1 - board->quarter());
   board->setProperty("state", board->quarter() ? "standing" : "lying");
-  tell("Сравни длину и направление доски с местом на мосту");
+  tell(tr("Сравни длину и направление доски с местом на мосту"));
 }
 
 void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_point) {
@@ -395,13 +407,13 @@ void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_p
       R::judge_drop(slot_specs, done, board->length(), board->quarter(), stage_point);
   if (result.outcome == R::Drop::NoPlace) {
     mistake();
-    tell(R::builds_bridge(level_index()) ? "Перенеси доску на светлое место моста"
-                                         : "Перенеси доску на светлое место домика");
+    tell(R::builds_bridge(level_index()) ? tr("Перенеси доску на светлое место моста")
+                                         : tr("Перенеси доску на светлое место домика"));
     return;
   }
   if (result.outcome == R::Drop::Wrong) {
     mistake();
-    tell("Попробуй другую длину или поверни доску");
+    tell(tr("Попробуй другую длину или поверни доску"));
     return;
   }
   done[result.slot] = true;
@@ -413,7 +425,7 @@ void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_p
   board->setProperty("state", "placed");
   board->setVisible(false);
   right_answer();
-  tell("Подходит! Доска на месте");
+  tell(tr("Подходит! Доска на месте"));
   if (std::all_of(done.begin(), done.end(), [](bool d) { return d; })) finish();
 }
 
@@ -421,7 +433,7 @@ void ForestActivityScreen::drop_board(WorkshopBar* board, const QPointF& stage_p
 // Orchestra
 
 void ForestActivityScreen::build_orchestra() {
-  task_text->set_text("Послушай мелодию и повтори по порядку");
+  task_text->set_text(tr("Послушай мелодию и повтори по порядку"));
   melody = R::melody(level_index(), app().journey().easy());
   repeated = 0;
   const double total = R::NOTE_COUNT * INSTRUMENT_W + (R::NOTE_COUNT - 1) * INSTRUMENT_GAP;
@@ -431,17 +443,18 @@ void ForestActivityScreen::build_orchestra() {
     auto* button = ForestUI::button(
         world_layer, QString(), rect, [this, note] { press_instrument(note); }, INSTRUMENT_CREAM, 30);
     button->setObjectName(QString("Instrument_%1").arg(note + 1));
-    button->setProperty("text", R::NOTE_NAMES[note]);
+    const QString note_name = R::note_name(note);
+    button->setProperty("text", note_name);
     button->setTransformOriginPoint(rect.center());
     ForestUI::picture(button, INSTRUMENT_PICTURES[note],
                       QRectF(x + 25, INSTRUMENT_TOP + 18, INSTRUMENT_W - 50, 210));
-    auto* name =
-        ForestUI::label(button, R::NOTE_NAMES[note], QRectF(x, INSTRUMENT_TOP + 236, INSTRUMENT_W, 64), 40);
+    auto* name = ForestUI::label(button, note_name, QRectF(x, INSTRUMENT_TOP + 236, INSTRUMENT_W, 64), 40);
     name->set_font(GameFont::standard(40, true));
     instruments.append(button);
     x += INSTRUMENT_W + INSTRUMENT_GAP;
   }
-  const QStringList texts = {"▶ Послушать", "Сочинить свою", "▶ Моя мелодия", "Очистить мелодию"};
+  const QStringList texts = {tr("▶ Послушать"), tr("Сочинить свою"), tr("▶ Моя мелодия"),
+                             tr("Очистить мелодию")};
   const QStringList names = {"ListenButton", "ComposeButton", "OwnMelodyButton", "ClearMelodyButton"};
   const QStringList pictures = {"assets/ui/melody-listen.png", "assets/ui/melody-compose.png",
                                 "assets/ui/melody-own.png", "assets/ui/melody-clear.png"};
@@ -492,7 +505,7 @@ void ForestActivityScreen::press_instrument(int note) {
   if (compose) {
     own_melody = R::with_note(own_melody, note);
     store_own_melody();
-    set_status(QString("Звуков в твоей мелодии: %1").arg(own_melody.size()));
+    set_status(tr("Звуков в твоей мелодии: %n", nullptr, int(own_melody.size())));
     return;
   }
   if (repeated >= melody.size()) return;
@@ -506,12 +519,12 @@ void ForestActivityScreen::press_instrument(int note) {
     repeated = 0;
     // Said first: from the fourth mistake the help plays the melody, which the voice must not
     // talk over.
-    tell("Послушаем ещё раз. Начни с первого звука");
+    tell(tr("Послушаем ещё раз. Начни с первого звука"));
     mistake();
     return;
   }
   ++repeated;
-  set_status(QString("Повторено: %1 / %2").arg(repeated).arg(melody.size()));
+  set_status(tr("Повторено: %1 / %2").arg(repeated).arg(melody.size()));
   if (repeated == melody.size()) finish();
 }
 
@@ -535,7 +548,7 @@ void ForestActivityScreen::play_melody(const QVector<int>& notes_to_play) {
     if (run != melody_run) return;
     busy = false;
     app().music().set_speech_duck(false);
-    tell("Теперь твоя очередь");
+    tell(tr("Теперь твоя очередь"));
   });
 }
 
@@ -555,7 +568,7 @@ void ForestActivityScreen::toggle_compose() {
   set_started(true);
   repeated = 0;
   refresh_compose_button();
-  tell(compose ? "Сочиняй! Нажимай на зверят" : "Повтори услышанную мелодию");
+  tell(compose ? tr("Сочиняй! Нажимай на зверят") : tr("Повтори услышанную мелодию"));
 }
 
 void ForestActivityScreen::store_own_melody() {
@@ -568,14 +581,14 @@ void ForestActivityScreen::store_own_melody() {
 void ForestActivityScreen::clear_own_melody() {
   own_melody.clear();
   store_own_melody();
-  tell("Выбирай звуки для своей мелодии");
+  tell(tr("Выбирай звуки для своей мелодии"));
 }
 
 // ---------------------------------------------------------------------------------------
 // Garden
 
 void ForestActivityScreen::build_garden() {
-  task_text->set_text("Посади семена, полей, согрей солнышком и собери урожай");
+  task_text->set_text(tr("Посади семена, полей, согрей солнышком и собери урожай"));
   auto* rabbit = ForestUI::picture(world_layer, RABBIT, SIDE_ANIMAL_RECT);
   rabbit->setObjectName("Rabbit");
   const int index = level_index();
@@ -607,13 +620,14 @@ void ForestActivityScreen::build_garden() {
     targets.append(target);
     x += BED_W + BED_GAP;
   }
-  auto* alternate = ForestUI::label(world_layer, "Чередуй цветы и морковку на грядках", ALTERNATE_RECT, 30);
+  auto* alternate =
+      ForestUI::label(world_layer, tr("Чередуй цветы и морковку на грядках"), ALTERNATE_RECT, 30);
   alternate->setObjectName("AlternateLine");
   const double tools_total = R::TOOL_COUNT * TOOL_W + (R::TOOL_COUNT - 1) * TOOL_GAP;
   x = 960 - tools_total / 2;
   for (int k = 0; k < R::TOOL_COUNT; ++k) {
     auto* button = ForestUI::button(
-        world_layer, TOOL_TEXTS[k], QRectF(x, TOOL_TOP, TOOL_W, TOOL_H), [this, k] { select_tool(k); },
+        world_layer, tr(TOOL_TEXTS[k]), QRectF(x, TOOL_TOP, TOOL_W, TOOL_H), [this, k] { select_tool(k); },
         TOOL_CREAM, 27);
     button->setObjectName(TOOL_NAMES[k]);
     button->set_picture(TOOL_PICTURES[k]);
@@ -636,7 +650,7 @@ void ForestActivityScreen::select_tool(int value) {
   if (value < 0 || value >= R::TOOL_COUNT) return;
   tool = value;
   refresh_tools();
-  tell(TOOL_STATUS[value]);
+  tell(tr(TOOL_STATUS[value]));
 }
 
 void ForestActivityScreen::show_bed(int index, const QString& text) {
@@ -657,7 +671,7 @@ void ForestActivityScreen::press_bed(int index) {
   const int next = R::apply_tool(crops[index], tool, targets[index]);
   if (next < 0) {
     mistake();
-    tell("Сначала семена, потом вода, свет и урожай");
+    tell(tr("Сначала семена, потом вода, свет и урожай"));
     return;
   }
   crops[index] = next;
@@ -681,7 +695,7 @@ void ForestActivityScreen::press_bed(int index) {
       break;
   }
   right_answer();
-  tell("Растение радуется твоей заботе");
+  tell(tr("Растение радуется твоей заботе"));
   if (next == R::Harvested &&
       std::all_of(crops.begin(), crops.end(), [](int c) { return c == R::Harvested; }))
     finish();
@@ -707,7 +721,7 @@ void ForestActivityScreen::process(double dt) {
     if (growth[i] >= R::RIPE_SECONDS) {
       crops[i] = R::Ripe;
       if (button) button->setProperty("state", CROP_STATES[R::Ripe]);
-      tell("Урожай готов! Выбери корзинку и собери");
+      tell(tr("Урожай готов! Выбери корзинку и собери"));
     }
   }
 }

@@ -31,7 +31,7 @@ class ForestActivityScreen : public MiniGameScreen {
   Q_PROPERTY(bool compose READ composing)
 
  public:
-  static inline const QString FINISH_SAY = "Готово! Спасибо за помощь лесным друзьям.";
+  static constexpr const char* FINISH_SAY = QT_TR_NOOP("Готово! Спасибо за помощь лесным друзьям.");
   static inline const QColor DONE_WOOD{"#eac492"};
   static inline const QColor PLACE_GREEN{"#a9bfa2"};
   static inline const QColor BOARD_BROWN{"#9a6a3f"};

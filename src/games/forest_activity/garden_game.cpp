@@ -4,8 +4,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "garden",
-    .title = "Сад зайчика",
-    .subtitle = "Посади, полей и собери урожай",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Сад зайчика"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Посади, полей и собери урожай"),
     .data_path = "data/garden_levels.json",
     .scene_path = "scenes/forest_garden",
     .voice_key = "forest_garden",

@@ -4,8 +4,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "orchestra",
-    .title = "Лесной оркестр",
-    .subtitle = "Повтори мелодию и сочини свою",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Лесной оркестр"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Повтори мелодию и сочини свою"),
     .data_path = "data/orchestra_levels.json",
     .scene_path = "scenes/forest_orchestra",
     .voice_key = "forest_orchestra",

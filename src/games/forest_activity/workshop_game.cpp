@@ -4,8 +4,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "workshop",
-    .title = "Мастерская бобра",
-    .subtitle = "Выбирай, поворачивай и соединяй доски",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Мастерская бобра"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Выбирай, поворачивай и соединяй доски"),
     .data_path = "data/workshop_levels.json",
     .scene_path = "scenes/forest_workshop",
     .voice_key = "forest_workshop",

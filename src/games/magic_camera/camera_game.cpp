@@ -4,8 +4,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "camera",
-    .title = "Волшебная камера",
-    .subtitle = "Примеряй маски добавляй эффекты и делай снимки",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Волшебная камера"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Примеряй маски добавляй эффекты и делай снимки"),
     .scene_path = "scenes/magic_camera",
     .voice_key = "magic_camera",
     .direct_start = "camera",

@@ -1,22 +1,30 @@
 #include "games/magic_camera/magic_camera_masks.h"
 
+#include <QCoreApplication>
+
 #include "games/magic_camera/magic_camera_faces.h"
+
+QString CameraMask::shown_name() const { return QCoreApplication::translate("MagicCameraMasks", name); }
+
+QString CameraEffectChoice::shown_name() const {
+  return QCoreApplication::translate("MagicCameraEffects", name);
+}
 
 const QList<CameraMask>& MagicCameraMasks::all() {
   static const QList<CameraMask> masks = {
-      {"none", "", "Без маски", "No mask"},
-      {"ears", "cat_ears.svg", "🐱 Ушки", "🐱 Ears"},
-      {"bunny", "bunny_ears.svg", "🐰 Зайка", "🐰 Bunny"},
-      {"glasses", "rainbow_glasses.svg", "🌈 Очки", "🌈 Glasses"},
-      {"crown", "crown.svg", "👑 Корона", "👑 Crown"},
-      {"flowers", "flower_crown.svg", "🌸 Цветы", "🌸 Flowers"},
-      {"wizard", "wizard_hat.svg", "🪄 Волшебник", "🪄 Wizard"},
-      {"pirate", "pirate_hat.svg", "🏴‍☠️ Пират", "🏴‍☠️ Pirate"},
-      {"nose", "clown_nose.svg", "🔴 Носик", "🔴 Nose"},
-      {"moustache", "moustache.svg", "🥸 Усы", "🥸 Moustache"},
-      {"superhero", "superhero.svg", "🦸 Герой", "🦸 Hero"},
-      {"halo", "halo.svg", "😇 Нимб", "😇 Halo"},
-      {"horns", "devil_horns.svg", "😈 Рожки", "😈 Horns"},
+      {"none", "", QT_TRANSLATE_NOOP("MagicCameraMasks", "Без маски")},
+      {"ears", "cat_ears.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🐱 Ушки")},
+      {"bunny", "bunny_ears.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🐰 Зайка")},
+      {"glasses", "rainbow_glasses.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🌈 Очки")},
+      {"crown", "crown.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "👑 Корона")},
+      {"flowers", "flower_crown.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🌸 Цветы")},
+      {"wizard", "wizard_hat.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🪄 Волшебник")},
+      {"pirate", "pirate_hat.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🏴‍☠️ Пират")},
+      {"nose", "clown_nose.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🔴 Носик")},
+      {"moustache", "moustache.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🥸 Усы")},
+      {"superhero", "superhero.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "🦸 Герой")},
+      {"halo", "halo.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "😇 Нимб")},
+      {"horns", "devil_horns.svg", QT_TRANSLATE_NOOP("MagicCameraMasks", "😈 Рожки")},
   };
   return masks;
 }
@@ -50,13 +58,13 @@ MaskBox MagicCameraMasks::box(const QString& id, const CameraFace& face, const Q
 
 const QList<CameraEffectChoice>& MagicCameraEffects::all() {
   static const QList<CameraEffectChoice> effects = {
-      {"none", "Без эффекта", "No effect"},
-      {"tears", "💧 Слёзы", "💧 Tears"},
-      {"rainbow", "🌈 Радуга", "🌈 Rainbow"},
-      {"hearts", "💗 Сердечки", "💗 Hearts"},
-      {"sparkles", "✨ Искры", "✨ Sparkles"},
-      {"confetti", "🎉 Конфетти", "🎉 Confetti"},
-      {"bubbles", "🫧 Пузыри", "🫧 Bubbles"},
+      {"none", QT_TRANSLATE_NOOP("MagicCameraEffects", "Без эффекта")},
+      {"tears", QT_TRANSLATE_NOOP("MagicCameraEffects", "💧 Слёзы")},
+      {"rainbow", QT_TRANSLATE_NOOP("MagicCameraEffects", "🌈 Радуга")},
+      {"hearts", QT_TRANSLATE_NOOP("MagicCameraEffects", "💗 Сердечки")},
+      {"sparkles", QT_TRANSLATE_NOOP("MagicCameraEffects", "✨ Искры")},
+      {"confetti", QT_TRANSLATE_NOOP("MagicCameraEffects", "🎉 Конфетти")},
+      {"bubbles", QT_TRANSLATE_NOOP("MagicCameraEffects", "🫧 Пузыри")},
   };
   return effects;
 }

@@ -11,9 +11,9 @@ struct CameraFace;
 // sits on a face.
 struct CameraMask {
   QString id;
-  QString picture;  // under assets/magic_camera/masks/, empty for "none"
-  QString russian;
-  QString english;
+  QString picture;   // under assets/magic_camera/masks/, empty for "none"
+  const char* name;  // Russian; shown and said as shown_name()
+  QString shown_name() const;
 };
 
 // The box of a mask at a face: centred on the face, moved down by `move` times the face
@@ -42,8 +42,8 @@ class MagicCameraMasks {
 // The effects of the toolbar, in its order.
 struct CameraEffectChoice {
   QString id;
-  QString russian;
-  QString english;
+  const char* name;  // Russian; shown and said as shown_name()
+  QString shown_name() const;
 };
 
 class MagicCameraEffects {

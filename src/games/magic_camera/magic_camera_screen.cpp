@@ -30,7 +30,6 @@
 #include "platform/camera/camera_file_source.h"
 #include "platform/camera/camera_format_score.h"
 #include "platform/camera/qt_camera_source.h"
-#include "services/language_manager.h"
 #include "services/ui_layout.h"
 #include "services/voice_manager.h"
 
@@ -63,10 +62,6 @@ MagicCameraScreen::~MagicCameraScreen() {
   if (camera) camera->stop();
 }
 
-QString MagicCameraScreen::t(const QString& russian, const QString& english) const {
-  return app().language()._t(russian, english);
-}
-
 QGraphicsObject* MagicCameraScreen::stage() const { return root; }
 
 QGraphicsObject* MagicCameraScreen::camera_stage() const { return view; }
@@ -89,7 +84,7 @@ Screen::HelpTarget MagicCameraScreen::highlight_target() const {
 void MagicCameraScreen::ready() {
   app().loop().defer(this, [this] { app().voice().install_help(this, QPointF(1290, 24)); });
   build();
-  set_status(t("Подготовка камеры…", "Preparing the camera…"));
+  set_status(tr("Подготовка камеры…"));
   // One mechanics extension for the whole visit: its photo tasks and frame stand on the
   // camera area.
   if (mechanics_factory)
@@ -122,8 +117,8 @@ void MagicCameraScreen::ready() {
   connect(camera.get(), &CameraSource::failed, this, &MagicCameraScreen::camera_broke);
 
   turn_camera_off();
-  counter->set_text(t("📷  Снимков: %1", "📷  Photos: %1").arg(photos));
-  set_status(t("Камера выключена", "Camera is off"));
+  counter->set_text(tr("📷  Снимков: %1").arg(photos));
+  set_status(tr("Камера выключена"));
   for (const QString& argument : app().args().all()) {
     if (!argument.startsWith("--effect-preview=")) continue;
     const QString name = argument.section('=', 1, 1);
@@ -149,14 +144,14 @@ void MagicCameraScreen::build() {
   veil->setOpacity(VEIL_OPACITY);
 
   back_button = ForestUI::button(
-      root, t("‹  Назад", "‹  Back"), QRectF(0, 0, 170, 72),
+      root, tr("‹  Назад"), QRectF(0, 0, 170, 72),
       [this] {
         turn_camera_off();
         app().host().change_to("scenes/game_hub");
       },
       BACK_COLOR, 27);
   back_button->setObjectName("CameraBack");
-  title = ForestUI::label(root, t("Волшебная камера", "Magic Camera"), QRectF(0, 0, 600, 46), 36, INK);
+  title = ForestUI::label(root, tr("Волшебная камера"), QRectF(0, 0, 600, 46), 36, INK);
   title->set_font(GameFont::game(36));
   title->setObjectName("CameraTitle");
   status = ForestUI::label(root, QString(), QRectF(0, 0, 600, 32), STATUS_FONT, INK);
@@ -186,14 +181,11 @@ void MagicCameraScreen::build() {
   message = ForestUI::label(placeholder, QString(), QRectF(30, 104, PLACEHOLDER_SIZE.width() - 60, 80), 25);
   message->setObjectName("CameraMessage");
   enable_button = ForestUI::button(
-      placeholder, t("📷  Включить камеру", "📷  Turn on camera"),
-      QRectF((PLACEHOLDER_SIZE.width() - 380) / 2, 196, 380, 80), [this] { request_camera(); }, ENABLE_COLOR,
-      27);
+      placeholder, tr("📷  Включить камеру"), QRectF((PLACEHOLDER_SIZE.width() - 380) / 2, 196, 380, 80),
+      [this] { request_camera(); }, ENABLE_COLOR, 27);
   enable_button->setObjectName("EnableCamera");
   // Under the picture, so it covers neither a face nor the photo frame's corners.
-  guide = ForestUI::label(root,
-                          t("Можно вдвоём · маски обрабатываются только на устройстве",
-                            "Two people can play · masks are processed only on this device"),
+  guide = ForestUI::label(root, tr("Можно вдвоём · маски обрабатываются только на устройстве"),
                           QRectF(0, 0, 100, GUIDE_HEIGHT), 18, INK);
   guide->setObjectName("CameraGuide");
   flash_item = new QGraphicsRectItem(view);
@@ -203,35 +195,32 @@ void MagicCameraScreen::build() {
   flash_item->setZValue(10);
   flash_item->setVisible(false);
 
-  masks_title =
-      ForestUI::label(root, t("Маски", "Masks"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
+  masks_title = ForestUI::label(root, tr("Маски"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
   masks_title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
   mask_row = new MagicCameraScrollRow(root, app());
   mask_row->setObjectName("MaskRow");
   for (const CameraMask& mask : MagicCameraMasks::all()) {
-    const QString id = mask.id, spoken = mask.russian;
-    mask_buttons << add_row_button(mask_row, t(mask.russian, mask.english), "Mask_" + id, [this, id, spoken] {
+    const QString id = mask.id, spoken = mask.shown_name();
+    mask_buttons << add_row_button(mask_row, spoken, "Mask_" + id, [this, id, spoken] {
       select_mask(id);
       chosen_aloud(spoken);
     });
   }
-  effects_title =
-      ForestUI::label(root, t("Эффекты", "Effects"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
+  effects_title = ForestUI::label(root, tr("Эффекты"), QRectF(0, 0, ROW_TITLE_WIDTH - 8, ROW_TITLE), 22, INK);
   effects_title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
   effect_row = new MagicCameraScrollRow(root, app());
   effect_row->setObjectName("EffectRow");
   for (const CameraEffectChoice& effect : MagicCameraEffects::all()) {
-    const QString id = effect.id, spoken = effect.russian;
-    effect_buttons << add_row_button(effect_row, t(effect.russian, effect.english), "Effect_" + id,
-                                     [this, id, spoken] {
-                                       select_effect(id);
-                                       chosen_aloud(spoken);
-                                     });
+    const QString id = effect.id, spoken = effect.shown_name();
+    effect_buttons << add_row_button(effect_row, spoken, "Effect_" + id, [this, id, spoken] {
+      select_effect(id);
+      chosen_aloud(spoken);
+    });
   }
   // The photo button stays in reach at the row's end while the effects scroll.
   photo_button = ForestUI::button(
-      root, t("📸 Снимок", "📸 Photo"), QRectF(0, 0, PHOTO_WIDTH, ROW_HEIGHT),
-      [this] { take_photo(); }, PHOTO_COLOR, 24);
+      root, tr("📸 Снимок"), QRectF(0, 0, PHOTO_WIDTH, ROW_HEIGHT), [this] { take_photo(); },
+      PHOTO_COLOR, 24);
   photo_button->setObjectName("TakePhoto");
   refresh_choice_buttons();
   for (int i = 0; i < 2; ++i) masks[size_t(i)]->set_path(MagicCameraMasks::picture(mask_id));
@@ -361,14 +350,14 @@ void MagicCameraScreen::select_effect(const QString& id) {
 void MagicCameraScreen::request_camera() {
   enable_button->set_disabled(true);
   state = CameraState::Asking;
-  set_message(t("Запрашиваю доступ к камере…", "Requesting camera access…"));
+  set_message(tr("Запрашиваю доступ к камере…"));
   // On the desktop there is no permission to wait for.
   turn_camera_on();
 }
 
 void MagicCameraScreen::turn_camera_on() {
   state = CameraState::Looking;
-  set_message(t("Ищу доступную камеру…", "Looking for a camera…"));
+  set_message(tr("Ищу доступную камеру…"));
   camera->set_watching(true);
   choose_camera();
 }
@@ -381,7 +370,7 @@ void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
     view->clear_frame();
     layout(window_size());
     photo_button->set_disabled(true);
-    set_status(t("Камера выключена", "Camera is off"));
+    set_status(tr("Камера выключена"));
   }
   state = CameraState::Off;
   if (camera) camera->stop();
@@ -389,13 +378,13 @@ void MagicCameraScreen::camera_failed(const QString& text, bool ask_adult) {
   placeholder->setVisible(true);
   enable_button->set_disabled(false);
   set_message(text);
-  if (ask_adult) app().voice().say(this, ADULT_NEEDED);
+  if (ask_adult) app().voice().say(this, tr(ADULT_NEEDED));
 }
 
 void MagicCameraScreen::camera_broke(const QString& reason) {
   if (state != CameraState::Starting && state != CameraState::Active) return;
   qWarning().noquote() << "Magic camera:" << reason;
-  camera_failed(t(NOT_RESPONDING, NOT_RESPONDING_ENGLISH), true);
+  camera_failed(tr(NOT_RESPONDING), true);
 }
 
 void MagicCameraScreen::choose_camera() {
@@ -403,21 +392,19 @@ void MagicCameraScreen::choose_camera() {
   if (chosen || !root || !root->isVisible() || !camera->is_watching()) return;
   const QList<CameraDevice> devices = camera->devices();
   if (devices.isEmpty()) {
-    camera_failed(t("Камера не найдена. Проверь разрешение в настройках",
-                    "Camera not found. Check permission in device settings"),
-                  true);
+    camera_failed(tr("Камера не найдена. Проверь разрешение в настройках"), true);
     return;
   }
   const auto front =
       std::find_if(devices.begin(), devices.end(), [](const CameraDevice& d) { return d.front; });
   const CameraDevice device = front != devices.end() ? *front : devices.first();
   if (device.formats.isEmpty()) {
-    camera_failed(t("У камеры нет подходящего режима", "The camera has no compatible mode"), false);
+    camera_failed(tr("У камеры нет подходящего режима"), false);
     return;
   }
   const int index = CameraFormatScore::choose(device.formats);
   if (index < 0 || !camera->open(device, device.formats[index])) {
-    camera_failed(t("Не удалось подготовить камеру", "Could not prepare the camera"), false);
+    camera_failed(tr("Не удалось подготовить камеру"), false);
     return;
   }
   chosen = true;
@@ -426,7 +413,7 @@ void MagicCameraScreen::choose_camera() {
   update_display();
   state = CameraState::Starting;
   since_start = 0;
-  set_message(t("Запускаю камеру…", "Starting the camera…"));
+  set_message(tr("Запускаю камеру…"));
   camera->start();
 }
 
@@ -452,8 +439,7 @@ void MagicCameraScreen::show_frame() {
   state = CameraState::Active;
   placeholder->setVisible(false);
   photo_button->set_disabled(saving);
-  set_status(
-      t("Касайся экрана, если маску нужно передвинуть", "Touch the screen if the mask needs to be moved"));
+  set_status(tr("Касайся экрана, если маску нужно передвинуть"));
 }
 
 void MagicCameraScreen::turn_camera_off() {
@@ -474,7 +460,7 @@ void MagicCameraScreen::turn_camera_off() {
   if (placeholder) placeholder->setVisible(true);
   if (enable_button) enable_button->set_disabled(false);
   if (photo_button) photo_button->set_disabled(true);
-  set_message(t("Камера работает только на этом устройстве", "The camera works only on this device"));
+  set_message(tr("Камера работает только на этом устройстве"));
   for (int i = 0; i < 2; ++i) hide_slot(i);
 }
 
@@ -501,10 +487,9 @@ void MagicCameraScreen::show_face_status(int count) {
   if (count == last_face_count) return;
   last_face_count = count;
   if (count == 0)
-    set_status(t("Коснись лица на экране, чтобы передвинуть маску",
-                 "Touch your face on the screen to move the mask"));
+    set_status(tr("Коснись лица на экране, чтобы передвинуть маску"));
   else
-    set_status(t("Найдено лиц: %1 · маски следуют за вами", "Faces found: %1 · masks follow you").arg(count));
+    set_status(tr("Найдено лиц: %n · маски следуют за вами", nullptr, count));
 }
 
 // ---- faces -----------------------------------------------------------------------------
@@ -645,9 +630,9 @@ void MagicCameraScreen::add_camera_help(QGraphicsObject* item) {
 
 void MagicCameraScreen::take_photo() {
   if (!camera_active()) {
-    set_status(t("Сначала включи камеру", "Turn on the camera first"));
+    set_status(tr("Сначала включи камеру"));
     FeedbackSound::play(app(), FeedbackSound::Wrong);
-    app().voice().say(this, "Сначала нажми Включить камеру.");
+    app().voice().say(this, tr("Сначала нажми Включить камеру."));
     return;
   }
   if (saving) return;
@@ -714,12 +699,12 @@ void MagicCameraScreen::on_photo_saved(bool success) {
   if (photo_button) photo_button->set_disabled(!camera_active());
   if (success) {
     ++photos;
-    counter->set_text(t("📷  Снимков: %1", "📷  Photos: %1").arg(photos));
-    set_status(t("Снимок сохранён в папку «Изображения» ✨", "Photo saved to Pictures ✨"));
-    app().voice().say(this, "Снимок готов и сохранён!");
+    counter->set_text(tr("📷  Снимков: %1").arg(photos));
+    set_status(tr("Снимок сохранён в папку «Изображения» ✨"));
+    app().voice().say(this, tr("Снимок готов и сохранён!"));
   } else {
-    set_status(t("Не удалось сохранить снимок", "Could not save the photo"));
-    app().voice().say(this, "Не получилось сохранить снимок. Позови взрослого.");
+    set_status(tr("Не удалось сохранить снимок"));
+    app().voice().say(this, tr("Не получилось сохранить снимок. Позови взрослого."));
   }
 }
 

@@ -47,13 +47,12 @@ class MagicCameraScreen : public Screen {
   static constexpr double SIDE_MARGIN = 24.0, END_MARGIN = 18.0;
   static inline const QString CAMERA_HELP_GROUP = QStringLiteral("camera_help_ui");
   static inline const QString BACKGROUND = QStringLiteral("assets/magic_camera/sunset_rainbow.png");
-  static inline const QString ADULT_NEEDED =
-      QStringLiteral("Не получилось включить камеру. Позови взрослого, он поможет.");
+  // Shown and said through tr().
+  static constexpr const char* ADULT_NEEDED =
+      QT_TR_NOOP("Не получилось включить камеру. Позови взрослого, он поможет.");
   // For the child's grown-up, when a camera that was found breaks or never shows a picture.
-  static inline const QString NOT_RESPONDING =
-      QStringLiteral("Камера не отвечает… Проверьте, что она подключена и не занята, и включите снова.");
-  static inline const QString NOT_RESPONDING_ENGLISH = QStringLiteral(
-      "The camera is not responding… Check that it is connected and free, and turn it on again.");
+  static constexpr const char* NOT_RESPONDING =
+      QT_TR_NOOP("Камера не отвечает… Проверьте, что она подключена и не занята, и включите снова.");
 
   // Where the camera and the bridge come from; tests put their own here.
   static inline std::function<std::unique_ptr<CameraSource>(App&)> camera_factory;
@@ -101,7 +100,6 @@ class MagicCameraScreen : public Screen {
   QString pictures_folder;
 
  private:
-  QString t(const QString& russian, const QString& english) const;
   // A mask or an effect the child picked: a pop, and its name said.
   void chosen_aloud(const QString& name);
   void build();
