@@ -39,6 +39,9 @@ void FishButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   const QSizeF fitted = QSizeF(shown.size()).scaled(box, Qt::KeepAspectRatio);
   const QRectF target(rect().center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  // The picture has transparent margins: smoothing the edge of the turned fish only costs
+  // Qt several pieces a row, each handed to its threads.
+  painter->setRenderHint(QPainter::Antialiasing, false);
   painter->drawPixmap(target, shown, QRectF(shown.rect()));
 }
 
