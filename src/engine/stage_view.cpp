@@ -125,9 +125,9 @@ void StageView::paintEvent(QPaintEvent* event) {
 void StageView::paint_in_bands(QPaintEvent* event) {
   // Qt's raster engine hands a fill of more than about a hundred rows to its thread pool in
   // parts and waits for them: for the small moving parts of a 2D screen, waking the threads
-  // costs more than the filling. A partial repaint is drawn as bands of fewer rows, each
-  // clipped to one rectangle (which also keeps plain picture copies on their direct path);
-  // a whole-window repaint (a new screen, a resize) keeps the threads, which shorten it.
+  // costs more than the filling, and even a whole new screen costs less CPU without them.
+  // So every repaint is drawn as bands of fewer rows, each clipped to one rectangle (which
+  // also keeps plain picture copies on their direct path).
   // While it paints, the viewport draws through the engine of the window's backing store.
   QPaintEngine* engine = nullptr;
   {
@@ -138,7 +138,7 @@ void StageView::paint_in_bands(QPaintEvent* event) {
   const QRect area = exposed.boundingRect();
   // The engine's clip is in device pixels, offset to where the viewport sits in the window.
   const QRegion device_clip = engine ? engine->systemClip() : QRegion();
-  if (device_clip.isEmpty() || whole_window_updates() || area.contains(viewport()->rect())) {
+  if (device_clip.isEmpty() || whole_window_updates()) {
     QGraphicsView::paintEvent(event);
     return;
   }
