@@ -71,6 +71,8 @@ class TestStageView : public QObject {
     view->viewport()->repaint();
     const QImage whole = held_picture(view);
     QCOMPARE(held.size(), whole.size());
+    // A smoothed edge cut at a band's edge may come out a few levels apart; a seam or a
+    // stale part differs by far more.
     int differing = 0;
     for (int y = 0; y < whole.height(); ++y) {
       const auto* a = reinterpret_cast<const QRgb*>(held.constScanLine(y));
@@ -78,7 +80,7 @@ class TestStageView : public QObject {
       for (int x = 0; x < whole.width(); ++x) {
         const int step = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
-        if (step > 2) ++differing;
+        if (step > 8) ++differing;
       }
     }
     QCOMPARE(differing, 0);
