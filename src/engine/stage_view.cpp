@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
 
 #include "engine/app.h"
 #include "engine/gl_stage_window.h"
@@ -114,10 +116,46 @@ void StageView::paintEvent(QPaintEvent* event) {
     gl_window->update();
     return;
   }
-  QGraphicsView::paintEvent(event);
+  paint_in_bands(event);
   // The window may paint once while it is first shown, before any screen exists; that empty
   // frame is no frame of the app.
   if (screen) emit frame_drawn();
+}
+
+void StageView::paint_in_bands(QPaintEvent* event) {
+  // Qt's raster engine hands a fill of more than about a hundred rows to its thread pool in
+  // parts and waits for them: for the small moving parts of a 2D screen, waking the threads
+  // costs more than the filling, and even a whole new screen costs less CPU without them.
+  // So every repaint is drawn as bands of fewer rows, each clipped to one rectangle (which
+  // also keeps plain picture copies on their direct path).
+  // While it paints, the viewport draws through the engine of the window's backing store.
+  QPaintEngine* engine = nullptr;
+  {
+    QPainter probe(viewport());
+    engine = probe.paintEngine();
+  }
+  const QRegion exposed = event->region();
+  const QRect area = exposed.boundingRect();
+  // The engine's clip is in device pixels, offset to where the viewport sits in the window.
+  const QRegion device_clip = engine ? engine->systemClip() : QRegion();
+  if (device_clip.isEmpty() || whole_window_updates()) {
+    QGraphicsView::paintEvent(event);
+    return;
+  }
+  const QRect device_area = device_clip.boundingRect();
+  const double ratio = viewport()->devicePixelRatioF();
+  const QPoint offset = device_area.topLeft() - (QPointF(area.topLeft()) * ratio).toPoint();
+  for (const QRect& device_rect : device_clip) {
+    for (int top = device_rect.top(); top <= device_rect.bottom(); top += BAND_ROWS) {
+      const QRect band(device_rect.left(), top, device_rect.width(),
+                       std::min(BAND_ROWS, device_rect.bottom() + 1 - top));
+      engine->setSystemClip(QRegion(band));
+      const QRectF shown(band.translated(-offset));
+      QPaintEvent piece(QRectF(shown.topLeft() / ratio, shown.size() / ratio).toAlignedRect());
+      QGraphicsView::paintEvent(&piece);
+    }
+  }
+  engine->setSystemClip(device_clip);
 }
 
 void StageView::drawBackground(QPainter* painter, const QRectF& rect) {

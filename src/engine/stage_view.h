@@ -54,6 +54,10 @@ class StageView : public QGraphicsView {
   void open_gl();
   void close_gl();
   void paint_gl(QPainter* painter);
+  void paint_in_bands(QPaintEvent* event);
+
+  // Fewer rows than Qt's raster engine shares out among its threads.
+  static constexpr int BAND_ROWS = 90;
 
   App& app;
   QPointer<Screen> screen;

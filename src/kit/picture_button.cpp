@@ -137,6 +137,9 @@ QPainterPath PictureButton::shape() const {
 void PictureButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (image.isNull()) return;
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  // The pictures have transparent margins: smoothing the edge of a turned one only costs
+  // Qt several pieces a row, each handed to its threads.
+  painter->setRenderHint(QPainter::Antialiasing, false);
   if (held) painter->scale(HELD_SCALE, HELD_SCALE);
   const double opacity = painter->opacity();
   if (halo_amount > 0.0 && !halo_picture.isNull()) {

@@ -94,6 +94,9 @@ DiscoFloor::DiscoFloor(QGraphicsItem* parent, FrameLoop& frame_loop)
     dancer->setObjectName("Dancer_" + ANIMALS[i].name);
     const QString shown_name = tr(qUtf8Printable(ANIMALS[i].name));
     dancer->setToolTip(tr("Нажми — %1 покажет движение!").arg(shown_name));
+    // A dancer turns on every frame of a song: Qt would lay a cached copy with smoothed edges,
+    // while its own picture is drawn turned at once.
+    dancer->setCacheMode(QGraphicsItem::NoCache);
     connect(dancer, &PictureButton::pressed, this, [this, i] { emit dancer_pressed(i); });
     dancers << dancer;
     auto* name =
@@ -166,17 +169,54 @@ void DiscoFloor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   }
   painter->setRenderHint(QPainter::Antialiasing);
   const double tile_width = (SIZE.width() - 40) / TILE_COLUMNS;
+  const bool pixel_tiles = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
+  if (pixel_tiles) make_tile_faces(tile_width - TILE_GAP, scale);
   for (int row = 0; row < TILE_ROWS; ++row) {
     for (int column = 0; column < TILE_COLUMNS; ++column) {
-      QColor colour = FLOOR_COLORS[(column + 2 * row) % 5];
-      colour.setAlphaF(float(std::clamp(TILE_ALPHA * tile_opacity[row][column], 0.0, 1.0)));
-      painter->setBrush(colour);
+      const int colour_index = (column + 2 * row) % 5;
+      const double strength = std::clamp(TILE_ALPHA * tile_opacity[row][column], 0.0, 1.0);
       const QRectF tile(20 + column * tile_width + TILE_GAP / 2, TILES_TOP + row * TILE_HEIGHT + TILE_GAP / 2,
                         tile_width - TILE_GAP, TILE_HEIGHT - TILE_GAP);
+      if (pixel_tiles) {
+        // A lit tile is its drawn face laid pixel for pixel at its strength: smoothing twenty
+        // rounded shapes anew on every frame of a song cost more than the whole rest.
+        const QPointF corner = device.map(tile.topLeft());
+        const double opacity = painter->opacity();
+        painter->save();
+        painter->resetTransform();
+        painter->setOpacity(opacity * strength);
+        painter->drawPixmap(QPointF(qRound(corner.x()) - TILE_MARGIN, qRound(corner.y()) - TILE_MARGIN),
+                            tile_faces[colour_index]);
+        painter->restore();
+        continue;
+      }
+      QColor colour = FLOOR_COLORS[colour_index];
+      colour.setAlphaF(float(strength));
+      painter->setBrush(colour);
       painter->drawRoundedRect(tile, 10, 10);
     }
   }
   painter->restore();
+}
+
+void DiscoFloor::make_tile_faces(double tile_width, double scale) {
+  const QSize pixels =
+      (QSizeF(tile_width, TILE_HEIGHT - TILE_GAP) * scale).toSize() + QSize(2 * TILE_MARGIN, 2 * TILE_MARGIN);
+  if (!tile_faces.isEmpty() && tile_faces.first().size() == pixels) return;
+  tile_faces.clear();
+  for (const QColor& colour : FLOOR_COLORS) {
+    QPixmap tile(pixels);
+    tile.fill(Qt::transparent);
+    QPainter draw(&tile);
+    draw.setRenderHint(QPainter::Antialiasing);
+    draw.setPen(Qt::NoPen);
+    draw.setBrush(colour);
+    draw.translate(TILE_MARGIN, TILE_MARGIN);
+    draw.scale(scale, scale);
+    draw.drawRoundedRect(QRectF(0, 0, tile_width, TILE_HEIGHT - TILE_GAP), 10, 10);
+    draw.end();
+    tile_faces << tile;
+  }
 }
 
 void DiscoFloor::dance(const DiscoRhythm& rhythm, bool dancing, double elapsed) {

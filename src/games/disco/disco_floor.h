@@ -61,6 +61,7 @@ class DiscoFloor : public QGraphicsObject {
   void dancer_pressed(int index);
 
  private:
+  void make_tile_faces(double tile_width, double scale);
   FrameLoop& loop;
   QRandomGenerator random{20261230};
   QList<PictureButton*> dancers;
@@ -77,4 +78,8 @@ class DiscoFloor : public QGraphicsObject {
   double beat_at_rest = 0.0;  // the beat the dance stopped on, held while the floor rests
   double last_elapsed = 0.0;
   QPixmap face;  // the floor at the size it was last drawn
+  // One lit tile of each colour at full strength, at the size it was last drawn, with a margin
+  // of TILE_MARGIN pixels for its smoothed edge.
+  QList<QPixmap> tile_faces;
+  static constexpr int TILE_MARGIN = 1;
 };

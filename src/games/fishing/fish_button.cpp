@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "kit/pixmap_cache.h"
 
@@ -39,7 +40,23 @@ void FishButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   const QSizeF fitted = QSizeF(shown.size()).scaled(box, Qt::KeepAspectRatio);
   const QRectF target(rect().center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawPixmap(target, shown, QRectF(shown.rect()));
+  // The picture has transparent margins: smoothing the edge of the turned fish only costs
+  // Qt several pieces a row, each handed to its threads.
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  // A fish shows at a fraction of its picture's size and swims on every frame: a copy at the
+  // size it shows in the window is far cheaper to turn, and smoother than the large picture
+  // sampled afresh.
+  const double scale = std::sqrt(std::abs(painter->deviceTransform().determinant()));
+  const QSize pixels = (fitted * scale).toSize();
+  if (pixels.isEmpty() || pixels.width() >= shown.width()) {
+    painter->drawPixmap(target, shown, QRectF(shown.rect()));
+    return;
+  }
+  if (small.size() != pixels || small_from != shown.cacheKey()) {
+    small = shown.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small_from = shown.cacheKey();
+  }
+  painter->drawPixmap(target, small, QRectF(small.rect()));
 }
 
 void FishButton::mousePressEvent(QGraphicsSceneMouseEvent* event) {

@@ -36,5 +36,8 @@ class FishButton : public QGraphicsObject {
   bool mirror = false;
   QPixmap plain;
   QPixmap shown;
+  // `shown` at the size it was last drawn in the window, made from the picture with that key.
+  QPixmap small;
+  qint64 small_from = 0;
   QColor tint_color;
 };
