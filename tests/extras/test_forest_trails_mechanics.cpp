@@ -170,7 +170,7 @@ class TestForestTrailsMechanics : public QObject {
     QVERIFY(!f.screen->is_dragging());
     QCOMPARE(f.travelled(), stopped);
     QCOMPARE(f.screen->actor()->pos(), f.screen->_point_at(stopped) - TrailsScreen::RABBIT_FEET);
-    QCOMPARE(f.screen->counter()->text(), Mechanics::GATE_LINE);
+    QCOMPARE(f.screen->counter()->text(), QString(Mechanics::GATE_LINE));
     // Grabbed again, the walker gets no closer.
     f.lead_to(destination + 40);
     QVERIFY(!f.screen->is_dragging());

@@ -151,7 +151,7 @@ class TestColoringAlbum : public QObject {
     ThirteenPages resources;
     TestApp test({"--qa-no-save"});
     test.show(ALBUM);
-    QCOMPARE(text_of(test, "AlbumEmptyLine"), ColoringAlbumScreen::EMPTY_LINE);
+    QCOMPARE(text_of(test, "AlbumEmptyLine"), QString(ColoringAlbumScreen::EMPTY_LINE));
     QVERIFY(test.control("AlbumEmptyPicture"));
     QVERIFY(!test.control("AlbumCard_01"));
   }
