@@ -89,7 +89,7 @@
     <name>ColoringPuppet</name>
     <message>
         <source>Зайчик слушает лес и любуется твоим цветком</source>
-        <translation>The bunny listens to the forest and admires your flower</translation>
+        <translation>The bunny is admiring your flower</translation>
     </message>
     <message>
         <source>Ёжик несёт яблоко домой</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Белочка радуется орешку и машет хвостом</source>
-        <translation>The squirrel is happy with her nut and waves her tail</translation>
+        <translation>The squirrel waves her tail with joy</translation>
     </message>
     <message>
         <source>Совёнок пробует свои крылышки</source>
