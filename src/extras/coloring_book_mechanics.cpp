@@ -114,8 +114,8 @@ void ColoringBookMechanics::build() {
       root, tr(PATTERNS_TEXT), PATTERNS_RECT, [this] { open_pattern_menu(); }, PATTERNS_COLOR, BOTTOM_FONT);
   patterns_button->setObjectName("PatternsButton");
   meadow_button = ForestUI::button(
-      root, ColoringLivingPage::tr(ColoringLivingPage::MEADOW_TEXT), MEADOW_RECT, [this] { send_to_meadow(); }, MEADOW_COLOR,
-      BOTTOM_FONT);
+      root, ColoringLivingPage::tr(ColoringLivingPage::MEADOW_TEXT), MEADOW_RECT,
+      [this] { send_to_meadow(); }, MEADOW_COLOR, BOTTOM_FONT);
   meadow_button->setObjectName("ToMeadowButton");
   stickers_button->set_picture(STICKERS_PICTURE);
   patterns_button->set_picture(PATTERNS_PICTURE);

@@ -301,7 +301,8 @@ void ForestTrailsMechanics::hold_before_gate() {
   // The walker waits where it stands: `travelled` is never taken back.
   const bool was_led = host->is_dragging();
   if (was_led) host->_release();
-  if (Label* counter = host->counter(); counter && counter->text() != tr(GATE_LINE)) counter->set_text(tr(GATE_LINE));
+  if (Label* counter = host->counter(); counter && counter->text() != tr(GATE_LINE))
+    counter->set_text(tr(GATE_LINE));
   if (!gate_announced) {
     gate_announced = true;
     extras.app().voice().say(host, tr(GATE_LINE));

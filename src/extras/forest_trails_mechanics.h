@@ -64,12 +64,13 @@ class ForestTrailsMechanics : public ActivityMechanics {
   static inline const QString SIDE_TEXT = "↪";
   static constexpr const char* BRANCH_CLEARED = QT_TR_NOOP("Ветка убрана! Дорожка открыта!");
   static constexpr const char* BRIDGE_MENDED = QT_TR_NOOP("Мост починен. Можно идти!");
-  static constexpr const char* GATE_LINE = QT_TR_NOOP("Помоги открыть дорожку: убери ветку или принеси доску");
+  static constexpr const char* GATE_LINE =
+      QT_TR_NOOP("Помоги открыть дорожку: убери ветку или принеси доску");
   static constexpr const char* DETOUR_LINE = QT_TR_NOOP("Проверим боковую дорожку и вернёмся к домику.");
   static inline const TrailsScreen::Walker HEDGEHOG{
-      "assets/animal_library/mammals/hedgehog.png",  QT_TRANSLATE_NOOP("TrailsScreen", "ёжик"),
-      QT_TRANSLATE_NOOP("TrailsScreen", "ёжика"),    QT_TRANSLATE_NOOP("TrailsScreen", "ёжику"),
-      QT_TRANSLATE_NOOP("TrailsScreen", "ёжиком"),   QT_TRANSLATE_NOOP("TrailsScreen", "его")};
+      "assets/animal_library/mammals/hedgehog.png", QT_TRANSLATE_NOOP("TrailsScreen", "ёжик"),
+      QT_TRANSLATE_NOOP("TrailsScreen", "ёжика"),   QT_TRANSLATE_NOOP("TrailsScreen", "ёжику"),
+      QT_TRANSLATE_NOOP("TrailsScreen", "ёжиком"),  QT_TRANSLATE_NOOP("TrailsScreen", "его")};
   static inline const TrailsScreen::Walker SQUIRREL{
       "assets/animal_library/mammals/squirrel.png",  QT_TRANSLATE_NOOP("TrailsScreen", "белочка"),
       QT_TRANSLATE_NOOP("TrailsScreen", "белочку"),  QT_TRANSLATE_NOOP("TrailsScreen", "белочке"),

@@ -90,7 +90,8 @@ class TestFishingMechanics : public QObject {
     QVERIFY(f.app.press("HookModeButton"));
     f.app.advance(0.1);
     QVERIFY(!f.app->journey().fishing_drag);
-    QCOMPARE(qobject_cast<Button*>(f.app.control("HookModeButton"))->text(), QString(FishingMechanics::TAP_TEXT));
+    QCOMPARE(qobject_cast<Button*>(f.app.control("HookModeButton"))->text(),
+             QString(FishingMechanics::TAP_TEXT));
   }
 
   // Only the water band y 365..790 belongs to the hook; a press there leads the line's end,

@@ -329,18 +329,21 @@ class TestForestTrailsMechanics : public QObject {
                                        << "Apples 0/3 · Pick up the bunny and head for the house"
                                        << "The bunny will wait. Pick him up and keep going along the path"
                                        << "The bunny is home!";
-    QTest::newRow("hedgehog in English") << "en" << 1 << "hedgehog.png"
-                                         << "Lead the hedgehog over the hill to the house"
-                                         << "Apples 0/3 · Pick up the hedgehog and head for the house"
-                                         << "The hedgehog will wait. Pick him up and keep going along the path"
-                                         << "The hedgehog is home!";
+    QTest::newRow("hedgehog in English")
+        << "en" << 1 << "hedgehog.png"
+        << "Lead the hedgehog over the hill to the house"
+        << "Apples 0/3 · Pick up the hedgehog and head for the house"
+        << "The hedgehog will wait. Pick him up and keep going along the path"
+        << "The hedgehog is home!";
     QTest::newRow("the squirrel waits, in English")
-        << "en" << 8 << "squirrel.png" << "The road is long. The squirrel is waiting for your help"
+        << "en" << 8 << "squirrel.png"
+        << "The road is long. The squirrel is waiting for your help"
         << "Apples 0/3 · Pick up the squirrel and head for the house"
         << "The squirrel will wait. Pick her up and keep going along the path"
         << "The squirrel is home!";
     QTest::newRow("the hedgehog can do it, in English")
-        << "en" << 13 << "hedgehog.png" << "This is the longest path. With your help, the hedgehog can do it"
+        << "en" << 13 << "hedgehog.png"
+        << "This is the longest path. With your help, the hedgehog can do it"
         << "Apples 0/3 · Pick up the hedgehog and head for the house"
         << "The hedgehog will wait. Pick him up and keep going along the path"
         << "The hedgehog is home!";
@@ -361,7 +364,8 @@ class TestForestTrailsMechanics : public QObject {
     QCOMPARE(f.screen->current_task(), task);
     QCOMPARE(f.screen->counter()->text(), counter);
     QCOMPARE(f.card_title(), home);
-    QCOMPARE(f.screen->home_text(), home + (language == "en" ? " Thank you for helping!" : " Спасибо за помощь!"));
+    QCOMPARE(f.screen->home_text(),
+             home + (language == "en" ? " Thank you for helping!" : " Спасибо за помощь!"));
     const QStringList spoken = f.spoken();
     QVERIFY(spoken.contains(VoiceManager::clean(task)));
     if (rabbit_task != task) QVERIFY(!spoken.contains(VoiceManager::clean(rabbit_task)));

@@ -238,7 +238,8 @@ class TestFishingRules : public QObject {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QStringList>("russian");  // for 1, 2, 5 and 21 fish
     QTest::addColumn<QStringList>("english");
-    QTest::newRow("any") << "" << ""
+    QTest::newRow("any") << ""
+                         << ""
                          << QStringList{"Поймай одну рыбку", "Поймай две рыбки", "Поймай пять рыбок",
                                         "Поймай 21 рыбку"}
                          << QStringList{"Catch a fish", "Catch two fish", "Catch five fish", "Catch 21 fish"};
@@ -287,7 +288,8 @@ class TestFishingRules : public QObject {
     QFETCH(QString, size);
     QFETCH(QStringList, russian);
     QFETCH(QStringList, english);
-    const QString skill = color.isEmpty() ? (size.isEmpty() ? "any" : "size") : (size.isEmpty() ? "color" : "combo");
+    const QString skill =
+        color.isEmpty() ? (size.isEmpty() ? "any" : "size") : (size.isEmpty() ? "color" : "combo");
     const QList<int> counts{1, 2, 5, 21};
     QStringList made_ru, made_en;
     for (int count : counts) made_ru << FishingRules::task_text({skill, color, size, count, {}});
@@ -315,7 +317,8 @@ class TestFishingRules : public QObject {
     QTest::newRow("red") << "red"
                          << QStringList{"Теперь поймай красную рыбку",
                                         "Красная рыбка познакомилась с тобой и вернулась в пруд"}
-                         << QStringList{"Now catch the red fish", "The red fish said hello and swam back to the pond"};
+                         << QStringList{"Now catch the red fish",
+                                        "The red fish said hello and swam back to the pond"};
     QTest::newRow("striped") << "striped"
                              << QStringList{"Теперь поймай полосатую рыбку",
                                             "Полосатая рыбка познакомилась с тобой и вернулась в пруд"}
@@ -326,9 +329,11 @@ class TestFishingRules : public QObject {
     QFETCH(QString, color);
     QFETCH(QStringList, russian);
     QFETCH(QStringList, english);
-    QCOMPARE((QStringList{FishingRules::next_in_sequence(color), FishingRules::released_line(color)}), russian);
+    QCOMPARE((QStringList{FishingRules::next_in_sequence(color), FishingRules::released_line(color)}),
+             russian);
     LanguageManager in_english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
-    QCOMPARE((QStringList{FishingRules::next_in_sequence(color), FishingRules::released_line(color)}), english);
+    QCOMPARE((QStringList{FishingRules::next_in_sequence(color), FishingRules::released_line(color)}),
+             english);
   }
 
   void larger_counts_take_the_many_form() {

@@ -44,7 +44,8 @@ class TestSpotDifferenceLevelData : public QObject {
       before = count;
       QCOMPARE(level.value("number").toInt(), k + 1);
       // The task says the count with the word that goes with it, in both languages.
-      QCOMPARE((QStringList{level.value("task").toString(), level.value("task_en").toString()}), TASKS.value(count));
+      QCOMPARE((QStringList{level.value("task").toString(), level.value("task_en").toString()}),
+               TASKS.value(count));
       for (const char* key : {"spoken_task", "spoken_task_en", "title", "title_en"})
         QVERIFY2(!level.value(key).toString().isEmpty(), key);
       const QString background = level.value("background").toString();

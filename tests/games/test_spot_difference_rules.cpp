@@ -121,12 +121,18 @@ class TestSpotDifferenceRules : public QObject {
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("english");
-    QTest::newRow("1") << 1 << "Осталось: 1 отличие" << "1 difference left";
-    QTest::newRow("2") << 2 << "Осталось: 2 отличия" << "2 differences left";
-    QTest::newRow("4") << 4 << "Осталось: 4 отличия" << "4 differences left";
-    QTest::newRow("5") << 5 << "Осталось: 5 отличий" << "5 differences left";
-    QTest::newRow("11") << 11 << "Осталось: 11 отличий" << "11 differences left";
-    QTest::newRow("21") << 21 << "Осталось: 21 отличие" << "21 differences left";
+    QTest::newRow("1") << 1 << "Осталось: 1 отличие"
+                       << "1 difference left";
+    QTest::newRow("2") << 2 << "Осталось: 2 отличия"
+                       << "2 differences left";
+    QTest::newRow("4") << 4 << "Осталось: 4 отличия"
+                       << "4 differences left";
+    QTest::newRow("5") << 5 << "Осталось: 5 отличий"
+                       << "5 differences left";
+    QTest::newRow("11") << 11 << "Осталось: 11 отличий"
+                        << "11 differences left";
+    QTest::newRow("21") << 21 << "Осталось: 21 отличие"
+                        << "21 differences left";
   }
   void the_line_of_places_left_takes_the_right_word() {
     QFETCH(int, left);

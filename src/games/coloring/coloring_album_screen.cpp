@@ -93,8 +93,8 @@ void ColoringAlbumScreen::build_header() {
   auto* title = ForestUI::label(stage_item, tr("МОЙ АЛЬБОМ"), QRectF(300, 30, 1072, 60), 46);
   title->setObjectName("AlbumTitle");
   title->set_font(GameFont::game(46, true));
-  auto* line = ForestUI::label(stage_item, tr("Твои цвета и твои лесные истории"), QRectF(300, 88, 1072, 40), 26,
-                               SOFT_INK);
+  auto* line = ForestUI::label(stage_item, tr("Твои цвета и твои лесные истории"), QRectF(300, 88, 1072, 40),
+                               26, SOFT_INK);
   line->setObjectName("AlbumLine");
   Button* draw = ForestUI::button(
       stage_item, tr("Рисовать"), QRectF(1402, 40, 230, 80),

@@ -28,8 +28,8 @@ ColoringLivingPage::ColoringLivingPage(App& app, QGraphicsItem* stage) : Colorin
 void ColoringLivingPage::setup(const QImage& image, const QImage& blank, const QJsonObject& level) {
   record = level;
   build_frame(BACKGROUND, tr(TITLE));
-  add_header_button("LifeAgainButton", ColoringLifeOverlay::tr(AGAIN_TEXT), QRectF(1112, 36, 220, 80), AGAIN_COLOR,
-                    [this] { restart(); });
+  add_header_button("LifeAgainButton", ColoringLifeOverlay::tr(AGAIN_TEXT), QRectF(1112, 36, 220, 80),
+                    AGAIN_COLOR, [this] { restart(); });
   add_header_button("LifeMeadowButton", tr(MEADOW_TEXT), QRectF(1352, 36, 280, 80), MEADOW_COLOR, [this] {
     app().journey().add_resident(record.value("number").toInt());  // whatever it answers
     app().host().change_to(MEADOW_SCENE);

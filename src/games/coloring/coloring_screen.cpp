@@ -165,9 +165,10 @@ void ColoringScreen::build_hud(QGraphicsObject* hud) {
   auto* palette = ForestUI::panel(hud, PALETTE_RECT, PALETTE_PAPER);
   palette->setObjectName("Palette");
   const double left = PALETTE_RECT.left(), top = PALETTE_RECT.top(), width = PALETTE_RECT.width();
-  ForestUI::label(hud, tr("ВЫБЕРИ ЦВЕТ"), QRectF(left, top + 14, width, 40), 30)->setObjectName("PaletteTitle");
-  ForestUI::label(hud, tr("Нажми на цвет, а потом на часть рисунка"), QRectF(left + 10, top + 54, width - 20, 30),
-                  19, MUTED_INK);
+  ForestUI::label(hud, tr("ВЫБЕРИ ЦВЕТ"), QRectF(left, top + 14, width, 40), 30)
+      ->setObjectName("PaletteTitle");
+  ForestUI::label(hud, tr("Нажми на цвет, а потом на часть рисунка"),
+                  QRectF(left + 10, top + 54, width - 20, 30), 19, MUTED_INK);
   const double grid_left = left + (width - (SWATCH_COLUMNS - 1) * SWATCH_STEP_X - SWATCH_SIZE) / 2;
   for (int i = 0; i < COLORS.size(); ++i) {
     const QRectF rect(grid_left + (i % SWATCH_COLUMNS) * SWATCH_STEP_X,
@@ -184,8 +185,8 @@ void ColoringScreen::build_hud(QGraphicsObject* hud) {
       hud, tr("↶ Отменить"), QRectF(bx, by, bw, 76), [this] { undo(); }, UNDO_COLOR, PALETTE_BUTTON_FONT);
   undo_button->setObjectName("UndoButton");
   album_button = ForestUI::button(
-      hud, tr("Мой альбом"), QRectF(bx + bw + 18, by, bw, 76), [this] { app().host().change_to(ALBUM_SCENE); },
-      ALBUM_COLOR, PALETTE_BUTTON_FONT);
+      hud, tr("Мой альбом"), QRectF(bx + bw + 18, by, bw, 76),
+      [this] { app().host().change_to(ALBUM_SCENE); }, ALBUM_COLOR, PALETTE_BUTTON_FONT);
   album_button->setObjectName("AlbumButton");
   animate_button = ForestUI::button(
       hud, tr(ANIMATE_TEXT), QRectF(bx, by + 90, bw, 76), [this] { bring_to_life(); }, ANIMATE_COLOR,

@@ -48,7 +48,8 @@ class ColoringScreen : public MiniGameScreen {
   static constexpr const char* ANIMATE_TEXT = QT_TR_NOOP("✨ Оживить");
   static constexpr const char* NEXT_TEXT = QT_TR_NOOP("Следующая  ›");
   static constexpr const char* FREE_TEXT = QT_TR_NOOP("ТВОРИ СВОБОДНО");
-  static constexpr const char* PUPPET_LINE = QT_TR_NOOP("Когда раскрасишь, нажми Оживить, и зверёк задвигается.");
+  static constexpr const char* PUPPET_LINE =
+      QT_TR_NOOP("Когда раскрасишь, нажми Оживить, и зверёк задвигается.");
   static constexpr double POP_SCALE = 1.025;
   static constexpr double POP_GROW_SECONDS = 0.1;
   static constexpr double POP_SETTLE_SECONDS = 0.13;

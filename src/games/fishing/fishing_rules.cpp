@@ -54,9 +54,9 @@ constexpr TaskTexts TASKS[] = {
 
 // The counts a task says in words (from two: one fish is "the" fish); larger ones in digits.
 constexpr const char* AMOUNTS[] = {
-    QT_TRANSLATE_NOOP("FishingRules", "две"),   QT_TRANSLATE_NOOP("FishingRules", "три"),
+    QT_TRANSLATE_NOOP("FishingRules", "две"),    QT_TRANSLATE_NOOP("FishingRules", "три"),
     QT_TRANSLATE_NOOP("FishingRules", "четыре"), QT_TRANSLATE_NOOP("FishingRules", "пять"),
-    QT_TRANSLATE_NOOP("FishingRules", "шесть"), QT_TRANSLATE_NOOP("FishingRules", "семь"),
+    QT_TRANSLATE_NOOP("FishingRules", "шесть"),  QT_TRANSLATE_NOOP("FishingRules", "семь"),
 };
 constexpr int FIRST_AMOUNT = 2;
 
@@ -68,10 +68,12 @@ struct ColorTexts {
 };
 
 constexpr ColorTexts COLORS[] = {
-    {"orange", QT_TRANSLATE_NOOP("FishingRules", "оранжевую"), QT_TRANSLATE_NOOP("FishingRules", "Оранжевая рыбка")},
+    {"orange", QT_TRANSLATE_NOOP("FishingRules", "оранжевую"),
+     QT_TRANSLATE_NOOP("FishingRules", "Оранжевая рыбка")},
     {"blue", QT_TRANSLATE_NOOP("FishingRules", "синюю"), QT_TRANSLATE_NOOP("FishingRules", "Синяя рыбка")},
     {"red", QT_TRANSLATE_NOOP("FishingRules", "красную"), QT_TRANSLATE_NOOP("FishingRules", "Красная рыбка")},
-    {"striped", QT_TRANSLATE_NOOP("FishingRules", "полосатую"), QT_TRANSLATE_NOOP("FishingRules", "Полосатая рыбка")},
+    {"striped", QT_TRANSLATE_NOOP("FishingRules", "полосатую"),
+     QT_TRANSLATE_NOOP("FishingRules", "Полосатая рыбка")},
 };
 
 QString translated(const char* text) { return QCoreApplication::translate("FishingRules", text); }
@@ -177,7 +179,8 @@ QString FishingRules::task_text(const LevelSpec& spec) {
   for (const TaskTexts& task : TASKS) {
     if (size != QLatin1String(task.size) || color != QLatin1String(task.color)) continue;
     if (spec.count == 1) return translated(task.single);
-    return QCoreApplication::translate("FishingRules", task.counted, nullptr, spec.count).arg(amount(spec.count));
+    return QCoreApplication::translate("FishingRules", task.counted, nullptr, spec.count)
+        .arg(amount(spec.count));
   }
   return {};
 }

@@ -228,9 +228,7 @@ void FishingScreen::on_started() {
   if (speak_on_load) say(task_text());
 }
 
-QString FishingScreen::task_text() const {
-  return FishingRules::task_text(spec);
-}
+QString FishingScreen::task_text() const { return FishingRules::task_text(spec); }
 
 QString FishingScreen::current_task() const { return task_line_label ? task_line_label->text() : QString(); }
 
@@ -252,8 +250,7 @@ void FishingScreen::spawn_fish() {
 }
 
 void FishingScreen::refresh_progress() {
-  progress_line->set_text(
-      tr("Поймано и отпущено %1 из %2").arg(caught_count).arg(spec.count));
+  progress_line->set_text(tr("Поймано и отпущено %1 из %2").arg(caught_count).arg(spec.count));
 }
 
 void FishingScreen::set_status(const QString& text) { status_line->set_text(text); }
@@ -367,8 +364,8 @@ void FishingScreen::_show_complete(bool preview) {
   if (!preview) app().progress().complete_level(game_id(), level_index() + 1);
   const bool last = is_last_level();
   complete_title->set_text(tr("РЫБАЛКА УДАЛАСЬ"));
-  complete_body->set_text(
-      last ? tr("Все рыбки познакомились с тобой и вернулись в пруд") : tr("Рыбки ждут тебя на следующем уровне"));
+  complete_body->set_text(last ? tr("Все рыбки познакомились с тобой и вернулись в пруд")
+                               : tr("Рыбки ждут тебя на следующем уровне"));
   replay_button->set_text(last ? tr("Играть снова") : tr("Следующий уровень"));
   complete_card->open();
   if (!preview) FeedbackSound::play(app(), FeedbackSound::Won);

@@ -321,9 +321,10 @@ void ForestPuzzleScreen::_finish_puzzle() {
   say(tr(DONE_TEXT));
   for (const auto& p : pieces)
     if (p) p->setVisible(false);
-  finish_overlay->open(current_level().value("texture").toString(),
-                       is_last_level() ? tr(REPLAY_TEXT)
-                                       : QCoreApplication::translate("MiniGameScreen", QString(NEXT_LEVEL_TEXT).toUtf8()));
+  finish_overlay->open(
+      current_level().value("texture").toString(),
+      is_last_level() ? tr(REPLAY_TEXT)
+                      : QCoreApplication::translate("MiniGameScreen", QString(NEXT_LEVEL_TEXT).toUtf8()));
 }
 
 void ForestPuzzleScreen::go_to_next_level() {

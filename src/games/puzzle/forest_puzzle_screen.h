@@ -48,8 +48,10 @@ class ForestPuzzleScreen : public MiniGameScreen {
   static constexpr const char* MISSED_TEXT = QT_TR_NOOP("Попробуй другое место");
   static constexpr double TAP_TRAVEL = 24;  // scene units a finger may wobble in a tap
   static constexpr const char* DONE_TEXT = QT_TR_NOOP("Готово! Рассмотри свою лесную картинку.");
-  static constexpr const char* HELP_TEXT = QT_TR_NOOP("Перенеси подсвеченную деталь на такое же место в картинке.");
-  static constexpr const char* SORT_TEXT = QT_TR_NOOP("Детали по краям лежат слева. Детали для середины лежат справа.");
+  static constexpr const char* HELP_TEXT =
+      QT_TR_NOOP("Перенеси подсвеченную деталь на такое же место в картинке.");
+  static constexpr const char* SORT_TEXT =
+      QT_TR_NOOP("Детали по краям лежат слева. Детали для середины лежат справа.");
   static constexpr const char* REPLAY_TEXT = QT_TR_NOOP("Собрать сначала  ↻");
   static constexpr double DEFAULT_HINT_ALPHA = 0.16;
   static constexpr double EASY_HINT_ALPHA = 0.28;

@@ -326,13 +326,12 @@ QString TrailsScreen::home_text() const {
   return tr("%1 дома! Спасибо за помощь!").arg(capitalized(form(walker_info.name)));
 }
 
-QString TrailsScreen::home_title() const {
-  return tr("%1 дома!").arg(capitalized(form(walker_info.name)));
-}
+QString TrailsScreen::home_title() const { return tr("%1 дома!").arg(capitalized(form(walker_info.name))); }
 
 void TrailsScreen::refresh_counter() {
-  const QString hint = travelled > WALKING_AFTER ? tr("Веди %1 по светлой дорожке").arg(form(walker_info.whom))
-                                                 : tr("Возьми %1 и веди к домику").arg(form(walker_info.whom));
+  const QString hint = travelled > WALKING_AFTER
+                           ? tr("Веди %1 по светлой дорожке").arg(form(walker_info.whom))
+                           : tr("Возьми %1 и веди к домику").arg(form(walker_info.whom));
   counter_line->set_text(tr("Яблоки %1/3 · %2").arg(collected).arg(hint));
 }
 

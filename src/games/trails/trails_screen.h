@@ -73,8 +73,12 @@ class TrailsScreen : public MiniGameScreen {
     const char* with_whom;  // "зайчиком"
     const char* pronoun;    // "его": take whom again
   };
-  static inline const Walker RABBIT_WALKER{RABBIT, QT_TR_NOOP("зайчик"), QT_TR_NOOP("зайчика"),
-                                           QT_TR_NOOP("зайчику"), QT_TR_NOOP("зайчиком"), QT_TR_NOOP("его")};
+  static inline const Walker RABBIT_WALKER{RABBIT,
+                                           QT_TR_NOOP("зайчик"),
+                                           QT_TR_NOOP("зайчика"),
+                                           QT_TR_NOOP("зайчику"),
+                                           QT_TR_NOOP("зайчиком"),
+                                           QT_TR_NOOP("его")};
 
   explicit TrailsScreen(App& app);
   ~TrailsScreen() override;
