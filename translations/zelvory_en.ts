@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Твои цвета и твои лесные истории</source>
-        <translation>Your colors and your forest stories</translation>
+        <translation>Your colours and your forest stories</translation>
     </message>
     <message>
         <source>Рисовать</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Раскрась первого друга, и рисунок появится здесь сам.</source>
-        <translation>Color your first friend, and the picture will appear here all by itself.</translation>
+        <translation>Colour your first friend, and the picture will appear here all by itself.</translation>
     </message>
     <message>
         <source>Раскрась первого друга — рисунок появится здесь автоматически</source>
-        <translation>Color your first friend, and the picture will appear here</translation>
+        <translation>Colour your first friend, and the picture will appear here</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Сначала раскрась своего друга.</source>
-        <translation>Color your friend first.</translation>
+        <translation>Colour your friend first.</translation>
     </message>
 </context>
 <context>
@@ -124,19 +124,19 @@
     </message>
     <message>
         <source>Раскрась лесного друга</source>
-        <translation>Color a forest friend</translation>
+        <translation>Colour a forest friend</translation>
     </message>
     <message>
         <source>ВЫБЕРИ ЦВЕТ</source>
-        <translation>PICK A COLOR</translation>
+        <translation>PICK A COLOUR</translation>
     </message>
     <message>
         <source>Нажми на цвет, а потом на часть рисунка</source>
-        <translation>Tap a color, then a part of the picture</translation>
+        <translation>Tap a colour, then a part of the picture</translation>
     </message>
     <message>
         <source>Можно выбрать любые цвета</source>
-        <translation>Any colors you like</translation>
+        <translation>Any colours you like</translation>
     </message>
     <message>
         <source>↶ Отменить</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>ОЖИВШАЯ РАСКРАСКА  •  УРОВЕНЬ %1 ИЗ %2  •  %3</source>
-        <translation>LIVING COLORING BOOK  •  LEVEL %1 OF %2  •  %3</translation>
+        <translation>LIVING COLOURING BOOK  •  LEVEL %1 OF %2  •  %3</translation>
     </message>
     <message>
         <source>●  ОБЛАСТЕЙ: %1</source>
@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>ТВОРИ СВОБОДНО</source>
-        <translation>COLOR FREELY</translation>
+        <translation>COLOUR FREELY</translation>
     </message>
     <message>
         <source>Когда раскрасишь, нажми Оживить, и зверёк задвигается.</source>
-        <translation>When you finish coloring, tap Bring to Life, and your animal will move.</translation>
+        <translation>When you finish colouring, tap Bring to Life, and your animal will move.</translation>
     </message>
 </context>
 <context>
@@ -559,11 +559,11 @@
     <name>GameInfo</name>
     <message>
         <source>Ожившая раскраска</source>
-        <translation>Living Coloring Book</translation>
+        <translation>Living Colouring Book</translation>
     </message>
     <message>
         <source>Раскрась друга — и он оживёт</source>
-        <translation>Color a friend and watch it come to life</translation>
+        <translation>Colour a friend and watch it come to life</translation>
     </message>
     <message>
         <source>Лесная рыбалка</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Лови рыбок по цвету размеру и количеству</source>
-        <translation>Catch fish by color, size and number</translation>
+        <translation>Catch fish by colour, size and number</translation>
     </message>
     <message>
         <source>Собери картинку</source>
