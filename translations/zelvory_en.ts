@@ -5,7 +5,7 @@
     <name>ColoringAlbumScreen</name>
     <message>
         <source>‹ Все игры</source>
-        <translation>‹ All Games</translation>
+        <translation>‹ All games</translation>
     </message>
     <message>
         <source>МОЙ АЛЬБОМ</source>
@@ -40,7 +40,7 @@
     <name>ColoringBookMechanics</name>
     <message>
         <source>Горошек</source>
-        <translation>Polka Dots</translation>
+        <translation>Polka dots</translation>
     </message>
     <message>
         <source>Полоски</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Без узора</source>
-        <translation>No Pattern</translation>
+        <translation>No pattern</translation>
     </message>
     <message>
         <source>✿ Наклейки</source>
@@ -67,7 +67,7 @@
     <name>ColoringLifeOverlay</name>
     <message>
         <source>‹ К рисунку</source>
-        <translation>‹ My Picture</translation>
+        <translation>‹ My picture</translation>
     </message>
     <message>
         <source>Ещё раз</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>На мою поляну</source>
-        <translation>To My Meadow</translation>
+        <translation>To my meadow</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Мой альбом</source>
-        <translation>My Album</translation>
+        <translation>My album</translation>
     </message>
     <message>
         <source>ОЖИВШАЯ РАСКРАСКА  •  УРОВЕНЬ %1 ИЗ %2  •  %3</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>✨ Оживить</source>
-        <translation>✨ Bring to Life</translation>
+        <translation>✨ Bring to life</translation>
     </message>
     <message>
         <source>Следующая  ›</source>
-        <translation>Next Page  ›</translation>
+        <translation>Next page  ›</translation>
     </message>
     <message>
         <source>ТВОРИ СВОБОДНО</source>
@@ -168,18 +168,18 @@
     </message>
     <message>
         <source>Когда раскрасишь, нажми Оживить, и зверёк задвигается.</source>
-        <translation>When you finish colouring, tap Bring to Life, and your animal will move.</translation>
+        <translation>When you finish colouring, tap Bring to life, and your animal will move.</translation>
     </message>
 </context>
 <context>
     <name>FishingMechanics</name>
     <message>
         <source>Вести крючок</source>
-        <translation>Guide the Hook</translation>
+        <translation>Guide the hook</translation>
     </message>
     <message>
         <source>Ловить нажатием</source>
-        <translation>Catch by Tapping</translation>
+        <translation>Catch by tapping</translation>
     </message>
     <message>
         <source>Веди крючок к подходящей рыбке</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Выбрать игру</source>
-        <translation>Choose a Game</translation>
+        <translation>Choose a game</translation>
     </message>
     <message>
         <source>УРОВЕНЬ %1</source>
@@ -470,11 +470,11 @@
     </message>
     <message>
         <source>Играть снова</source>
-        <translation>Play Again</translation>
+        <translation>Play again</translation>
     </message>
     <message>
         <source>Следующий уровень</source>
-        <translation>Next Level</translation>
+        <translation>Next level</translation>
     </message>
     <message>
         <source>Посмотри на подсвеченную рыбку. Она подходит к заданию.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>👁  Показать картинку</source>
-        <translation>👁  Show Picture</translation>
+        <translation>👁  Show picture</translation>
     </message>
     <message>
         <source>По краям</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Собрать сначала  ↻</source>
-        <translation>Start Over  ↻</translation>
+        <translation>Start over  ↻</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@
     </message>
     <message>
         <source>На поляну</source>
-        <translation>To the Meadow</translation>
+        <translation>To the meadow</translation>
     </message>
     <message>
         <source>Ещё тропинка</source>
-        <translation>Another Trail</translation>
+        <translation>Another trail</translation>
     </message>
     <message>
         <source>%1 подождёт. Возьми %2 и продолжай по дорожке</source>

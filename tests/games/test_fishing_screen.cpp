@@ -221,8 +221,8 @@ class TestFishingScreen : public QObject {
     f.tap(f.fish_that(true));
     f.app.advance(1.5);
     QVERIFY(f.card_text().contains("FISHING COMPLETE"));
-    QCOMPARE(f.button("ReplayButton")->text(), QString("Next Level"));
-    QCOMPARE(f.button("ChooseGameButton")->text(), QString("Choose a Game"));
+    QCOMPARE(f.button("ReplayButton")->text(), QString("Next level"));
+    QCOMPARE(f.button("ChooseGameButton")->text(), QString("Choose a game"));
   }
 
   // From the second mistake the journey asks for help: the first fitting fish is lit.
