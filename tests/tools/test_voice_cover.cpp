@@ -72,9 +72,6 @@ void S::f() { say(Rules::pair(2)); })"
     QTest::newRow("joined parts") << R"(const QString A = "Раз";
 void S::f() { say(A + " " + "два" "три"); })"
                                   << QStringList{"дватри", "Раз"};
-    QTest::newRow("a data file's key is no text")
-        << R"(void S::f() { say(DataText::pick(level(), "spoken_task", DataText::pick(level, "task"))); })"
-        << QStringList{};
     QTest::newRow("own latin and sign texts count")
         << R"(void S::f() { say("Hello"); say("🔊"); })" << QStringList{"Hello", "🔊"};
     QTest::newRow("declarations are no calls") << R"(void say(const QString& text);

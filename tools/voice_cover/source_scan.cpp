@@ -285,10 +285,9 @@ int SourceScan::line_of(int file, int position) const {
 
 void SourceScan::follow(int file, const QString& expression, int offset, bool own, int depth,
                         QList<Found>& out, QSet<QString>& seen) const {
-  // Literals, the ones written side by side joined into one. Keys are no texts: a JSON
-  // member's, a property's, an object's name, and a data text's key after its object.
+  // Literals, the ones written side by side joined into one.
   static const QRegularExpression key_call(QStringLiteral(
-      R"re(((value|property|setProperty|contains|setObjectName|startsWith|endsWith|path)\s*\(\s*|(pick|pick_list)\s*\((?:[^()"]|\([^()"]*\))*,\s*)$)re"));
+      R"re((value|property|setProperty|contains|setObjectName|startsWith|endsWith|path)\s*\(\s*$)re"));
   qsizetype glued_end = -1;
   for (auto it = literal_pattern().globalMatch(expression); it.hasNext();) {
     const auto match = it.next();

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Writes data/spot_difference_levels.json from the layouts below and checks every level:
+# Writes data/spot_difference_levels.json from the layouts below, each text with its English
+# beside it (`title_en`, `task_en`, `spoken_task_en`), and checks every level:
 # objects inside the picture, hit boxes of different places never overlapping, each
 # difference nearest its own changed object. Usage: src/games/spot_difference/make_levels.py
 import json

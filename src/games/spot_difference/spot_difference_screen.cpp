@@ -147,7 +147,8 @@ void SpotDifferenceScreen::clear_level() { rules.reset(QJsonObject()); }
 void SpotDifferenceScreen::build_level(const QJsonObject& level) {
   rules.reset(level);
   level_label->set_text(tr("УРОВЕНЬ %1").arg(level.value("number").toInt(level_index() + 1)));
-  set_task(DataText::pick(level, "task"));
+  const QString task = DataText::pick(level, "task");
+  set_task(task);
   const QString background = level.value("background").toString();
   const QColor tint = SpotDifferenceRules::colour(level.value("background_tint"));
   left->build(background, tint, rules.objects());
@@ -155,7 +156,10 @@ void SpotDifferenceScreen::build_level(const QJsonObject& level) {
   set_progress(0, rules.total());
 }
 
-void SpotDifferenceScreen::on_started() { set_task(DataText::pick(current_level(), "task")); }
+void SpotDifferenceScreen::on_started() {
+  const QString task = DataText::pick(current_level(), "task");
+  set_task(task);
+}
 
 MiniGameScreen::IntroTexts SpotDifferenceScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts = MiniGameScreen::intro_texts(level);
@@ -240,7 +244,9 @@ void SpotDifferenceScreen::wrong_tap(Side side, QPointF point) {
   say(tr(LOOK_AGAIN));
   later(TASK_BACK_SECONDS, [this] {
     // A find in between has put its own line there; that one stays.
-    if (started() && task_text() == tr(LOOK_AGAIN)) set_task(DataText::pick(current_level(), "task"));
+    if (!started() || task_text() != tr(LOOK_AGAIN)) return;
+    const QString task = DataText::pick(current_level(), "task");
+    set_task(task);
   });
 }
 
