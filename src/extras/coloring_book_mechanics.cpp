@@ -48,9 +48,10 @@ struct PatternChoice {
   const char* text;
   const char* kind;
 };
-constexpr PatternChoice PATTERN_CHOICES[] = {{"Pattern_dots", "Горошек", "dots"},
-                                             {"Pattern_stripes", "Полоски", "stripes"},
-                                             {"Pattern_none", "Без узора", ""}};
+constexpr PatternChoice PATTERN_CHOICES[] = {
+    {"Pattern_dots", QT_TRANSLATE_NOOP("ColoringBookMechanics", "Горошек"), "dots"},
+    {"Pattern_stripes", QT_TRANSLATE_NOOP("ColoringBookMechanics", "Полоски"), "stripes"},
+    {"Pattern_none", QT_TRANSLATE_NOOP("ColoringBookMechanics", "Без узора"), ""}};
 
 constexpr double MARK_SIZE = 50;
 constexpr double MARK_FONT = 25;
@@ -108,14 +109,14 @@ void ColoringBookMechanics::build() {
   StageItem* root = extras.root();
 
   stickers_button = ForestUI::button(
-      root, STICKERS_TEXT, STICKERS_RECT, [this] { open_sticker_menu(); }, STICKERS_COLOR, BOTTOM_FONT);
+      root, tr(STICKERS_TEXT), STICKERS_RECT, [this] { open_sticker_menu(); }, STICKERS_COLOR, BOTTOM_FONT);
   stickers_button->setObjectName("StickersButton");
   patterns_button = ForestUI::button(
-      root, PATTERNS_TEXT, PATTERNS_RECT, [this] { open_pattern_menu(); }, PATTERNS_COLOR, BOTTOM_FONT);
+      root, tr(PATTERNS_TEXT), PATTERNS_RECT, [this] { open_pattern_menu(); }, PATTERNS_COLOR, BOTTOM_FONT);
   patterns_button->setObjectName("PatternsButton");
   meadow_button = ForestUI::button(
-      root, ColoringLivingPage::MEADOW_TEXT, MEADOW_RECT, [this] { send_to_meadow(); }, MEADOW_COLOR,
-      BOTTOM_FONT);
+      root, ColoringLivingPage::tr(ColoringLivingPage::MEADOW_TEXT), MEADOW_RECT,
+      [this] { send_to_meadow(); }, MEADOW_COLOR, BOTTOM_FONT);
   meadow_button->setObjectName("ToMeadowButton");
   stickers_button->set_picture(STICKERS_PICTURE);
   patterns_button->set_picture(PATTERNS_PICTURE);
@@ -249,9 +250,9 @@ void ColoringBookMechanics::open_pattern_menu() {
   for (int i = 0; i < int(std::size(PATTERN_CHOICES)); ++i) {
     const PatternChoice& choice = PATTERN_CHOICES[i];
     const QRectF rect(PATTERN_MENU_RECT.topLeft() + QPointF(20 + 250 * i, 25), PATTERN_CHOICE_SIZE);
-    const QString kind = choice.kind, spoken = choice.text;
+    const QString kind = choice.kind, spoken = tr(choice.text);
     Button* button = ForestUI::button(
-        menu, choice.text, rect,
+        menu, spoken, rect,
         [this, guard, kind, spoken] {
           if (!guard || !guard->isVisible()) return;
           close_menu(guard);
@@ -301,7 +302,7 @@ void ColoringBookMechanics::send_to_meadow() {
   if (sending) return;  // the meadow is on its way
   Screen* host = extras.host();
   if (!extras.journey().add_resident(number)) {
-    extras.app().voice().say(host, NOT_COLORED_TEXT);
+    extras.app().voice().say(host, tr(NOT_COLORED_TEXT));
     return;
   }
   sending = true;

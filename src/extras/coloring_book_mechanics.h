@@ -11,6 +11,7 @@
 // The keys carry a sticker to one of a grid of places over the page (STICKER_PLACE_COLUMNS by
 // STICKER_PLACE_ROWS, `StickerPlace_<row><column>`), kept as a finger's drop there is.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -27,6 +28,8 @@ class QGraphicsObject;
 class StageItem;
 
 class ColoringBookMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(ColoringBookMechanics)
+
  public:
   static constexpr int MAX_STICKERS = 12;
   static constexpr double STICKER_SIZE = 115;
@@ -49,9 +52,9 @@ class ColoringBookMechanics : public ActivityMechanics {
   static constexpr double PATTERN_OPACITY = 0.4;
   static inline const QString PATTERN_ACCENT = "pattern_color_";
 
-  static inline const QString STICKERS_TEXT = "✿ Наклейки";
-  static inline const QString PATTERNS_TEXT = "▦ Узоры";
-  static inline const QString NOT_COLORED_TEXT = "Сначала раскрась своего друга.";
+  static constexpr const char* STICKERS_TEXT = QT_TR_NOOP("✿ Наклейки");
+  static constexpr const char* PATTERNS_TEXT = QT_TR_NOOP("▦ Узоры");
+  static constexpr const char* NOT_COLORED_TEXT = QT_TR_NOOP("Сначала раскрась своего друга.");
 
   explicit ColoringBookMechanics(ForestActivityExtras& owner);
   ~ColoringBookMechanics() override;

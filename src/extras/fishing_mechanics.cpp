@@ -39,14 +39,14 @@ void FishingMechanics::build() {
     swim.append(entry.node ? entry.node->pos() : QPointF());
 
   hook_mode = extras.journey().fishing_drag;
-  if (hook_mode && host->status_label()) host->status_label()->set_text(HOOK_STATUS);
+  if (hook_mode && host->status_label()) host->status_label()->set_text(tr(HOOK_STATUS));
   switch_button = ForestUI::button(
-      root, hook_mode ? HOOK_TEXT : TAP_TEXT, SWITCH_RECT,
+      root, tr(hook_mode ? HOOK_TEXT : TAP_TEXT), SWITCH_RECT,
       [this] {
         ForestJourney& journey = extras.journey();
         journey.fishing_drag = !hook_mode;
         journey.save();
-        extras.reload_after_saying(hook_mode ? TAP_TEXT : HOOK_TEXT, true);
+        extras.reload_after_saying(tr(hook_mode ? TAP_TEXT : HOOK_TEXT), true);
       },
       SWITCH_COLOR, SWITCH_FONT);
   switch_button->setObjectName("HookModeButton");

@@ -11,6 +11,7 @@
 //   so fish are not tapped in this mode; everything outside the band passes on.
 // Nothing moves and nothing is caught while the host is busy (a catch, a shake, the card).
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -23,13 +24,15 @@ class Button;
 class FishingScreen;
 
 class FishingMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(FishingMechanics)
+
  public:
   static inline const QString HOOK_PICTURE = "assets/ui/hook.png";
   static inline const QString TAP_PICTURE = "assets/ui/tap.png";
-  static inline const QString HOOK_TEXT = "Вести крючок";
-  static inline const QString TAP_TEXT = "Ловить нажатием";
+  static constexpr const char* HOOK_TEXT = QT_TR_NOOP("Вести крючок");
+  static constexpr const char* TAP_TEXT = QT_TR_NOOP("Ловить нажатием");
   // The status line of a level opened in the hook mode.
-  static inline const QString HOOK_STATUS = "Веди крючок к подходящей рыбке";
+  static constexpr const char* HOOK_STATUS = QT_TR_NOOP("Веди крючок к подходящей рыбке");
   static constexpr double BAND_TOP = 365;
   static constexpr double BAND_BOTTOM = 790;
   static constexpr double CATCH_RADIUS = 95;

@@ -72,7 +72,7 @@ void ForestTrailsMechanics::build_gate() {
       trail_gate->hide();
       trail_gate->setProperty("state", "cleared");
       host->refresh_counter();
-      extras.app().voice().say(host, BRANCH_CLEARED);
+      extras.app().voice().say(host, tr(BRANCH_CLEARED));
     });
     trail_gate->setObjectName("TrailBranch");
   } else {
@@ -118,7 +118,7 @@ void ForestTrailsMechanics::build_plank() {
         plank->hide();
         plank->setProperty("state", "placed");
         host->refresh_counter();
-        extras.app().voice().say(host, BRIDGE_MENDED);
+        extras.app().voice().say(host, tr(BRIDGE_MENDED));
       },
       [this] { return gate_stands(); },
       // A tap on the plank is not a wrong drop: it only waits to be carried.
@@ -278,7 +278,7 @@ void ForestTrailsMechanics::take_side_path(int index) {
   // The obstacle stays where it lies on the trail, further along it now.
   if (trail_gate) destination = distances.value(nearest_index(points, gate_point));
   detour_taken = true;
-  extras.app().voice().say(host, DETOUR_LINE);
+  extras.app().voice().say(host, tr(DETOUR_LINE));
   for (const QPointer<Button>& button : branch_buttons) {
     if (!button) continue;
     button->hide();
@@ -317,12 +317,13 @@ void ForestTrailsMechanics::hold_before_gate() {
   // The walker waits where it stands: `travelled` is never taken back.
   const bool was_led = host->is_dragging();
   if (was_led) host->_release();
-  if (Label* counter = host->counter(); counter && counter->text() != GATE_LINE) counter->set_text(GATE_LINE);
+  if (Label* counter = host->counter(); counter && counter->text() != tr(GATE_LINE))
+    counter->set_text(tr(GATE_LINE));
   if (!gate_announced) {
     gate_announced = true;
-    extras.app().voice().say(host, GATE_LINE);
+    extras.app().voice().say(host, tr(GATE_LINE));
   } else if (was_led) {
-    extras.app().voice().hint(host, GATE_LINE);
+    extras.app().voice().hint(host, tr(GATE_LINE));
   }
 }
 

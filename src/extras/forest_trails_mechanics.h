@@ -13,6 +13,7 @@
 //   own name.
 // The walker's `travelled` never goes back: the stop before the obstacle only ends the drag.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -27,6 +28,8 @@
 class Button;
 
 class ForestTrailsMechanics : public ActivityMechanics {
+  Q_DECLARE_TR_FUNCTIONS(ForestTrailsMechanics)
+
  public:
   static constexpr double EASY_WIDER = 30;
   static constexpr int BRANCH_FROM_INDEX = 2;
@@ -59,14 +62,19 @@ class ForestTrailsMechanics : public ActivityMechanics {
   static inline const QString BRIDGE_PICTURE = "assets/trails/broken-bridge.png";
   static inline const QString PLANK_PICTURE = "assets/trails/plank.png";
   static inline const QString SIDE_TEXT = "↪";
-  static inline const QString BRANCH_CLEARED = "Ветка убрана! Дорожка открыта!";
-  static inline const QString BRIDGE_MENDED = "Мост починен. Можно идти!";
-  static inline const QString GATE_LINE = "Помоги открыть дорожку: убери ветку или принеси доску";
-  static inline const QString DETOUR_LINE = "Проверим боковую дорожку и вернёмся к домику.";
+  static constexpr const char* BRANCH_CLEARED = QT_TR_NOOP("Ветка убрана! Дорожка открыта!");
+  static constexpr const char* BRIDGE_MENDED = QT_TR_NOOP("Мост починен. Можно идти!");
+  static constexpr const char* GATE_LINE =
+      QT_TR_NOOP("Помоги открыть дорожку: убери ветку или принеси доску");
+  static constexpr const char* DETOUR_LINE = QT_TR_NOOP("Проверим боковую дорожку и вернёмся к домику.");
   static inline const TrailsScreen::Walker HEDGEHOG{
-      "assets/animal_library/mammals/hedgehog.png", "ёжик", "ёжика", "ёжику", "ёжиком", "его"};
+      "assets/animal_library/mammals/hedgehog.png", QT_TRANSLATE_NOOP("TrailsScreen", "ёжик"),
+      QT_TRANSLATE_NOOP("TrailsScreen", "ёжика"),   QT_TRANSLATE_NOOP("TrailsScreen", "ёжику"),
+      QT_TRANSLATE_NOOP("TrailsScreen", "ёжиком"),  QT_TRANSLATE_NOOP("TrailsScreen", "его")};
   static inline const TrailsScreen::Walker SQUIRREL{
-      "assets/animal_library/mammals/squirrel.png", "белочка", "белочку", "белочке", "белочкой", "её"};
+      "assets/animal_library/mammals/squirrel.png",  QT_TRANSLATE_NOOP("TrailsScreen", "белочка"),
+      QT_TRANSLATE_NOOP("TrailsScreen", "белочку"),  QT_TRANSLATE_NOOP("TrailsScreen", "белочке"),
+      QT_TRANSLATE_NOOP("TrailsScreen", "белочкой"), QT_TRANSLATE_NOOP("TrailsScreen", "её")};
 
   explicit ForestTrailsMechanics(ForestActivityExtras& owner);
 

@@ -67,7 +67,7 @@ class TestFishingMechanics : public QObject {
     Fixture f(false, 3);
     auto* button = qobject_cast<Button*>(f.app.control("HookModeButton"));
     QVERIFY(button);
-    QCOMPARE(button->text(), FishingMechanics::TAP_TEXT);
+    QCOMPARE(button->text(), QString(FishingMechanics::TAP_TEXT));
     QCOMPARE(f.screen->status_label()->text(), QString("Коснись подходящей рыбки"));
     const QString first_fish = f.fish(0)->property("text").toString();
     const QPointer<ForestActivityExtras> before = f.extension();
@@ -82,15 +82,16 @@ class TestFishingMechanics : public QObject {
     QCOMPARE(f.screen->level_index(), 2);
     QCOMPARE(f.fish(0)->property("text").toString(), first_fish);
     button = qobject_cast<Button*>(f.app.control("HookModeButton"));
-    QCOMPARE(button->text(), FishingMechanics::HOOK_TEXT);
+    QCOMPARE(button->text(), QString(FishingMechanics::HOOK_TEXT));
     QCOMPARE(button->property("state").toString(), QString("hook"));
     // The line under the water says how to catch now.
-    QCOMPARE(f.screen->status_label()->text(), FishingMechanics::HOOK_STATUS);
+    QCOMPARE(f.screen->status_label()->text(), QString(FishingMechanics::HOOK_STATUS));
 
     QVERIFY(f.app.press("HookModeButton"));
     f.app.advance(0.1);
     QVERIFY(!f.app->journey().fishing_drag);
-    QCOMPARE(qobject_cast<Button*>(f.app.control("HookModeButton"))->text(), FishingMechanics::TAP_TEXT);
+    QCOMPARE(qobject_cast<Button*>(f.app.control("HookModeButton"))->text(),
+             QString(FishingMechanics::TAP_TEXT));
   }
 
   // Only the water band y 365..790 belongs to the hook; a press there leads the line's end,

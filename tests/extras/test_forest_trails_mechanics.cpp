@@ -3,6 +3,7 @@
 #include <QPointingDevice>
 #include <QtTest>
 
+#include "engine/data_text.h"
 #include "engine/pointer_event.h"
 #include "engine/pointer_router.h"
 #include "engine/resources.h"
@@ -29,8 +30,8 @@ struct Fixture {
   TestApp app;
   TrailsScreen* screen = nullptr;
 
-  explicit Fixture(const QString& mode = ForestJourney::INDEPENDENT)
-      : app(QStringList{"--window-size=800x450"}, with_speech(&speech)) {
+  explicit Fixture(const QString& mode = ForestJourney::INDEPENDENT, const QStringList& arguments = {})
+      : app(QStringList{"--window-size=800x450"} + arguments, with_speech(&speech)) {
     app->journey().mode = mode;
     app.show("scenes/forest_trails");
     screen = qobject_cast<TrailsScreen*>(app->host().current());
@@ -110,7 +111,7 @@ struct Fixture {
   QString card_title() const {
     for (QGraphicsItem* item : screen->complete_panel()->childItems())
       if (auto* label = qobject_cast<Label*>(item->toGraphicsObject());
-          label && label->text().endsWith("дома!"))
+          label && (label->text().endsWith("дома!") || label->text().endsWith("is home!")))
         return label->text();
     return {};
   }
@@ -170,7 +171,7 @@ class TestForestTrailsMechanics : public QObject {
     QVERIFY(!f.screen->is_dragging());
     QCOMPARE(f.travelled(), stopped);
     QCOMPARE(f.screen->actor()->pos(), f.screen->_point_at(stopped) - TrailsScreen::RABBIT_FEET);
-    QCOMPARE(f.screen->counter()->text(), Mechanics::GATE_LINE);
+    QCOMPARE(f.screen->counter()->text(), QString(Mechanics::GATE_LINE));
     // Grabbed again, the walker gets no closer.
     f.lead_to(destination + 40);
     QVERIFY(!f.screen->is_dragging());
@@ -284,60 +285,87 @@ class TestForestTrailsMechanics : public QObject {
   }
 
   // Rabbit, hedgehog, squirrel by turns, and every text names the one walking, the level's
-  // spoken task in its own grammatical form too.
+  // spoken task in its own grammatical form too; in English by its English name.
   void the_walker_changes_and_every_text_says_its_name_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("counter");
     QTest::addColumn<QString>("waiting");
     QTest::addColumn<QString>("home");
-    QTest::newRow("rabbit") << 0 << "rabbit.png"
+    QTest::newRow("rabbit") << "ru" << 0 << "rabbit.png"
                             << "Проведи зайчика по тропинке к домику"
                             << "Яблоки 0/3 · Возьми зайчика и веди к домику"
                             << "Зайчик подождёт. Возьми его и продолжай по дорожке"
                             << "Зайчик дома!";
-    QTest::newRow("hedgehog") << 1 << "hedgehog.png"
+    QTest::newRow("hedgehog") << "ru" << 1 << "hedgehog.png"
                               << "Веди ёжика через холмик к домику"
                               << "Яблоки 0/3 · Возьми ёжика и веди к домику"
                               << "Ёжик подождёт. Возьми его и продолжай по дорожке"
                               << "Ёжик дома!";
-    QTest::newRow("squirrel") << 2 << "squirrel.png"
+    QTest::newRow("squirrel") << "ru" << 2 << "squirrel.png"
                               << "Тропинка идёт волной. Веди белочку к домику"
                               << "Яблоки 0/3 · Возьми белочку и веди к домику"
                               << "Белочка подождёт. Возьми её и продолжай по дорожке"
                               << "Белочка дома!";
-    QTest::newRow("hedgehog again") << 7 << "hedgehog.png"
+    QTest::newRow("hedgehog again") << "ru" << 7 << "hedgehog.png"
                                     << "Веди ёжика по большому повороту"
                                     << "Яблоки 0/3 · Возьми ёжика и веди к домику"
                                     << "Ёжик подождёт. Возьми его и продолжай по дорожке"
                                     << "Ёжик дома!";
-    QTest::newRow("the squirrel waits") << 8 << "squirrel.png"
+    QTest::newRow("the squirrel waits") << "ru" << 8 << "squirrel.png"
                                         << "Дорога длинная. Белочка ждёт твоей помощи"
                                         << "Яблоки 0/3 · Возьми белочку и веди к домику"
                                         << "Белочка подождёт. Возьми её и продолжай по дорожке"
                                         << "Белочка дома!";
-    QTest::newRow("the hedgehog can do it") << 13 << "hedgehog.png"
+    QTest::newRow("the hedgehog can do it") << "ru" << 13 << "hedgehog.png"
                                             << "Это самая длинная тропинка. Вместе с тобой ёжик справится"
                                             << "Яблоки 0/3 · Возьми ёжика и веди к домику"
                                             << "Ёжик подождёт. Возьми его и продолжай по дорожке"
                                             << "Ёжик дома!";
+    QTest::newRow("rabbit in English") << "en" << 0 << "rabbit.png"
+                                       << "Lead the bunny along the path to the house"
+                                       << "Apples 0/3 · Pick up the bunny and head for the house"
+                                       << "The bunny will wait. Pick him up and keep going along the path"
+                                       << "The bunny is home!";
+    QTest::newRow("hedgehog in English")
+        << "en" << 1 << "hedgehog.png"
+        << "Lead the hedgehog over the hill to the house"
+        << "Apples 0/3 · Pick up the hedgehog and head for the house"
+        << "The hedgehog will wait. Pick him up and keep going along the path"
+        << "The hedgehog is home!";
+    QTest::newRow("the squirrel waits, in English")
+        << "en" << 8 << "squirrel.png"
+        << "The road is long. The squirrel is waiting for your help"
+        << "Apples 0/3 · Pick up the squirrel and head for the house"
+        << "The squirrel will wait. Pick her up and keep going along the path"
+        << "The squirrel is home!";
+    QTest::newRow("the hedgehog can do it, in English")
+        << "en" << 13 << "hedgehog.png"
+        << "This is the longest path. With your help, the hedgehog can do it"
+        << "Apples 0/3 · Pick up the hedgehog and head for the house"
+        << "The hedgehog will wait. Pick him up and keep going along the path"
+        << "The hedgehog is home!";
   }
+
   void the_walker_changes_and_every_text_says_its_name() {
+    QFETCH(QString, language);
     QFETCH(int, index);
     QFETCH(QString, picture);
     QFETCH(QString, task);
     QFETCH(QString, counter);
     QFETCH(QString, waiting);
     QFETCH(QString, home);
-    Fixture f;
+    Fixture f(ForestJourney::INDEPENDENT, {"--lang=" + language});
     f.load(index);
-    const QString rabbit_task = f.screen->levels().at(index).toObject().value("task").toString();
+    const QString rabbit_task = DataText::pick(f.screen->levels().at(index).toObject(), "task");
     QVERIFY(f.screen->actor()->path().endsWith("/" + picture));
     QCOMPARE(f.screen->current_task(), task);
     QCOMPARE(f.screen->counter()->text(), counter);
     QCOMPARE(f.card_title(), home);
-    QCOMPARE(f.screen->home_text(), home + " Спасибо за помощь!");
+    QCOMPARE(f.screen->home_text(),
+             home + (language == "en" ? " Thank you for helping!" : " Спасибо за помощь!"));
     const QStringList spoken = f.spoken();
     QVERIFY(spoken.contains(VoiceManager::clean(task)));
     if (rabbit_task != task) QVERIFY(!spoken.contains(VoiceManager::clean(rabbit_task)));

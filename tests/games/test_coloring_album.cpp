@@ -44,6 +44,7 @@ class ThirteenPages {
     for (int number = 1; number <= PAGES; ++number)
       levels.append(QJsonObject{{"number", number},
                                 {"title", QString("Страница %1").arg(number)},
+                                {"title_en", QString("Page %1").arg(number)},
                                 {"texture", "pages/tiny.png"},
                                 {"task", "Раскрась"},
                                 {"complete_text", "Готово"}});
@@ -147,11 +148,28 @@ class TestColoringAlbum : public QObject {
     QCOMPARE(test.control("AlbumEmptyLine") != nullptr, saved.isEmpty());
   }
 
+  // In English the cards take the English titles beside the Russian ones, and the counter
+  // and the header speak English too.
+  void the_english_album_reads_the_english_titles() {
+    ThirteenPages resources;
+    TestApp test({"--qa-no-save", "--lang=en"});
+    save_pages(test, range(1, 7));
+    test.show(ALBUM);
+    QGraphicsObject* card = test.control("AlbumCard_02");
+    QVERIFY(card);
+    QStringList titles;
+    for (QGraphicsItem* item : card->childItems())
+      if (auto* label = qobject_cast<Label*>(item->toGraphicsObject())) titles << label->text();
+    QCOMPARE(titles, QStringList{"Page 2"});
+    QCOMPARE(text_of(test, "AlbumCounter"), QString("1–6 of 7 · Tap a picture to go on"));
+    QCOMPARE(text_of(test, "AlbumTitle"), QString("MY ALBUM"));
+  }
+
   void the_empty_album_says_how_to_fill_it() {
     ThirteenPages resources;
     TestApp test({"--qa-no-save"});
     test.show(ALBUM);
-    QCOMPARE(text_of(test, "AlbumEmptyLine"), ColoringAlbumScreen::EMPTY_LINE);
+    QCOMPARE(text_of(test, "AlbumEmptyLine"), QString(ColoringAlbumScreen::EMPTY_LINE));
     QVERIFY(test.control("AlbumEmptyPicture"));
     QVERIFY(!test.control("AlbumCard_01"));
   }

@@ -137,7 +137,7 @@ class TestColoringScreen : public QObject {
     QVERIFY(f.screen);
     QCOMPARE(f.screen->voice_key(), QString("coloring_book"));
     QCOMPARE(f.screen->header_text(), QString("ОЖИВШАЯ РАСКРАСКА  •  УРОВЕНЬ 2 ИЗ 6  •  Страница 2"));
-    QCOMPARE(f.screen->progress_text(), ColoringScreen::FREE_TEXT);
+    QCOMPARE(f.screen->progress_text(), QString(ColoringScreen::FREE_TEXT));
     QCOMPARE(f.screen->selected_color(), palette(1));
     QCOMPARE(f.screen->palette_buttons().size(), 18);
     QCOMPARE(f.screen->highlight_target().item,
@@ -250,7 +250,7 @@ class TestColoringScreen : public QObject {
     QVERIFY(f.app.press("UndoButton"));
     QVERIFY(f.screen->canvas().painted_regions().empty());
     QCOMPARE(f.shown_pixel(70, 70), QColor(Qt::white));
-    QCOMPARE(f.screen->progress_text(), ColoringScreen::FREE_TEXT);
+    QCOMPARE(f.screen->progress_text(), QString(ColoringScreen::FREE_TEXT));
     QVERIFY(!f.app.control("UndoButton"));  // greyed at the bottom
     f.screen->undo();
     QVERIFY(f.screen->canvas().painted_regions().empty());

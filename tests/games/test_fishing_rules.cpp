@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "games/fishing/fishing_rules.h"
+#include "services/language_manager.h"
 
 using Spec = FishingRules::LevelSpec;
 using FishSpec = FishingRules::FishSpec;
@@ -196,43 +197,148 @@ class TestFishingRules : public QObject {
         "Поймай рыбок по порядку: полосатую, оранжевую, синюю",
     };
     const QSet<QString> expected_en{
-        "Catch one orange fish",
-        "Catch one blue fish",
-        "Catch one red fish",
-        "Catch one striped fish",
-        "Catch one large fish",
-        "Catch one small fish",
+        "Catch the orange fish",
+        "Catch the blue fish",
+        "Catch the red fish",
+        "Catch the striped fish",
+        "Catch the big fish",
+        "Catch the small fish",
         "Catch two orange fish",
         "Catch two blue fish",
         "Catch two red fish",
         "Catch two striped fish",
-        "Catch one fish",
+        "Catch a fish",
         "Catch two fish",
         "Catch three fish",
-        "Catch one large orange fish",
-        "Catch one small blue fish",
-        "Catch one large red fish",
-        "Catch one small striped fish",
+        "Catch the big orange fish",
+        "Catch the small blue fish",
+        "Catch the big red fish",
+        "Catch the small striped fish",
         "Catch two small fish",
-        "Catch two large fish",
+        "Catch two big fish",
         "Catch the fish in order: orange, blue, red",
         "Catch the fish in order: blue, red, striped",
         "Catch the fish in order: red, striped, orange",
         "Catch the fish in order: striped, orange, blue",
     };
     QSet<QString> made_ru, made_en;
-    for (int n = 1; n <= 48; ++n) {
-      made_ru.insert(FishingRules::task_text_ru(FishingRules::make_level_spec(n)));
-      made_en.insert(FishingRules::task_text_en(FishingRules::make_level_spec(n)));
+    for (int n = 1; n <= 48; ++n) made_ru.insert(FishingRules::task_text(FishingRules::make_level_spec(n)));
+    {
+      LanguageManager english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+      for (int n = 1; n <= 48; ++n) made_en.insert(FishingRules::task_text(FishingRules::make_level_spec(n)));
     }
     QCOMPARE(made_ru, expected_ru);
     QCOMPARE(made_en, expected_en);
   }
 
+  // Every colour and size, alone and together, for one fish and for counts that take each
+  // Russian form; English says "the" for the one fish of its kind and counts in words.
+  void every_colour_and_size_is_counted_in_both_languages_data() {
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QStringList>("russian");  // for 1, 2, 5 and 21 fish
+    QTest::addColumn<QStringList>("english");
+    QTest::newRow("any") << ""
+                         << ""
+                         << QStringList{"Поймай одну рыбку", "Поймай две рыбки", "Поймай пять рыбок",
+                                        "Поймай 21 рыбку"}
+                         << QStringList{"Catch a fish", "Catch two fish", "Catch five fish", "Catch 21 fish"};
+    const struct {
+      const char* color;
+      const char* one;
+      const char* few;
+      const char* many;
+      const char* english;
+    } colors[] = {{"orange", "оранжевую", "оранжевые", "оранжевых", "orange"},
+                  {"blue", "синюю", "синие", "синих", "blue"},
+                  {"red", "красную", "красные", "красных", "red"},
+                  {"striped", "полосатую", "полосатые", "полосатых", "striped"},
+                  {"", "", "", "", ""}};
+    const struct {
+      const char* size;
+      const char* one;
+      const char* few;
+      const char* many;
+      const char* english;
+    } sizes[] = {{"large", "большую", "большие", "больших", "big"},
+                 {"small", "маленькую", "маленькие", "маленьких", "small"},
+                 {"", "", "", "", ""}};
+    for (const auto& size : sizes) {
+      for (const auto& color : colors) {
+        if (!*size.size && !*color.color) continue;
+        // "большую синюю", "big blue": the words that name the fish, in each language's order.
+        const auto words = [](const char* a, const char* b) {
+          QStringList both{QString(a), QString(b)};
+          both.removeAll(QString());
+          return both.join(' ');
+        };
+        const QString one = words(size.one, color.one), few = words(size.few, color.few),
+                      many = words(size.many, color.many), english = words(size.english, color.english);
+        QTest::addRow("%s %s", size.size, color.color)
+            << color.color << size.size
+            << QStringList{"Поймай одну " + one + " рыбку", "Поймай две " + few + " рыбки",
+                           "Поймай пять " + many + " рыбок", "Поймай 21 " + one + " рыбку"}
+            << QStringList{"Catch the " + english + " fish", "Catch two " + english + " fish",
+                           "Catch five " + english + " fish", "Catch 21 " + english + " fish"};
+      }
+    }
+  }
+  void every_colour_and_size_is_counted_in_both_languages() {
+    QFETCH(QString, color);
+    QFETCH(QString, size);
+    QFETCH(QStringList, russian);
+    QFETCH(QStringList, english);
+    const QString skill =
+        color.isEmpty() ? (size.isEmpty() ? "any" : "size") : (size.isEmpty() ? "color" : "combo");
+    const QList<int> counts{1, 2, 5, 21};
+    QStringList made_ru, made_en;
+    for (int count : counts) made_ru << FishingRules::task_text({skill, color, size, count, {}});
+    LanguageManager in_english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    for (int count : counts) made_en << FishingRules::task_text({skill, color, size, count, {}});
+    QCOMPARE(made_ru, russian);
+    QCOMPARE(made_en, english);
+  }
+
+  // The lines of a caught fish: the next one of an ordered row, and the fish going home.
+  void the_lines_after_a_catch_name_the_colour_in_both_languages_data() {
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QStringList>("russian");
+    QTest::addColumn<QStringList>("english");
+    QTest::newRow("orange") << "orange"
+                            << QStringList{"Теперь поймай оранжевую рыбку",
+                                           "Оранжевая рыбка познакомилась с тобой и вернулась в пруд"}
+                            << QStringList{"Now catch the orange fish",
+                                           "The orange fish said hello and swam back to the pond"};
+    QTest::newRow("blue") << "blue"
+                          << QStringList{"Теперь поймай синюю рыбку",
+                                         "Синяя рыбка познакомилась с тобой и вернулась в пруд"}
+                          << QStringList{"Now catch the blue fish",
+                                         "The blue fish said hello and swam back to the pond"};
+    QTest::newRow("red") << "red"
+                         << QStringList{"Теперь поймай красную рыбку",
+                                        "Красная рыбка познакомилась с тобой и вернулась в пруд"}
+                         << QStringList{"Now catch the red fish",
+                                        "The red fish said hello and swam back to the pond"};
+    QTest::newRow("striped") << "striped"
+                             << QStringList{"Теперь поймай полосатую рыбку",
+                                            "Полосатая рыбка познакомилась с тобой и вернулась в пруд"}
+                             << QStringList{"Now catch the striped fish",
+                                            "The striped fish said hello and swam back to the pond"};
+  }
+  void the_lines_after_a_catch_name_the_colour_in_both_languages() {
+    QFETCH(QString, color);
+    QFETCH(QStringList, russian);
+    QFETCH(QStringList, english);
+    QCOMPARE((QStringList{FishingRules::next_in_sequence(color), FishingRules::released_line(color)}),
+             russian);
+    LanguageManager in_english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    QCOMPARE((QStringList{FishingRules::next_in_sequence(color), FishingRules::released_line(color)}),
+             english);
+  }
+
   void larger_counts_take_the_many_form() {
-    QCOMPARE(FishingRules::task_text_ru({"size", {}, "large", 5, {}}), QString("Поймай пять больших рыбок"));
-    QCOMPARE(FishingRules::task_text_ru({"color", "blue", {}, 4, {}}), QString("Поймай четыре синие рыбки"));
-    QCOMPARE(FishingRules::next_in_sequence_ru("striped"), QString("Теперь поймай полосатую рыбку"));
+    QCOMPARE(FishingRules::task_text({"size", {}, "large", 5, {}}), QString("Поймай пять больших рыбок"));
+    QCOMPARE(FishingRules::task_text({"color", "blue", {}, 4, {}}), QString("Поймай четыре синие рыбки"));
   }
 };
 

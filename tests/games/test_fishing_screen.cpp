@@ -215,14 +215,14 @@ class TestFishingScreen : public QObject {
     f.tap(f.fish_of("blue"));
     f.app.advance(1.5);
     QCOMPARE(f.task(), QString("Now catch the red fish"));
-    QCOMPARE(f.screen->status_label()->text(), QString("Blue fish met you and returned to the pond"));
+    QCOMPARE(f.screen->status_label()->text(), QString("The blue fish said hello and swam back to the pond"));
     f.screen->_load_level(0, true);
-    QCOMPARE(f.task(), QString("Catch one orange fish"));
+    QCOMPARE(f.task(), QString("Catch the orange fish"));
     f.tap(f.fish_that(true));
     f.app.advance(1.5);
     QVERIFY(f.card_text().contains("FISHING COMPLETE"));
-    QCOMPARE(f.button("ReplayButton")->text(), QString("Next Level"));
-    QCOMPARE(f.button("ChooseGameButton")->text(), QString("Choose a Game"));
+    QCOMPARE(f.button("ReplayButton")->text(), QString("Next level"));
+    QCOMPARE(f.button("ChooseGameButton")->text(), QString("Choose a game"));
   }
 
   // From the second mistake the journey asks for help: the first fitting fish is lit.

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "games/spot_difference/spot_difference_rules.h"
-#include "kit/russian_plural.h"
 
 namespace {
 
@@ -20,6 +19,12 @@ QJsonArray packaged_levels() {
 bool packaged(const QString& path) { return QFile::exists(QString(ZELVORY_SOURCE_DIR) + "/" + path); }
 
 const QRectF PICTURE(QPointF(0, 0), SpotDifferenceRules::PICTURE_SIZE);
+
+// The task of a level with so many places, in Russian and in English.
+const QHash<int, QStringList> TASKS{{3, {"Найди три отличия", "Find three differences"}},
+                                    {4, {"Найди четыре отличия", "Find four differences"}},
+                                    {5, {"Найди пять отличий", "Find five differences"}},
+                                    {6, {"Найди шесть отличий", "Find six differences"}}};
 
 }  // namespace
 
@@ -38,12 +43,11 @@ class TestSpotDifferenceLevelData : public QObject {
       QVERIFY2(count >= before && count <= 6, qPrintable(QString("level %1 has %2").arg(k + 1).arg(count)));
       before = count;
       QCOMPARE(level.value("number").toInt(), k + 1);
-      // The task says the count with the word that goes with it.
-      QVERIFY2(
-          level.value("task").toString().endsWith(russian_plural(count, "отличие", "отличия", "отличий")),
-          qPrintable(level.value("task").toString()));
-      QVERIFY(!level.value("spoken_task").toString().isEmpty());
-      QVERIFY(!level.value("title").toString().isEmpty());
+      // The task says the count with the word that goes with it, in both languages.
+      QCOMPARE((QStringList{level.value("task").toString(), level.value("task_en").toString()}),
+               TASKS.value(count));
+      for (const char* key : {"spoken_task", "spoken_task_en", "title", "title_en"})
+        QVERIFY2(!level.value(key).toString().isEmpty(), key);
       const QString background = level.value("background").toString();
       QVERIFY2(background.startsWith("assets/spot_difference/backgrounds/") && packaged(background),
                qPrintable(background));

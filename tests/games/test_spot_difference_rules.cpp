@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "games/spot_difference/spot_difference_rules.h"
+#include "services/language_manager.h"
 
 namespace {
 
@@ -119,17 +120,27 @@ class TestSpotDifferenceRules : public QObject {
   void the_line_of_places_left_takes_the_right_word_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("line");
-    QTest::newRow("1") << 1 << "Осталось: 1 отличие";
-    QTest::newRow("2") << 2 << "Осталось: 2 отличия";
-    QTest::newRow("4") << 4 << "Осталось: 4 отличия";
-    QTest::newRow("5") << 5 << "Осталось: 5 отличий";
-    QTest::newRow("11") << 11 << "Осталось: 11 отличий";
-    QTest::newRow("21") << 21 << "Осталось: 21 отличие";
+    QTest::addColumn<QString>("english");
+    QTest::newRow("1") << 1 << "Осталось: 1 отличие"
+                       << "1 difference left";
+    QTest::newRow("2") << 2 << "Осталось: 2 отличия"
+                       << "2 differences left";
+    QTest::newRow("4") << 4 << "Осталось: 4 отличия"
+                       << "4 differences left";
+    QTest::newRow("5") << 5 << "Осталось: 5 отличий"
+                       << "5 differences left";
+    QTest::newRow("11") << 11 << "Осталось: 11 отличий"
+                        << "11 differences left";
+    QTest::newRow("21") << 21 << "Осталось: 21 отличие"
+                        << "21 differences left";
   }
   void the_line_of_places_left_takes_the_right_word() {
     QFETCH(int, left);
     QFETCH(QString, line);
+    QFETCH(QString, english);
     QCOMPARE(SpotDifferenceRules::remaining_line(left), line);
+    LanguageManager in_english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    QCOMPARE(SpotDifferenceRules::remaining_line(left), english);
   }
 
   void rings_keep_their_sizes_between_bounds_data() {
@@ -151,6 +162,9 @@ class TestSpotDifferenceRules : public QObject {
   void the_intro_title_counts_the_places() {
     QCOMPARE(SpotDifferenceRules::intro_title(1), QString("Найди отличие"));
     QCOMPARE(SpotDifferenceRules::intro_title(3), QString("Найди отличия"));
+    LanguageManager in_english(LaunchArgs(QStringList{"zelvory", "--lang=en"}));
+    QCOMPARE(SpotDifferenceRules::intro_title(1), QString("Spot the difference"));
+    QCOMPARE(SpotDifferenceRules::intro_title(3), QString("Spot the differences"));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/json_file.h"
 #include "engine/pointer_router.h"
 #include "engine/resources.h"
@@ -86,17 +87,17 @@ void ColoringAlbumScreen::build_header() {
   auto* header = ForestUI::panel(stage_item, QRectF(20, 16, 1632, 128), HEADER_PAPER);
   header->setObjectName("AlbumHeader");
   Button* hub = ForestUI::button(
-      stage_item, "‹ Все игры", QRectF(40, 40, 230, 80), [this] { app().host().change_to(HUB_SCENE); },
+      stage_item, tr("‹ Все игры"), QRectF(40, 40, 230, 80), [this] { app().host().change_to(HUB_SCENE); },
       HUB_COLOR, 28);
   hub->setObjectName("AllGamesButton");
-  auto* title = ForestUI::label(stage_item, "МОЙ АЛЬБОМ", QRectF(300, 30, 1072, 60), 46);
+  auto* title = ForestUI::label(stage_item, tr("МОЙ АЛЬБОМ"), QRectF(300, 30, 1072, 60), 46);
   title->setObjectName("AlbumTitle");
   title->set_font(GameFont::game(46, true));
-  auto* line = ForestUI::label(stage_item, "Твои цвета и твои лесные истории", QRectF(300, 88, 1072, 40), 26,
-                               SOFT_INK);
+  auto* line = ForestUI::label(stage_item, tr("Твои цвета и твои лесные истории"), QRectF(300, 88, 1072, 40),
+                               26, SOFT_INK);
   line->setObjectName("AlbumLine");
   Button* draw = ForestUI::button(
-      stage_item, "Рисовать", QRectF(1402, 40, 230, 80),
+      stage_item, tr("Рисовать"), QRectF(1402, 40, 230, 80),
       [this] {
         ProgressStore& progress = app().progress();
         progress.start_level("coloring", progress.next_level_for("coloring"));
@@ -128,10 +129,10 @@ int ColoringAlbumScreen::page_count() const {
 QList<int> ColoringAlbumScreen::shown_levels() const { return shown; }
 
 QString ColoringAlbumScreen::counter_text() const {
-  if (saved.isEmpty()) return QString("Рисунков: %1").arg(0);
+  if (saved.isEmpty()) return tr("Рисунков: %1").arg(0);
   const int first = album_page * CARDS_PER_PAGE + 1;
   const int last = std::min(int(saved.size()), (album_page + 1) * CARDS_PER_PAGE);
-  return QString("%1–%2 из %3 · Нажми, чтобы продолжить").arg(first).arg(last).arg(saved.size());
+  return tr("%1–%2 из %3 · Нажми, чтобы продолжить").arg(first).arg(last).arg(saved.size());
 }
 
 void ColoringAlbumScreen::_show_page(int k) {
@@ -143,10 +144,10 @@ void ColoringAlbumScreen::_show_page(int k) {
   shown.clear();
 
   if (saved.isEmpty()) {
-    app().voice().say(this, EMPTY_SPOKEN);
+    app().voice().say(this, tr(EMPTY_SPOKEN));
     auto* rabbit = ForestUI::picture(card_layer, EMPTY_PICTURE, QRectF(636, 240, 400, 400));
     rabbit->setObjectName("AlbumEmptyPicture");
-    auto* line = ForestUI::label(card_layer, EMPTY_LINE, QRectF(136, 676, 1400, 60), 32);
+    auto* line = ForestUI::label(card_layer, tr(EMPTY_LINE), QRectF(136, 676, 1400, 60), 32);
     line->setObjectName("AlbumEmptyLine");
   } else {
     for (int slot = 0; slot < CARDS_PER_PAGE; ++slot) {
@@ -174,7 +175,7 @@ Button* ColoringAlbumScreen::card_for(int slot, int number) {
                                            rect.top() + 14, PICTURE_BOX.width(), PICTURE_BOX.height()));
   picture->set_pixmap(card_picture(number));
   picture->setObjectName(QString("AlbumCardPicture_%1").arg(number, 2, 10, QChar('0')));
-  const QString title = level_list.at(number - 1).toObject().value("title").toString();
+  const QString title = DataText::pick(level_list.at(number - 1).toObject(), "title");
   auto* label =
       ForestUI::label(card, title, QRectF(rect.left() + 10, rect.bottom() - 62, CARD_WIDTH - 20, 50), 30);
   label->set_font(GameFont::game(30, true));

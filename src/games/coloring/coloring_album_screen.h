@@ -33,8 +33,10 @@ class ColoringAlbumScreen : public Screen {
   static constexpr QSizeF PICTURE_BOX{420, 230};
   static inline const QString BACKGROUND = "assets/backgrounds/spring-flower-meadow.png";
   static inline const QString EMPTY_PICTURE = "assets/animal_library/mammals/rabbit.png";
-  static inline const QString EMPTY_SPOKEN = "Раскрась первого друга, и рисунок появится здесь сам.";
-  static inline const QString EMPTY_LINE = "Раскрась первого друга — рисунок появится здесь автоматически";
+  static constexpr const char* EMPTY_SPOKEN =
+      QT_TR_NOOP("Раскрась первого друга, и рисунок появится здесь сам.");
+  static constexpr const char* EMPTY_LINE =
+      QT_TR_NOOP("Раскрась первого друга — рисунок появится здесь автоматически");
   static inline const QPointF HELP_POSITION{28, 160};
 
   explicit ColoringAlbumScreen(App& app);

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/coloring/coloring_screen.h"
 #include "games/coloring/coloring_thumbnail.h"
@@ -5,8 +7,8 @@
 namespace {
 const GameRegistry::Registration registration({
     .id = "coloring",
-    .title = "Ожившая раскраска",
-    .subtitle = "Раскрась друга — и он оживёт",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Ожившая раскраска"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Раскрась друга — и он оживёт"),
     .data_path = "data/coloring_levels.json",
     .scene_path = "scenes/coloring_book",
     .voice_key = "coloring_book",

@@ -40,7 +40,8 @@ void ColoringLifeOverlay::build_frame(const QString& background, const QString& 
   auto* label = ForestUI::label(this, title, QRectF(300, 30, 790, 92), 46);
   label->set_font(GameFont::game(46, true));
   label->setObjectName("LifeTitle");
-  add_header_button("LifeBackButton", BACK_TEXT, QRectF(40, 36, 250, 80), BACK_COLOR, [this] { _close(); });
+  add_header_button("LifeBackButton", tr(BACK_TEXT), QRectF(40, 36, 250, 80), BACK_COLOR,
+                    [this] { _close(); });
   // The journey's "Продолжить историю ›" stands in the corner beside the caption, off the
   // moving friend.
   setProperty(ForestJourney::STORY_BUTTON_PLACE, STORY_BUTTON_RECT);

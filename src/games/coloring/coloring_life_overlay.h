@@ -22,8 +22,8 @@ class ColoringLifeOverlay : public QGraphicsObject {
   // "Продолжить историю ›".
   static constexpr QRectF CAPTION_RECT{236, 800, 1000, 96};
   static constexpr QRectF STORY_BUTTON_RECT{1256, 805, 396, 86};
-  static inline const QString BACK_TEXT = "‹ К рисунку";
-  static inline const QString AGAIN_TEXT = "Ещё раз";
+  static constexpr const char* BACK_TEXT = QT_TR_NOOP("‹ К рисунку");
+  static constexpr const char* AGAIN_TEXT = QT_TR_NOOP("Ещё раз");
 
   ColoringLifeOverlay(App& app, QGraphicsItem* stage);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/screen_host.h"
 #include "games/coloring/coloring_artwork.h"
 #include "kit/button.h"
@@ -26,10 +27,10 @@ ColoringLivingPage::ColoringLivingPage(App& app, QGraphicsItem* stage) : Colorin
 
 void ColoringLivingPage::setup(const QImage& image, const QImage& blank, const QJsonObject& level) {
   record = level;
-  build_frame(BACKGROUND, TITLE);
-  add_header_button("LifeAgainButton", AGAIN_TEXT, QRectF(1112, 36, 220, 80), AGAIN_COLOR,
-                    [this] { restart(); });
-  add_header_button("LifeMeadowButton", MEADOW_TEXT, QRectF(1352, 36, 280, 80), MEADOW_COLOR, [this] {
+  build_frame(BACKGROUND, tr(TITLE));
+  add_header_button("LifeAgainButton", ColoringLifeOverlay::tr(AGAIN_TEXT), QRectF(1112, 36, 220, 80),
+                    AGAIN_COLOR, [this] { restart(); });
+  add_header_button("LifeMeadowButton", tr(MEADOW_TEXT), QRectF(1352, 36, 280, 80), MEADOW_COLOR, [this] {
     app().journey().add_resident(record.value("number").toInt());  // whatever it answers
     app().host().change_to(MEADOW_SCENE);
   });
@@ -49,7 +50,7 @@ void ColoringLivingPage::setup(const QImage& image, const QImage& blank, const Q
 
   auto* paper = ForestUI::panel(this, ColoringLifeOverlay::CAPTION_RECT, CAPTION_PAPER);
   paper->setObjectName("LivingCaptionPaper");
-  auto* caption = ForestUI::label(this, level.value("complete_text").toString(),
+  auto* caption = ForestUI::label(this, DataText::pick(level, "complete_text"),
                                   ColoringLifeOverlay::CAPTION_RECT.adjusted(20, 6, -20, -6), 38);
   caption->set_font(GameFont::game(38, true));
   caption->setObjectName("LivingCaption");

@@ -15,8 +15,8 @@ class ColoringLivingPage : public ColoringLifeOverlay {
   Q_OBJECT
  public:
   static inline const QString BACKGROUND = "assets/backgrounds/spring-flower-meadow.png";
-  static inline const QString TITLE = "ТВОЙ ДРУГ ОЖИЛ!";
-  static inline const QString MEADOW_TEXT = "На мою поляну";
+  static constexpr const char* TITLE = QT_TR_NOOP("ТВОЙ ДРУГ ОЖИЛ!");
+  static constexpr const char* MEADOW_TEXT = QT_TR_NOOP("На мою поляну");
   static inline const QString MEADOW_SCENE = "scenes/forest_meadow";
   static constexpr QRectF ANIMAL_BOX{400, 190, 850, 580};
 

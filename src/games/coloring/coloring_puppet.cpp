@@ -56,9 +56,9 @@ QImage ColoringPuppet::_masked_image(const QImage& source, const QJsonArray& run
 void ColoringPuppet::setup(const QImage& painted, int index) {
   puppet_kind = std::clamp(index, 0, PuppetMotion::KINDS - 1);
   const bool frog = puppet_kind == PuppetMotion::Frog;
-  build_frame(frog ? POND : MEADOW, TITLE);
-  add_header_button("LifeAgainButton", AGAIN_TEXT, QRectF(1402, 36, 230, 80), AGAIN_COLOR,
-                    [this] { restart(); });
+  build_frame(frog ? POND : MEADOW, tr(TITLE));
+  add_header_button("LifeAgainButton", ColoringLifeOverlay::tr(AGAIN_TEXT), QRectF(1402, 36, 230, 80),
+                    AGAIN_COLOR, [this] { restart(); });
 
   const PuppetMask mask = PuppetMask::read(mask_path(puppet_kind), painted.size());
   const QJsonArray& prop_runs = mask.prop;
@@ -101,7 +101,8 @@ void ColoringPuppet::setup(const QImage& painted, int index) {
     body->setPos(ORIGIN);
   }
 
-  const QString line = LINES.value(puppet_kind);
+  static_assert(std::size(LINES) == PuppetMotion::KINDS, "a line for every kind of friend");
+  const QString line = tr(LINES[puppet_kind]);
   auto* paper = ForestUI::panel(this, ColoringLifeOverlay::CAPTION_RECT, CAPTION_PAPER);
   paper->setObjectName("PuppetCaptionPaper");
   auto* caption = ForestUI::label(this, line, ColoringLifeOverlay::CAPTION_RECT.adjusted(20, 6, -20, -6), 36);

@@ -21,13 +21,14 @@ class ColoringPuppet : public ColoringLifeOverlay {
 
  public:
   static inline const QStringList KIND_NAMES = {"rabbit", "hedgehog", "squirrel", "owl", "frog"};
-  static inline const QStringList LINES = {
-      "Зайчик слушает лес и любуется твоим цветком", "Ёжик несёт яблоко домой",
-      "Белочка радуется орешку и машет хвостом", "Совёнок пробует свои крылышки",
-      "Лягушка прыгает над твоей кувшинкой"};
+  // What each kind of friend does, by kind.
+  static constexpr const char* LINES[] = {
+      QT_TR_NOOP("Зайчик слушает лес и любуется твоим цветком"), QT_TR_NOOP("Ёжик несёт яблоко домой"),
+      QT_TR_NOOP("Белочка радуется орешку и машет хвостом"), QT_TR_NOOP("Совёнок пробует свои крылышки"),
+      QT_TR_NOOP("Лягушка прыгает над твоей кувшинкой")};
   static inline const QString MEADOW = "assets/backgrounds/spring-flower-meadow.png";
   static inline const QString POND = "assets/backgrounds/forest-pond-small.png";
-  static inline const QString TITLE = "ТВОЙ РИСУНОК ОЖИЛ!";
+  static constexpr const char* TITLE = QT_TR_NOOP("ТВОЙ РИСУНОК ОЖИЛ!");
   static constexpr QPointF ORIGIN{575, 220};
   static constexpr double SCALE = 0.58;
 

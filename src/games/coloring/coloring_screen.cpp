@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "engine/pointer_router.h"
 #include "engine/resources.h"
@@ -65,8 +66,8 @@ MiniGameScreen::Setup coloring_setup(const App& app) {
   setup.has_intro = false;
   setup.level_backgrounds = false;
   setup.fixed_background = ColoringScreen::MEADOW;
-  setup.back_text = "‹  Уровни";
-  setup.repeat_text = "♪ Повторить";
+  setup.back_text = ColoringScreen::tr("‹  Уровни");
+  setup.repeat_text = ColoringScreen::tr("♪ Повторить");
   if (app.args().has("--qa-color"))
     setup.capture_wait = ColoringScreen::QA_COLOR_WAIT;
   else if (app.args().has("--qa-animate"))
@@ -155,18 +156,19 @@ void ColoringScreen::build_hud(QGraphicsObject* hud) {
   }
   level_label = ForestUI::label(hud, QString(), QRectF(250, 26, 1150, 36), 22, MUTED_INK);
   level_label->setObjectName("LevelLabel");
-  task_line = ForestUI::label(hud, "Раскрась лесного друга", QRectF(250, 64, 1150, 50), 34);
+  task_line = ForestUI::label(hud, tr("Раскрась лесного друга"), QRectF(250, 64, 1150, 50), 34);
   task_line->setObjectName("TaskLine");
   set_task_label(task_line);
-  progress_line = ForestUI::label(hud, FREE_TEXT, QRectF(250, 116, 1150, 32), 21, MUTED_INK);
+  progress_line = ForestUI::label(hud, tr(FREE_TEXT), QRectF(250, 116, 1150, 32), 21, MUTED_INK);
   progress_line->setObjectName("ProgressLine");
 
   auto* palette = ForestUI::panel(hud, PALETTE_RECT, PALETTE_PAPER);
   palette->setObjectName("Palette");
   const double left = PALETTE_RECT.left(), top = PALETTE_RECT.top(), width = PALETTE_RECT.width();
-  ForestUI::label(hud, "ВЫБЕРИ ЦВЕТ", QRectF(left, top + 14, width, 40), 30)->setObjectName("PaletteTitle");
-  ForestUI::label(hud, "Нажми на цвет, а потом на часть рисунка", QRectF(left + 10, top + 54, width - 20, 30),
-                  19, MUTED_INK);
+  ForestUI::label(hud, tr("ВЫБЕРИ ЦВЕТ"), QRectF(left, top + 14, width, 40), 30)
+      ->setObjectName("PaletteTitle");
+  ForestUI::label(hud, tr("Нажми на цвет, а потом на часть рисунка"),
+                  QRectF(left + 10, top + 54, width - 20, 30), 19, MUTED_INK);
   const double grid_left = left + (width - (SWATCH_COLUMNS - 1) * SWATCH_STEP_X - SWATCH_SIZE) / 2;
   for (int i = 0; i < COLORS.size(); ++i) {
     const QRectF rect(grid_left + (i % SWATCH_COLUMNS) * SWATCH_STEP_X,
@@ -177,21 +179,21 @@ void ColoringScreen::build_hud(QGraphicsObject* hud) {
     swatches.append(swatch);
   }
   const double below = top + 96 + 4 * SWATCH_STEP_Y + SWATCH_SIZE;
-  ForestUI::label(hud, "Можно выбрать любые цвета", QRectF(left, below + 6, width, 30), 19, MUTED_INK);
+  ForestUI::label(hud, tr("Можно выбрать любые цвета"), QRectF(left, below + 6, width, 30), 19, MUTED_INK);
   const double bx = left + 18, bw = (width - 54) / 2, by = below + 46;
   undo_button = ForestUI::button(
-      hud, "↶ Отменить", QRectF(bx, by, bw, 76), [this] { undo(); }, UNDO_COLOR, PALETTE_BUTTON_FONT);
+      hud, tr("↶ Отменить"), QRectF(bx, by, bw, 76), [this] { undo(); }, UNDO_COLOR, PALETTE_BUTTON_FONT);
   undo_button->setObjectName("UndoButton");
   album_button = ForestUI::button(
-      hud, "Мой альбом", QRectF(bx + bw + 18, by, bw, 76), [this] { app().host().change_to(ALBUM_SCENE); },
-      ALBUM_COLOR, PALETTE_BUTTON_FONT);
+      hud, tr("Мой альбом"), QRectF(bx + bw + 18, by, bw, 76),
+      [this] { app().host().change_to(ALBUM_SCENE); }, ALBUM_COLOR, PALETTE_BUTTON_FONT);
   album_button->setObjectName("AlbumButton");
   animate_button = ForestUI::button(
-      hud, ANIMATE_TEXT, QRectF(bx, by + 90, bw, 76), [this] { bring_to_life(); }, ANIMATE_COLOR,
+      hud, tr(ANIMATE_TEXT), QRectF(bx, by + 90, bw, 76), [this] { bring_to_life(); }, ANIMATE_COLOR,
       PALETTE_BUTTON_FONT);
   animate_button->setObjectName("AnimateButton");
   next_button = ForestUI::button(
-      hud, NEXT_TEXT, QRectF(bx + bw + 18, by + 90, bw, 76), [this] { next_page(); }, NEXT_COLOR,
+      hud, tr(NEXT_TEXT), QRectF(bx + bw + 18, by + 90, bw, 76), [this] { next_page(); }, NEXT_COLOR,
       PALETTE_BUTTON_FONT);
   next_button->setObjectName("NextPageButton");
   undo_button->set_picture(UNDO_PICTURE);
@@ -212,24 +214,24 @@ void ColoringScreen::clear_level() {
   page_regions.set_map(0, 0, {});
   locked = false;
   end_stroke();
-  if (animate_button) animate_button->set_text(ANIMATE_TEXT);
+  if (animate_button) animate_button->set_text(tr(ANIMATE_TEXT));
   if (page) page->show_image(QImage());
 }
 
 void ColoringScreen::build_level(const QJsonObject& level) {
   load_page(level.value("texture").toString());
   if (level_label) level_label->set_text(header_text());
-  if (task_line) task_line->set_text(level.value("task").toString());
+  if (task_line) task_line->set_text(DataText::pick(level, "task"));
   select_color(level_index() % int(COLORS.size()));
   refresh_progress();
-  if (level_index() < PUPPET_LEVELS) after_frame([this] { say(PUPPET_LINE); });
+  if (level_index() < PUPPET_LEVELS) after_frame([this] { say(tr(PUPPET_LINE)); });
 }
 
 QString ColoringScreen::header_text() const {
-  return QString("ОЖИВШАЯ РАСКРАСКА  •  УРОВЕНЬ %1 ИЗ %2  •  %3")
+  return tr("ОЖИВШАЯ РАСКРАСКА  •  УРОВЕНЬ %1 ИЗ %2  •  %3")
       .arg(level_index() + 1)
       .arg(levels().size())
-      .arg(current_level().value("title").toString());
+      .arg(DataText::pick(current_level(), "title"));
 }
 
 void ColoringScreen::load_page(const QString& texture) {
@@ -297,7 +299,7 @@ void ColoringScreen::show_page() {
 
 QString ColoringScreen::progress_text() const {
   const int count = int(page_canvas.painted_regions().size());
-  return count == 0 ? FREE_TEXT : QString("●  ОБЛАСТЕЙ: %1").arg(count);
+  return count == 0 ? tr(FREE_TEXT) : tr("●  ОБЛАСТЕЙ: %1").arg(count);
 }
 
 void ColoringScreen::refresh_progress() {

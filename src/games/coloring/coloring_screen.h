@@ -45,10 +45,11 @@ class ColoringScreen : public MiniGameScreen {
   static inline const QStringList COLORS = {"#ed5a54", "#f58b3a", "#f6c945", "#fff18a", "#9bd45b", "#4aae63",
                                             "#53d4b5", "#56b8dc", "#3976cf", "#7857c8", "#a66bd1", "#ed82be",
                                             "#f5b1a5", "#a86f48", "#dec09a", "#8c929b", "#41474f", "#fffdf4"};
-  static inline const QString ANIMATE_TEXT = "✨ Оживить";
-  static inline const QString NEXT_TEXT = "Следующая  ›";
-  static inline const QString FREE_TEXT = "ТВОРИ СВОБОДНО";
-  static inline const QString PUPPET_LINE = "Когда раскрасишь, нажми Оживить, и зверёк задвигается.";
+  static constexpr const char* ANIMATE_TEXT = QT_TR_NOOP("✨ Оживить");
+  static constexpr const char* NEXT_TEXT = QT_TR_NOOP("Следующая  ›");
+  static constexpr const char* FREE_TEXT = QT_TR_NOOP("ТВОРИ СВОБОДНО");
+  static constexpr const char* PUPPET_LINE =
+      QT_TR_NOOP("Когда раскрасишь, нажми Оживить, и зверёк задвигается.");
   static constexpr double POP_SCALE = 1.025;
   static constexpr double POP_GROW_SECONDS = 0.1;
   static constexpr double POP_SETTLE_SECONDS = 0.13;

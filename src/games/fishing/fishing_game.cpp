@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/fishing/fishing_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "fishing",
-    .title = "Лесная рыбалка",
-    .subtitle = "Лови рыбок по цвету размеру и количеству",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Лесная рыбалка"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Лови рыбок по цвету размеру и количеству"),
     .data_path = "data/fishing_levels.json",
     .scene_path = "scenes/fishing",
     .voice_key = "fishing",

@@ -1,46 +1,93 @@
 #include "games/fishing/fishing_rules.h"
 
-#include <QHash>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/pcg32_random.h"
-#include "kit/russian_plural.h"
 
 namespace {
 
-// A word in the three forms a count asks for: "одну оранжевую рыбку", "две оранжевые
-// рыбки", "пять оранжевых рыбок".
-struct Forms {
-  QString one, few, many;
-  const QString& for_count(int count) const { return russian_plural(count, one, few, many); }
+// Every task is a whole sentence of its own, so each language puts number, size and colour
+// in its own order and agreement. A single fish of a kind is the only one in the pond
+// ("Catch the big blue fish"); a counted text takes the number in words as %1 and its form
+// from the count ("две оранжевые рыбки", "пять оранжевых рыбок").
+struct TaskTexts {
+  const char* size;   // "" for any size
+  const char* color;  // "" for any colour
+  const char* single;
+  const char* counted;
 };
 
-const QHash<QString, Forms>& russian_words() {
-  static const QHash<QString, Forms> words{
-      {"orange", {"оранжевую", "оранжевые", "оранжевых"}},
-      {"blue", {"синюю", "синие", "синих"}},
-      {"red", {"красную", "красные", "красных"}},
-      {"striped", {"полосатую", "полосатые", "полосатых"}},
-      {"large", {"большую", "большие", "больших"}},
-      {"small", {"маленькую", "маленькие", "маленьких"}},
-  };
-  return words;
+constexpr TaskTexts TASKS[] = {
+    {"", "", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 рыбок")},
+    {"", "orange", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну оранжевую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 оранжевых рыбок")},
+    {"", "blue", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну синюю рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 синих рыбок")},
+    {"", "red", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну красную рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 красных рыбок")},
+    {"", "striped", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну полосатую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 полосатых рыбок")},
+    {"large", "", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну большую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 больших рыбок")},
+    {"small", "", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну маленькую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 маленьких рыбок")},
+    {"large", "orange", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну большую оранжевую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 больших оранжевых рыбок")},
+    {"large", "blue", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну большую синюю рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 больших синих рыбок")},
+    {"large", "red", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну большую красную рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 больших красных рыбок")},
+    {"large", "striped", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну большую полосатую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 больших полосатых рыбок")},
+    {"small", "orange", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну маленькую оранжевую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 маленьких оранжевых рыбок")},
+    {"small", "blue", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну маленькую синюю рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 маленьких синих рыбок")},
+    {"small", "red", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну маленькую красную рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 маленьких красных рыбок")},
+    {"small", "striped", QT_TRANSLATE_NOOP("FishingRules", "Поймай одну маленькую полосатую рыбку"),
+     QT_TRANSLATE_N_NOOP("FishingRules", "Поймай %1 маленьких полосатых рыбок")},
+};
+
+// The counts a task says in words (from two: one fish is "the" fish); larger ones in digits.
+constexpr const char* AMOUNTS[] = {
+    QT_TRANSLATE_NOOP("FishingRules", "две"),    QT_TRANSLATE_NOOP("FishingRules", "три"),
+    QT_TRANSLATE_NOOP("FishingRules", "четыре"), QT_TRANSLATE_NOOP("FishingRules", "пять"),
+    QT_TRANSLATE_NOOP("FishingRules", "шесть"),  QT_TRANSLATE_NOOP("FishingRules", "семь"),
+};
+constexpr int FIRST_AMOUNT = 2;
+
+// By colour: the colour in an ordered row ("оранжевую"), and the fish by name.
+struct ColorTexts {
+  const char* color;
+  const char* in_row;
+  const char* fish;
+};
+
+constexpr ColorTexts COLORS[] = {
+    {"orange", QT_TRANSLATE_NOOP("FishingRules", "оранжевую"),
+     QT_TRANSLATE_NOOP("FishingRules", "Оранжевая рыбка")},
+    {"blue", QT_TRANSLATE_NOOP("FishingRules", "синюю"), QT_TRANSLATE_NOOP("FishingRules", "Синяя рыбка")},
+    {"red", QT_TRANSLATE_NOOP("FishingRules", "красную"), QT_TRANSLATE_NOOP("FishingRules", "Красная рыбка")},
+    {"striped", QT_TRANSLATE_NOOP("FishingRules", "полосатую"),
+     QT_TRANSLATE_NOOP("FishingRules", "Полосатая рыбка")},
+};
+
+QString translated(const char* text) { return QCoreApplication::translate("FishingRules", text); }
+
+const ColorTexts* color_texts(const QString& color) {
+  for (const ColorTexts& texts : COLORS)
+    if (color == QLatin1String(texts.color)) return &texts;
+  return nullptr;
 }
 
-const Forms FISH_NOUN{"рыбку", "рыбки", "рыбок"};
-const QStringList RUSSIAN_AMOUNTS{"", "одну", "две", "три", "четыре", "пять", "шесть", "семь"};
-const QStringList ENGLISH_AMOUNTS{"", "one", "two", "three", "four", "five", "six", "seven"};
-
-QString russian_amount(int count) {
-  return count > 0 && count < RUSSIAN_AMOUNTS.size() ? RUSSIAN_AMOUNTS[count] : QString::number(count);
+QString amount(int count) {
+  const int at = count - FIRST_AMOUNT;
+  return at >= 0 && at < int(std::size(AMOUNTS)) ? translated(AMOUNTS[at]) : QString::number(count);
 }
-
-QString english_amount(int count) {
-  return count > 0 && count < ENGLISH_AMOUNTS.size() ? ENGLISH_AMOUNTS[count] : QString::number(count);
-}
-
-QString russian_word(const QString& key, int count) { return russian_words().value(key).for_count(count); }
 
 QString color_at(int index) { return FishingRules::FISH_COLORS[((index % 4) + 4) % 4]; }
 
@@ -118,50 +165,32 @@ QString FishingRules::picture_of(const QString& color) {
   return "assets/library/water/" + color + "-fish.png";
 }
 
-QString FishingRules::task_text_ru(const LevelSpec& spec) {
-  const int count = spec.count;
-  const QString amount = russian_amount(count);
-  const QString noun = FISH_NOUN.for_count(count);
-  if (spec.skill == "color")
-    return QString("Поймай %1 %2 %3").arg(amount, russian_word(spec.color, count), noun);
-  if (spec.skill == "size")
-    return QString("Поймай %1 %2 %3").arg(amount, russian_word(spec.size, count), noun);
-  if (spec.skill == "combo")
-    return QString("Поймай %1 %2 %3 %4")
-        .arg(amount, russian_word(spec.size, count), russian_word(spec.color, count), noun);
+QString FishingRules::task_text(const LevelSpec& spec) {
   if (spec.skill == "sequence") {
     QStringList colors;
-    for (const QString& color : spec.sequence) colors.append(russian_word(color, 1));
-    return "Поймай рыбок по порядку: " + colors.join(", ");
+    for (const QString& color : spec.sequence)
+      if (const ColorTexts* texts = color_texts(color)) colors.append(translated(texts->in_row));
+    return tr("Поймай рыбок по порядку: %1").arg(colors.join(", "));
   }
-  return QString("Поймай %1 %2").arg(amount, noun);
+  const bool by_size = spec.skill == "size" || spec.skill == "combo";
+  const bool by_color = spec.skill == "color" || spec.skill == "combo";
+  const QString size = by_size ? spec.size : QString();
+  const QString color = by_color ? spec.color : QString();
+  for (const TaskTexts& task : TASKS) {
+    if (size != QLatin1String(task.size) || color != QLatin1String(task.color)) continue;
+    if (spec.count == 1) return translated(task.single);
+    return QCoreApplication::translate("FishingRules", task.counted, nullptr, spec.count)
+        .arg(amount(spec.count));
+  }
+  return {};
 }
 
-QString FishingRules::task_text_en(const LevelSpec& spec) {
-  const QString amount = english_amount(spec.count);
-  if (spec.skill == "color") return QString("Catch %1 %2 fish").arg(amount, spec.color);
-  if (spec.skill == "size") return QString("Catch %1 %2 fish").arg(amount, spec.size);
-  if (spec.skill == "combo") return QString("Catch %1 %2 %3 fish").arg(amount, spec.size, spec.color);
-  if (spec.skill == "sequence") return "Catch the fish in order: " + spec.sequence.join(", ");
-  return QString("Catch %1 fish").arg(amount);
+QString FishingRules::next_in_sequence(const QString& color) {
+  const ColorTexts* texts = color_texts(color);
+  return texts ? tr("Теперь поймай %1 рыбку").arg(translated(texts->in_row)) : QString();
 }
 
-QString FishingRules::next_in_sequence_ru(const QString& color) {
-  return "Теперь поймай " + russian_word(color, 1) + " рыбку";
-}
-
-QString FishingRules::next_in_sequence_en(const QString& color) { return "Now catch the " + color + " fish"; }
-
-QString FishingRules::fish_name_ru(const QString& color) {
-  static const QHash<QString, QString> names{{"orange", "Оранжевая рыбка"},
-                                             {"blue", "Синяя рыбка"},
-                                             {"red", "Красная рыбка"},
-                                             {"striped", "Полосатая рыбка"}};
-  return names.value(color);
-}
-
-QString FishingRules::fish_name_en(const QString& color) {
-  static const QHash<QString, QString> names{
-      {"orange", "Orange fish"}, {"blue", "Blue fish"}, {"red", "Red fish"}, {"striped", "Striped fish"}};
-  return names.value(color);
+QString FishingRules::released_line(const QString& color) {
+  const ColorTexts* texts = color_texts(color);
+  return texts ? tr("%1 познакомилась с тобой и вернулась в пруд").arg(translated(texts->fish)) : QString();
 }

@@ -3,6 +3,7 @@
 // the task follows from the level number by fixed rules, and the seven fish come from a
 // generator seeded with the level number, so a level shows the same fish on every device.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
@@ -10,6 +11,8 @@
 #include <QStringList>
 
 class FishingRules {
+  Q_DECLARE_TR_FUNCTIONS(FishingRules)
+
  public:
   static inline const QStringList FISH_COLORS{"orange", "blue", "red", "striped"};
   static inline const QString LARGE = "large";
@@ -61,13 +64,11 @@ class FishingRules {
   static QSizeF box_of(const QString& size) { return size == LARGE ? LARGE_BOX : SMALL_BOX; }
   static QString picture_of(const QString& color);
 
-  // The task line, "Поймай две оранжевые рыбки" / "Catch two orange fish".
-  static QString task_text_ru(const LevelSpec& spec);
-  static QString task_text_en(const LevelSpec& spec);
-  // The line after a sequence catch, "Теперь поймай синюю рыбку".
-  static QString next_in_sequence_ru(const QString& color);
-  static QString next_in_sequence_en(const QString& color);
-  // "Оранжевая рыбка" / "Orange fish".
-  static QString fish_name_ru(const QString& color);
-  static QString fish_name_en(const QString& color);
+  // The task line in the app's language: "Поймай две оранжевые рыбки", "Catch two orange fish";
+  // a single fish is the one in the pond, "Catch the big blue fish".
+  static QString task_text(const LevelSpec& spec);
+  // The line after a sequence catch, "Теперь поймай синюю рыбку", "Now catch the blue fish".
+  static QString next_in_sequence(const QString& color);
+  // What the child hears when a caught fish goes back to the pond.
+  static QString released_line(const QString& color);
 };

@@ -22,7 +22,6 @@
 #include "kit/picture.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
-#include "services/language_manager.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
 
@@ -36,8 +35,8 @@ MiniGameScreen::Setup fishing_setup() {
   setup.level_backgrounds = false;
   setup.fixed_background = FishingScreen::LAKE;
   setup.capture_wait = FishingScreen::CAPTURE_WAIT;
-  setup.back_text = "‹  Назад";
-  setup.repeat_text = "🔊  Повторить";
+  setup.back_text = FishingScreen::tr("‹  Назад");
+  setup.repeat_text = FishingScreen::tr("🔊  Повторить");
   setup.complete_name = "FrameComplete";
   return setup;
 }
@@ -78,10 +77,6 @@ QPointF lerp(const QPointF& from, const QPointF& to, double k) { return from + (
 FishingScreen::FishingScreen(App& app) : MiniGameScreen(app, "scenes/fishing", fishing_setup()) {}
 
 FishingScreen::~FishingScreen() = default;
-
-QString FishingScreen::t(const QString& russian, const QString& english) const {
-  return app().language()._t(russian, english);
-}
 
 QGraphicsObject* FishingScreen::complete_overlay() const { return complete_card; }
 
@@ -150,12 +145,12 @@ void FishingScreen::build_hud(QGraphicsObject* hud) {
   Button* back = back_button();
   back->set_rect(BACK_RECT);
   back->set_font(GameFont::standard(30));
-  back->set_text(t("‹  Назад", "‹  Back"));
+  back->set_text(tr("‹  Назад"));
   back->set_action([this] { go_to_hub(); });
   Button* repeat = repeat_button();
   repeat->set_rect(REPEAT_RECT);
   repeat->set_font(GameFont::standard(27));
-  repeat->set_text(t("🔊  Повторить", "🔊  Repeat"));
+  repeat->set_text(tr("🔊  Повторить"));
   home_button = ForestUI::button(
       hud, "⌂", HOME_RECT, [this] { go_to_hub(); }, HEADER_BUTTON, 40);
   home_button->setObjectName("HomeButton");
@@ -189,7 +184,7 @@ void FishingScreen::build_completion_card() {
       [this] { _load_level(is_last_level() ? 0 : level_index() + 1, true); }, NEXT_GREEN, 27);
   replay_button->setObjectName("ReplayButton");
   choose_game_button = ForestUI::button(
-      complete_card, t("Выбрать игру", "Choose a Game"), QRectF(x + w - 30 - button_width, y + 270, button_width, 80),
+      complete_card, tr("Выбрать игру"), QRectF(x + w - 30 - button_width, y + 270, button_width, 80),
       [this] { go_to_hub(); }, HUB_CREAM, 27);
   choose_game_button->setObjectName("ChooseGameButton");
 }
@@ -221,10 +216,10 @@ void FishingScreen::build_level(const QJsonObject&) {
   const ForestJourney& journey = app().journey();
   spec = FishingRules::make_level_spec(level_index() + 1,
                                        journey.active && journey.story == FishingRules::CONCERT_STORY);
-  level_badge->set_text(t("УРОВЕНЬ %1", "LEVEL %1").arg(level_index() + 1));
+  level_badge->set_text(tr("УРОВЕНЬ %1").arg(level_index() + 1));
   set_task_line(task_text());
   task_line_label->set_color(ForestUI::INK);
-  set_status(t("Коснись подходящей рыбки", "Touch the matching fish"));
+  set_status(tr("Коснись подходящей рыбки"));
   refresh_progress();
   spawn_fish();
 }
@@ -233,9 +228,7 @@ void FishingScreen::on_started() {
   if (speak_on_load) say(task_text());
 }
 
-QString FishingScreen::task_text() const {
-  return t(FishingRules::task_text_ru(spec), FishingRules::task_text_en(spec));
-}
+QString FishingScreen::task_text() const { return FishingRules::task_text(spec); }
 
 QString FishingScreen::current_task() const { return task_line_label ? task_line_label->text() : QString(); }
 
@@ -257,8 +250,7 @@ void FishingScreen::spawn_fish() {
 }
 
 void FishingScreen::refresh_progress() {
-  progress_line->set_text(
-      t("Поймано и отпущено %1 из %2", "Caught and released %1 of %2").arg(caught_count).arg(spec.count));
+  progress_line->set_text(tr("Поймано и отпущено %1 из %2").arg(caught_count).arg(spec.count));
 }
 
 void FishingScreen::set_status(const QString& text) { status_line->set_text(text); }
@@ -297,7 +289,7 @@ void FishingScreen::_on_fish_pressed(FishButton* fish, const FishingRules::FishS
 void FishingScreen::wrong_fish(FishButton* fish) {
   wrong_answer();
   busy = true;
-  const QString status = t("Эта рыбка не подходит, попробуй ещё", "This fish does not match, try again");
+  const QString status = tr("Эта рыбка не подходит, попробуй ещё");
   set_status(status);
   say(status);
   task_line_label->set_color(ALERT_INK);
@@ -319,7 +311,7 @@ void FishingScreen::catch_fish(FishButton* fish, const FishingRules::FishSpec& f
   right_answer();
   fish->setEnabled(false);
   fish->setProperty("state", "caught");
-  set_status(t("Попалась! Удочка поднимает рыбку", "Caught! The rod is lifting the fish"));
+  set_status(tr("Попалась! Удочка поднимает рыбку"));
   const QPointF from = line_point;
   const QPointF centre = fish->pos() + fish->rect().center();
   const double turn = qRadiansToDegrees(fish->is_mirrored() ? -LIFT_TURN : LIFT_TURN);
@@ -343,13 +335,11 @@ void FishingScreen::after_lift(FishButton* fish, const FishingRules::FishSpec& f
   QString next_line;
   if (spec.skill == "sequence" && caught_count < spec.count) {
     const QString next = spec.sequence.value(caught_count);
-    next_line = t(FishingRules::next_in_sequence_ru(next), FishingRules::next_in_sequence_en(next));
+    next_line = FishingRules::next_in_sequence(next);
     set_task_line(next_line);
   }
   refresh_progress();
-  const QString status =
-      t(FishingRules::fish_name_ru(fish_spec.color) + " познакомилась с тобой и вернулась в пруд",
-        FishingRules::fish_name_en(fish_spec.color) + " met you and returned to the pond");
+  const QString status = FishingRules::released_line(fish_spec.color);
   set_status(status);
   say(status);
   // A child who cannot read hears which fish comes next in the row.
@@ -373,12 +363,10 @@ void FishingScreen::_show_complete(bool preview) {
   busy = true;
   if (!preview) app().progress().complete_level(game_id(), level_index() + 1);
   const bool last = is_last_level();
-  complete_title->set_text(t("РЫБАЛКА УДАЛАСЬ", "FISHING COMPLETE"));
-  complete_body->set_text(
-      last ? t("Все рыбки познакомились с тобой и вернулись в пруд",
-               "All the fish met you and returned to the pond")
-           : t("Рыбки ждут тебя на следующем уровне", "The fish are waiting on the next level"));
-  replay_button->set_text(last ? t("Играть снова", "Play Again") : t("Следующий уровень", "Next Level"));
+  complete_title->set_text(tr("РЫБАЛКА УДАЛАСЬ"));
+  complete_body->set_text(last ? tr("Все рыбки познакомились с тобой и вернулись в пруд")
+                               : tr("Рыбки ждут тебя на следующем уровне"));
+  replay_button->set_text(last ? tr("Играть снова") : tr("Следующий уровень"));
   complete_card->open();
   if (!preview) FeedbackSound::play(app(), FeedbackSound::Won);
   say(complete_title->text() + " " + complete_body->text());
@@ -391,8 +379,7 @@ bool FishingScreen::show_learning_help(bool) {
     if (!FishingRules::matches_target(spec, entry.spec, caught_count)) continue;
     button->set_tint(HELP_TINT);
     button->setProperty("state", "hinted");
-    app().voice().hint(this, t("Посмотри на подсвеченную рыбку. Она подходит к заданию.",
-                               "Look at the glowing fish. It matches the task."));
+    app().voice().hint(this, tr("Посмотри на подсвеченную рыбку. Она подходит к заданию."));
     break;
   }
   return true;

@@ -3,7 +3,6 @@
 // and seven fish swim in the lake. The task asks for fish by colour, size, both, number or
 // an order of colours; a fitting fish is lifted by the rod, meets the child and goes back
 // to the pond, a fish that does not fit shakes. Levels are made from their number alone.
-// Texts are Russian, or English when the language service says "en".
 
 #include <QList>
 #include <QPointF>
@@ -87,7 +86,6 @@ class FishingScreen : public MiniGameScreen {
   void process(double dt) override;
 
   QString task_text() const;
-  QString t(const QString& russian, const QString& english) const;
 
  protected:
   QJsonArray playable_levels(const QJsonObject& file) override;

@@ -1,5 +1,6 @@
 #include "games/puzzle/forest_puzzle_screen.h"
 
+#include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QPen>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "engine/pointer_router.h"
 #include "engine/resources.h"
@@ -67,7 +69,7 @@ MiniGameScreen::Setup puzzle_setup(const App& app) {
   setup.carries_mechanics = false;
   setup.level_backgrounds = false;
   setup.fixed_background = ForestPuzzleScreen::BACKGROUND;
-  setup.back_text = "‹  Уровни";
+  setup.back_text = ForestPuzzleScreen::tr("‹  Уровни");
   setup.complete_name = "FrameComplete";
   const LaunchArgs& args = app.args();
   if (args.has("--qa-solve"))
@@ -139,7 +141,7 @@ void ForestPuzzleScreen::build_hud(QGraphicsObject* hud) {
   level_label = ForestUI::label(hud, QString(), LEVEL_LABEL, 21, MUTED_INK);
   level_label->set_font(GameFont::standard(21, true));
   level_label->setObjectName("level_label");
-  task_line = ForestUI::label(hud, TASK_TEXT, TASK_LABEL, 32);
+  task_line = ForestUI::label(hud, tr(TASK_TEXT), TASK_LABEL, 32);
   task_line->setObjectName("TaskLabel");
   set_task_label(task_line);
   ForestUI::panel(hud, PROGRESS_PANEL)->setOpacity(0.92);
@@ -147,18 +149,18 @@ void ForestPuzzleScreen::build_hud(QGraphicsObject* hud) {
   progress_label->set_font(GameFont::standard(30, true));
   progress_label->setObjectName("progress_label");
   hint_button = ForestUI::button(
-      hud, "👁  Показать картинку", HINT_RECT, [this] { show_hint(); }, HUD_BUTTON, 24);
+      hud, tr("👁  Показать картинку"), HINT_RECT, [this] { show_hint(); }, HUD_BUTTON, 24);
   hint_button->setObjectName("HintButton");
   sort_button = ForestUI::button(
-      hud, "По краям", SORT_RECT, [this] { sort_pieces(); }, HUD_BUTTON, 28);
+      hud, tr("По краям"), SORT_RECT, [this] { sort_pieces(); }, HUD_BUTTON, 28);
   sort_button->setObjectName("SortButton");
   hint_button->set_picture(HINT_PICTURE);
   sort_button->set_picture(SORT_PICTURE);
 
-  tray(hud, LEFT_TRAY, "ДЕТАЛИ", nullptr)->setObjectName("LeftTray");
-  tray(hud, RIGHT_TRAY, "ДЕТАЛИ", nullptr)->setObjectName("RightTray");
+  tray(hud, LEFT_TRAY, tr("ДЕТАЛИ"), nullptr)->setObjectName("LeftTray");
+  tray(hud, RIGHT_TRAY, tr("ДЕТАЛИ"), nullptr)->setObjectName("RightTray");
   Label* bottom_label = nullptr;
-  bottom_tray = tray(hud, BOTTOM_TRAY, "ВОЗЬМИ ДЕТАЛЬ И ПЕРЕНЕСИ НА СВЕТЛУЮ КАРТИНКУ", &bottom_label);
+  bottom_tray = tray(hud, BOTTOM_TRAY, tr("ВОЗЬМИ ДЕТАЛЬ И ПЕРЕНЕСИ НА СВЕТЛУЮ КАРТИНКУ"), &bottom_label);
   bottom_title = bottom_label;
   bottom_tray->setObjectName("BottomTray");
 
@@ -198,11 +200,11 @@ void ForestPuzzleScreen::clear_level() {
 
 void ForestPuzzleScreen::build_level(const QJsonObject& level) {
   const int number = level_index() + 1;
-  level_label->set_text(QString("СОБЕРИ КАРТИНКУ  •  УРОВЕНЬ %1 ИЗ %2  •  %3")
+  level_label->set_text(tr("СОБЕРИ КАРТИНКУ  •  УРОВЕНЬ %1 ИЗ %2  •  %3")
                             .arg(number)
                             .arg(levels().size())
-                            .arg(level.value("title").toString()));
-  task_line->set_text(TASK_TEXT);
+                            .arg(DataText::pick(level, "title")));
+  task_line->set_text(tr(TASK_TEXT));
 
   const ForestJourney& journey = app().journey();
   own_grid = {std::max(1, level.value("columns").toInt(1)), std::max(1, level.value("rows").toInt(1))};
@@ -297,7 +299,7 @@ void ForestPuzzleScreen::on_snapped(ForestPuzzlePiece* piece) {
   save_placed();
   refresh_progress();
   right_answer();
-  say(FITS_TEXT);
+  say(tr(FITS_TEXT));
   if (placed >= pieces.size()) after_frame([this] { _finish_puzzle(); });
 }
 
@@ -305,7 +307,7 @@ void ForestPuzzleScreen::missed_place(ForestPuzzlePiece* piece) {
   // A tap on a piece is a look at it, not a try.
   if (piece->carried() < TAP_TRAVEL) return;
   wrong_answer();
-  say(MISSED_TEXT);
+  say(tr(MISSED_TEXT));
 }
 
 void ForestPuzzleScreen::_finish_puzzle() {
@@ -316,11 +318,13 @@ void ForestPuzzleScreen::_finish_puzzle() {
   if (!app().args().has(ForestJourney::NO_SAVE_ARGUMENT))
     app().progress().complete_level("puzzle", level_index() + 1);
   FeedbackSound::play(app(), FeedbackSound::Won);
-  say(DONE_TEXT);
+  say(tr(DONE_TEXT));
   for (const auto& p : pieces)
     if (p) p->setVisible(false);
-  finish_overlay->open(current_level().value("texture").toString(),
-                       is_last_level() ? REPLAY_TEXT : NEXT_LEVEL_TEXT);
+  finish_overlay->open(
+      current_level().value("texture").toString(),
+      is_last_level() ? tr(REPLAY_TEXT)
+                      : QCoreApplication::translate("MiniGameScreen", QString(NEXT_LEVEL_TEXT).toUtf8()));
 }
 
 void ForestPuzzleScreen::go_to_next_level() {
@@ -463,7 +467,7 @@ bool ForestPuzzleScreen::show_learning_help(bool demonstrate) {
       p->glide_to(p->target_position + DEMONSTRATE_OFFSET, DEMONSTRATE_SECONDS);
     break;
   }
-  app().voice().hint(this, HELP_TEXT);
+  app().voice().hint(this, tr(HELP_TEXT));
   return true;
 }
 
@@ -491,7 +495,7 @@ void ForestPuzzleScreen::sort_pieces() {
     extra[i]->rest_at(position_for(places_list[i].centre, bounds, scale), scale);
   }
   if (!extra.isEmpty()) set_bottom_tray(true);
-  app().voice().hint(this, SORT_TEXT);
+  app().voice().hint(this, tr(SORT_TEXT));
 }
 
 // ---- launch switches -------------------------------------------------------------------

@@ -43,14 +43,16 @@ class ForestPuzzleScreen : public MiniGameScreen {
       {"hint_alpha", LevelChecker::Kind::Number, 0, 1},
   };
   static inline const QString BACKGROUND = "assets/backgrounds/pine-meadow.png";
-  static inline const QString TASK_TEXT = "Перенеси деталь на её место";
-  static inline const QString FITS_TEXT = "Подходит!";
-  static inline const QString MISSED_TEXT = "Попробуй другое место";
+  static constexpr const char* TASK_TEXT = QT_TR_NOOP("Перенеси деталь на её место");
+  static constexpr const char* FITS_TEXT = QT_TR_NOOP("Подходит!");
+  static constexpr const char* MISSED_TEXT = QT_TR_NOOP("Попробуй другое место");
   static constexpr double TAP_TRAVEL = 24;  // scene units a finger may wobble in a tap
-  static inline const QString DONE_TEXT = "Готово! Рассмотри свою лесную картинку.";
-  static inline const QString HELP_TEXT = "Перенеси подсвеченную деталь на такое же место в картинке.";
-  static inline const QString SORT_TEXT = "Детали по краям лежат слева. Детали для середины лежат справа.";
-  static inline const QString REPLAY_TEXT = "Собрать сначала  ↻";
+  static constexpr const char* DONE_TEXT = QT_TR_NOOP("Готово! Рассмотри свою лесную картинку.");
+  static constexpr const char* HELP_TEXT =
+      QT_TR_NOOP("Перенеси подсвеченную деталь на такое же место в картинке.");
+  static constexpr const char* SORT_TEXT =
+      QT_TR_NOOP("Детали по краям лежат слева. Детали для середины лежат справа.");
+  static constexpr const char* REPLAY_TEXT = QT_TR_NOOP("Собрать сначала  ↻");
   static constexpr double DEFAULT_HINT_ALPHA = 0.16;
   static constexpr double EASY_HINT_ALPHA = 0.28;
   static constexpr double SHOWN_HINT_ALPHA = 0.72;

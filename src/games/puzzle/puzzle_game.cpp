@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/puzzle/forest_puzzle_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "puzzle",
-    .title = "Собери картинку",
-    .subtitle = "Сложи лесную историю по кусочкам",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Собери картинку"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Сложи лесную историю по кусочкам"),
     .data_path = "data/puzzle_levels.json",
     .scene_path = "scenes/forest_puzzle",
     .voice_key = "forest_puzzle",

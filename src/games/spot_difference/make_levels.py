@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Writes data/spot_difference_levels.json from the layouts below and checks every level:
+# Writes data/spot_difference_levels.json from the layouts below, each text with its English
+# beside it (`title_en`, `task_en`, `spoken_task_en`), and checks every level:
 # objects inside the picture, hit boxes of different places never overlapping, each
 # difference nearest its own changed object. Usage: src/games/spot_difference/make_levels.py
 import json
@@ -10,7 +11,9 @@ W, H = 778, 660
 MIN_HIT, MARGIN = 88, 10
 RED, BLUE, YELLOW, PURPLE, ORANGE, PINK, GREEN = (
     "#ff6b6b", "#6fa8ff", "#ffd54a", "#b68cff", "#ff9f43", "#ff8fc8", "#8ed16f")
-WORDS = {3: ("три", "отличия"), 4: ("четыре", "отличия"), 5: ("пять", "отличий"), 6: ("шесть", "отличий")}
+# How many differences a level has, said in Russian (number and noun) and in English.
+WORDS = {3: ("три", "отличия", "three"), 4: ("четыре", "отличия", "four"), 5: ("пять", "отличий", "five"),
+         6: ("шесть", "отличий", "six")}
 
 
 def o(texture, cx, cy, size, change=None, **keys):
@@ -19,28 +22,28 @@ def o(texture, cx, cy, size, change=None, **keys):
 
 
 LEVELS = [
-    ("Тихая поляна", "forest-clearing-base-v2", None, [
+    ("Тихая поляна", "Quiet Glade", "forest-clearing-base-v2", None, [
         o("mushroom-red", 140, 470, 110, {"visible": False}),
         o("apple-red", 390, 540, 95, {"texture": "apple-green"}),
         o("butterfly-blue", 560, 170, 100, {"texture": "butterfly-orange"}),
         o("flower-white", 640, 430, 90), o("clover", 270, 400, 75), o("flower-tulip", 600, 570, 95),
         o("leaf-maple", 90, 600, 70, rotation=-20),
     ]),
-    ("Цветочный луг", "spring-flower-meadow", None, [
+    ("Цветочный луг", "Flower Meadow", "spring-flower-meadow", None, [
         o("flower-sunflower", 130, 420, 120, {"visible": False}),
         o("ladybug", 400, 560, 85, {"texture": "bee"}),
         o("flower-light", 630, 440, 105, {"tint": BLUE}, tint=PINK),
         o("butterfly-light", 300, 150, 90, tint=YELLOW), o("flower-pink", 260, 520, 80),
         o("clover", 530, 600, 70), o("flower-white", 710, 590, 80),
     ]),
-    ("Сосновая опушка", "pine-meadow", None, [
+    ("Сосновая опушка", "Edge of the Pines", "pine-meadow", None, [
         o("mushroom-brown", 150, 520, 110, {"texture": "mushroom-red"}),
         o("bird-red", 420, 420, 110, {"visible": False}),
         o("nut", 640, 560, 85, {"texture": "strawberry"}),
         o("snail", 580, 390, 90), o("clover", 300, 585, 70), o("leaf-light", 90, 370, 70, tint=GREEN),
         o("cloud", 620, 110, 150),
     ]),
-    ("Лесной пруд", "forest-pond-small", None, [
+    ("Лесной пруд", "Forest Pond", "forest-pond-small", None, [
         o("bird-light", 390, 190, 95, {"tint": ORANGE}),
         o("chick", 110, 520, 100, {"visible": False}),
         o("flower-tulip", 650, 520, 100, {"texture": "flower-pink"}),
@@ -48,7 +51,7 @@ LEVELS = [
         o("snail", 240, 605, 80), o("flower-white", 525, 605, 75), o("clover", 705, 380, 70),
         o("leaf-maple", 60, 360, 70, rotation=15),
     ]),
-    ("Берёзовая роща", "birch-woodland-edge", None, [
+    ("Берёзовая роща", "Birch Grove", "birch-woodland-edge", None, [
         o("apple-light", 140, 450, 95, {"tint": YELLOW}, tint=RED),
         o("mushroom-red", 330, 560, 105, {"visible": False}),
         o("flower-hibiscus", 560, 430, 110, {"texture": "flower-sunflower"}),
@@ -56,14 +59,14 @@ LEVELS = [
         o("clover", 200, 615, 65), o("flower-white", 690, 585, 85), o("snail", 480, 600, 80),
         o("cloud", 140, 120, 140),
     ]),
-    ("Осенняя поляна", "autumn-clearing", None, [
+    ("Осенняя поляна", "Autumn Glade", "autumn-clearing", None, [
         o("leaf-light", 130, 430, 95, {"tint": RED}, tint=YELLOW, rotation=15),
         o("nut", 380, 520, 90, {"visible": False}),
         o("mushroom-brown", 620, 470, 110, {"texture": "mushroom-light"}),
         o("apple-red", 250, 600, 85, {"texture": "pear"}),
         o("snail", 530, 605, 80), o("feather", 700, 330, 80, rotation=30), o("mushroom-red", 60, 585, 70),
     ]),
-    ("Лесная тропинка", "mossy-forest-trail", None, [
+    ("Лесная тропинка", "Forest Path", "mossy-forest-trail", None, [
         o("mushroom-red", 100, 470, 100, {"texture": "mushroom-brown"}),
         o("snail", 330, 520, 90, {"flip": True}),
         o("flower-light", 560, 430, 95, {"tint": YELLOW}, tint=PURPLE),
@@ -72,7 +75,7 @@ LEVELS = [
         o("clover", 220, 380, 65), o("flower-white", 705, 380, 75), o("leaf-maple", 460, 620, 70, rotation=-25),
         o("chick", 195, 600, 80),
     ]),
-    ("Весенняя роща", "spring-birch-glade", None, [
+    ("Весенняя роща", "Spring Grove", "spring-birch-glade", None, [
         o("chick", 110, 560, 95, {"visible": False}),
         o("flower-tulip", 270, 430, 100, {"texture": "flower-hibiscus"}),
         o("bird-red", 460, 520, 105, {"texture": "bird-light", "tint": BLUE}),
@@ -81,7 +84,7 @@ LEVELS = [
         o("flower-pink", 645, 600, 80), o("clover", 330, 600, 70), o("mushroom-light", 90, 400, 75),
         o("cloud", 150, 120, 140),
     ]),
-    ("Вечер на поляне", "forest-clearing-base-v2", "#f2a67c", [
+    ("Вечер на поляне", "Evening in the Glade", "forest-clearing-base-v2", "#f2a67c", [
         # Only the right picture has the ladybug.
         o("ladybug", 120, 420, 80, {"visible": True}, visible=False),
         o("mushroom-light", 300, 540, 100, {"tint": YELLOW}, tint=RED),
@@ -91,7 +94,7 @@ LEVELS = [
         o("clover", 195, 620, 65), o("flower-pink", 430, 605, 75), o("leaf-light", 705, 400, 70, tint=GREEN, rotation=20),
         o("feather", 75, 580, 70, rotation=-30),
     ]),
-    ("Пикник на лугу", "spring-flower-meadow", None, [
+    ("Пикник на лугу", "Picnic in the Meadow", "spring-flower-meadow", None, [
         o("apple-red", 110, 440, 85, {"texture": "apple-green"}),
         o("strawberry", 280, 560, 85, {"texture": "nut"}),
         o("butterfly-orange", 420, 170, 95, {"texture": "butterfly-light", "tint": PURPLE}),
@@ -101,7 +104,7 @@ LEVELS = [
         o("clover", 385, 615, 60), o("flower-white", 150, 585, 80), o("flower-tulip", 610, 385, 80),
         o("cloud", 200, 110, 140),
     ]),
-    ("Утро в сосновом лесу", "pine-meadow", "#eef3ff", [
+    ("Утро в сосновом лесу", "Morning in the Pine Wood", "pine-meadow", "#eef3ff", [
         o("bird-red", 130, 180, 95, {"texture": "bird-light"}),
         o("snail", 300, 590, 85, {"flip": True}),
         o("flower-hibiscus", 340, 420, 100, {"texture": "flower-tulip"}),
@@ -111,7 +114,7 @@ LEVELS = [
         o("mushroom-brown", 100, 480, 90), o("clover", 460, 620, 60), o("flower-white", 180, 340, 75),
         o("leaf-maple", 480, 320, 60, rotation=10),
     ]),
-    ("Осенний урожай", "autumn-clearing", None, [
+    ("Осенний урожай", "Autumn Harvest", "autumn-clearing", None, [
         o("apple-red", 110, 430, 90, {"texture": "pear"}),
         o("mushroom-red", 300, 560, 100, {"texture": "mushroom-brown"}),
         o("leaf-light", 330, 380, 85, {"tint": RED}, tint=YELLOW, rotation=20),
@@ -137,7 +140,7 @@ def overlap(a, b):
 
 def build():
     levels, problems = [], []
-    for number, (title, background, tint, objects) in enumerate(LEVELS, 1):
+    for number, (title, title_en, background, tint, objects) in enumerate(LEVELS, 1):
         records, differences, counts = [], [], {}
         for obj in objects:
             name = obj["texture"]
@@ -173,10 +176,11 @@ def build():
             for b in records:
                 if a is not b and "variant" in a and "variant" not in b and overlap(a["rect"], b["rect"]):
                     problems.append(f"level {number}: {b['id']} covers part of {a['id']}")
-        word, noun = WORDS[n]
-        level = {"number": number, "title": title,
-                 "task": f"Найди {word} {noun}",
+        word, noun, english = WORDS[n]
+        level = {"number": number, "title": title, "title_en": title_en,
+                 "task": f"Найди {word} {noun}", "task_en": f"Find {english} differences",
                  "spoken_task": f"Посмотри на две картинки. Найди {word} {noun} и нажми на них.",
+                 "spoken_task_en": f"Look at the two pictures. Find {english} differences and tap them.",
                  "background": f"assets/spot_difference/backgrounds/{background}.png"}
         if tint:
             level["background_tint"] = tint

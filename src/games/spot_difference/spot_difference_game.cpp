@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/spot_difference/spot_difference_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "spot_difference",
-    .title = "Найди отличие",
-    .subtitle = "Сравнивай две лесные картинки",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Найди отличие"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Сравнивай две лесные картинки"),
     .data_path = "data/spot_difference_levels.json",
     .scene_path = "scenes/spot_difference",
     .voice_key = "spot_difference",

@@ -107,5 +107,5 @@ QString SpotDifferenceRules::remaining_line(int left) {
 }
 
 QString SpotDifferenceRules::intro_title(int differences) {
-  return differences == 1 ? "Найди отличие" : "Найди отличия";
+  return differences == 1 ? tr("Найди отличие") : tr("Найди отличия");
 }

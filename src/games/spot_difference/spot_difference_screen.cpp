@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/frame_loop.h"
 #include "games/spot_difference/spot_picture.h"
 #include "kit/button.h"
@@ -98,10 +99,10 @@ void SpotDifferenceScreen::build_hud(QGraphicsObject* hud) {
   auto* face = ForestUI::label(hud, "• ᴗ •", FACE, 21);
   face->set_font(GameFont::standard(21, true));
   face->setObjectName("MascotFace");
-  level_label = ForestUI::label(hud, "УРОВЕНЬ 1", LEVEL_LINE, 19, MUTED_INK);
+  level_label = ForestUI::label(hud, tr("УРОВЕНЬ %1").arg(1), LEVEL_LINE, 19, MUTED_INK);
   level_label->set_font(GameFont::standard(19, true));
   level_label->setObjectName("LevelLine");
-  task_line = ForestUI::label(hud, "Найди одно отличие", TASK_LINE, 32);
+  task_line = ForestUI::label(hud, tr("Найди одно отличие"), TASK_LINE, 32);
   task_line->set_font(GameFont::standard(32, true));
   task_line->setObjectName("TaskLine");
   set_task_label(task_line);
@@ -116,10 +117,10 @@ void SpotDifferenceScreen::build_hud(QGraphicsObject* hud) {
   hint_button = ForestUI::button(
       hud, "✦", HINT_BUTTON, [this] { hint(); }, HINT_COLOR, 40);
   hint_button->setObjectName("HintButton");
-  hint_button->setToolTip("Подсказка");
-  if (repeat_button()) repeat_button()->setToolTip("Повторить задание");
+  hint_button->setToolTip(tr("Подсказка"));
+  if (repeat_button()) repeat_button()->setToolTip(tr("Повторить задание"));
 
-  auto* bottom = ForestUI::label(hud, "Нажимай на отличие в любой картинке", BOTTOM_LINE, 30, MUTED_INK);
+  auto* bottom = ForestUI::label(hud, tr("Нажимай на отличие в любой картинке"), BOTTOM_LINE, 30, MUTED_INK);
   bottom->set_font(GameFont::standard(30, true));
   bottom->setObjectName("BottomLine");
 }
@@ -145,8 +146,9 @@ void SpotDifferenceScreen::clear_level() { rules.reset(QJsonObject()); }
 
 void SpotDifferenceScreen::build_level(const QJsonObject& level) {
   rules.reset(level);
-  level_label->set_text(QString("УРОВЕНЬ %1").arg(level.value("number").toInt(level_index() + 1)));
-  set_task(level.value("task").toString());
+  level_label->set_text(tr("УРОВЕНЬ %1").arg(level.value("number").toInt(level_index() + 1)));
+  const QString task = DataText::pick(level, "task");
+  set_task(task);
   const QString background = level.value("background").toString();
   const QColor tint = SpotDifferenceRules::colour(level.value("background_tint"));
   left->build(background, tint, rules.objects());
@@ -154,18 +156,21 @@ void SpotDifferenceScreen::build_level(const QJsonObject& level) {
   set_progress(0, rules.total());
 }
 
-void SpotDifferenceScreen::on_started() { set_task(current_level().value("task").toString()); }
+void SpotDifferenceScreen::on_started() {
+  const QString task = DataText::pick(current_level(), "task");
+  set_task(task);
+}
 
 MiniGameScreen::IntroTexts SpotDifferenceScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts = MiniGameScreen::intro_texts(level);
-  if (level.isEmpty()) return {"ТИХАЯ ПОЛЯНА", "Найди отличие", "Посмотри на две картинки"};
+  if (level.isEmpty()) return {tr("ТИХАЯ ПОЛЯНА"), tr("Найди отличие"), tr("Посмотри на две картинки")};
   texts.title = SpotDifferenceRules::intro_title(level.value("differences").toArray().size());
   return texts;
 }
 
 MiniGameScreen::CompletionTexts SpotDifferenceScreen::completion_texts(bool last_level) const {
-  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Ты отлично находишь отличия!"};
-  return {"✦  ✦  ✦", ALL_FOUND, "Ты очень внимательно смотришь!"};
+  if (last_level) return {"✦  ✦  ✦", tr("Все уровни пройдены!"), tr("Ты отлично находишь отличия!")};
+  return {"✦  ✦  ✦", tr(ALL_FOUND), tr("Ты очень внимательно смотришь!")};
 }
 
 void SpotDifferenceScreen::picture_tapped(Side side, QPointF point) {
@@ -205,13 +210,13 @@ void SpotDifferenceScreen::found_difference(int index) {
   if (!rules.all_found()) {
     const QString line = SpotDifferenceRules::remaining_line(rules.remaining());
     set_task(line);
-    say(FOUND_SPOKEN + " " + line);
+    say(tr(FOUND_SPOKEN) + " " + line);
     return;
   }
-  set_task(ALL_FOUND);
+  set_task(tr(ALL_FOUND));
   // The card of a level before the last one says these words as its title; said here as
   // well, the child would hear them twice.
-  if (is_last_level()) say(ALL_FOUND);
+  if (is_last_level()) say(tr(ALL_FOUND));
   later(COMPLETION_PAUSE, [this] { complete(); });
 }
 
@@ -235,11 +240,13 @@ void SpotDifferenceScreen::wrong_tap(Side side, QPointF point) {
   ring->setZValue(RIPPLE_Z);
   ring->setObjectName("Ripple");
   RingItem::ripple(app().loop(), ring, RIPPLE_SCALE, RIPPLE_SECONDS);
-  set_task(LOOK_AGAIN);
-  say(LOOK_AGAIN);
+  set_task(tr(LOOK_AGAIN));
+  say(tr(LOOK_AGAIN));
   later(TASK_BACK_SECONDS, [this] {
     // A find in between has put its own line there; that one stays.
-    if (started() && task_text() == LOOK_AGAIN) set_task(current_level().value("task").toString());
+    if (!started() || task_text() != tr(LOOK_AGAIN)) return;
+    const QString task = DataText::pick(current_level(), "task");
+    set_task(task);
   });
 }
 
@@ -250,8 +257,8 @@ void SpotDifferenceScreen::hint() {
   const SpotDifferenceRules::Difference& difference = rules.differences()[index];
   add_glow(left, difference.rect_a);
   add_glow(right, difference.rect_b);
-  set_task(HINT_TASK);
-  say(HINT_SPOKEN);
+  set_task(tr(HINT_TASK));
+  say(tr(HINT_SPOKEN));
 }
 
 void SpotDifferenceScreen::add_glow(SpotPicture* on, const QRectF& rect) {

@@ -59,11 +59,11 @@ class SpotDifferenceScreen : public MiniGameScreen {
   static constexpr double TASK_BACK_SECONDS = 0.7;
   static constexpr double GLOW_WIDTH = 8;
   static constexpr double GLOW_REACH = 14;
-  static inline const QString ALL_FOUND = "Все отличия найдены!";
-  static inline const QString LOOK_AGAIN = "Посмотри ещё раз";
-  static inline const QString FOUND_SPOKEN = "Нашлось!";
-  static inline const QString HINT_TASK = "Посмотри, где светится";
-  static inline const QString HINT_SPOKEN = "Посмотри в светящуюся область.";
+  static constexpr const char* ALL_FOUND = QT_TR_NOOP("Все отличия найдены!");
+  static constexpr const char* LOOK_AGAIN = QT_TR_NOOP("Посмотри ещё раз");
+  static constexpr const char* FOUND_SPOKEN = QT_TR_NOOP("Нашлось!");
+  static constexpr const char* HINT_TASK = QT_TR_NOOP("Посмотри, где светится");
+  static constexpr const char* HINT_SPOKEN = QT_TR_NOOP("Посмотри в светящуюся область.");
 
   explicit SpotDifferenceScreen(App& app);
   ~SpotDifferenceScreen() override;

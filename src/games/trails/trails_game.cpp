@@ -1,11 +1,13 @@
+#include <QCoreApplication>
+
 #include "engine/game_registry.h"
 #include "games/trails/trails_screen.h"
 
 namespace {
 const GameRegistry::Registration registration({
     .id = "trails",
-    .title = "Лесные тропинки",
-    .subtitle = "Проведи зайчика домой и собери яблоки",
+    .title = QT_TRANSLATE_NOOP("GameInfo", "Лесные тропинки"),
+    .subtitle = QT_TRANSLATE_NOOP("GameInfo", "Проведи зайчика домой и собери яблоки"),
     .data_path = "data/trail_levels.json",
     .scene_path = "scenes/forest_trails",
     .voice_key = "forest_trails",

@@ -1,5 +1,6 @@
 #include "games/trails/trails_screen.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QtMath>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/pointer_event.h"
 #include "engine/pointer_router.h"
 #include "engine/screen_host.h"
@@ -29,8 +31,8 @@ MiniGameScreen::Setup trails_setup() {
   setup.has_intro = false;
   setup.level_backgrounds = false;
   setup.fixed_background = TrailsScreen::MEADOW;
-  setup.back_text = "‹ Уровни";
-  setup.repeat_text = "Повторить";
+  setup.back_text = TrailsScreen::tr("‹ Уровни");
+  setup.repeat_text = TrailsScreen::tr("Повторить");
   setup.complete_name = "FrameComplete";
   // Play opens at once, but the task is said only after the extension has chosen the walker.
   setup.starts_at_load = false;
@@ -68,6 +70,9 @@ QString capitalized(const QString& word) {
   return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1);
 }
 
+// A form of a walker's name in the app's language.
+QString form(const char* word) { return QCoreApplication::translate("TrailsScreen", word); }
+
 }  // namespace
 
 TrailsScreen::TrailsScreen(App& app) : MiniGameScreen(app, "scenes/forest_trails", trails_setup()) {
@@ -94,7 +99,7 @@ void TrailsScreen::build_hud(QGraphicsObject* hud) {
     repeat_help();
     idle = REPEAT_IDLE;
   });
-  auto* title = ForestUI::label(hud, "ЛЕСНЫЕ ТРОПИНКИ", TITLE_RECT, 34);
+  auto* title = ForestUI::label(hud, tr("ЛЕСНЫЕ ТРОПИНКИ"), TITLE_RECT, 34);
   title->set_font(GameFont::standard(34, true));
   title->setObjectName("TrailsTitle");
   status_line = ForestUI::label(hud, QString(), STATUS_RECT, 24, MUTED_INK);
@@ -111,16 +116,16 @@ void TrailsScreen::build_completion_card() {
   complete_card->setObjectName("CompletePanel");
   const QRectF card = complete_card->card_rect();
   const double x = card.left(), y = card.top(), w = card.width();
-  complete_title = ForestUI::label(complete_card, "Зайчик дома!", QRectF(x + 30, y + 40, w - 60, 70), 44);
+  complete_title = ForestUI::label(complete_card, QString(), QRectF(x + 30, y + 40, w - 60, 70), 44);
   complete_title->set_font(GameFont::standard(44, true));
-  ForestUI::label(complete_card, "Все яблоки доставлены. Можно отдохнуть на своей поляне.",
+  ForestUI::label(complete_card, tr("Все яблоки доставлены. Можно отдохнуть на своей поляне."),
                   QRectF(x + 50, y + 124, w - 100, 120), 28);
   auto* meadow = ForestUI::button(
-      complete_card, "На поляну", QRectF(x + 30, y + 270, 300, 80),
+      complete_card, tr("На поляну"), QRectF(x + 30, y + 270, 300, 80),
       [this] { app().host().change_to("scenes/forest_meadow"); }, HEADER_BUTTON, 28);
   meadow->setObjectName("MeadowButton");
   auto* next = ForestUI::button(
-      complete_card, "Ещё тропинка", QRectF(x + w - 330, y + 270, 300, 80),
+      complete_card, tr("Ещё тропинка"), QRectF(x + w - 330, y + 270, 300, 80),
       [this] { _load_level(level_index() + 1, false); }, NEXT_GREEN, 28);
   next->setObjectName("NextTrailButton");
 }
@@ -148,11 +153,11 @@ void TrailsScreen::build_level(const QJsonObject& level) {
   for (const QJsonValue& branch : level.value("branches").toArray()) branches.append(TrailPath::points_of(branch));
 
   walker_info = RABBIT_WALKER;
-  complete_title->set_text(capitalized(walker_info.name) + " дома!");
-  level_task = level.value("task").toString();
+  complete_title->set_text(home_title());
+  level_task = DataText::pick(level, "task");
   instruction = level_task;
   set_started(true);
-  status_line->set_text(QString("%1 · %2").arg(level_index() + 1).arg(level.value("title").toString()));
+  status_line->set_text(QString("%1 · %2").arg(level_index() + 1).arg(DataText::pick(level, "title")));
   // A record without two points has no trail to walk: the meadow stays empty.
   if (path.is_empty()) {
     counter_line->set_text(QString());
@@ -284,16 +289,16 @@ void TrailsScreen::set_walker(const Walker& walker) {
   walker_info = walker;
   if (rabbit) rabbit->set_path(walker.picture);
   instruction = named(level_task);
-  complete_title->set_text(capitalized(walker.name) + " дома!");
+  complete_title->set_text(home_title());
   if (!path.is_empty()) refresh_counter();
 }
 
 // The level's task names the rabbit; another walker takes its place in every form.
 QString TrailsScreen::named(const QString& text) const {
-  const QList<QPair<QString, QString>> forms{{RABBIT_WALKER.whom, walker_info.whom},
-                                             {RABBIT_WALKER.to_whom, walker_info.to_whom},
-                                             {RABBIT_WALKER.with_whom, walker_info.with_whom},
-                                             {RABBIT_WALKER.name, walker_info.name}};
+  const QList<QPair<QString, QString>> forms{{form(RABBIT_WALKER.whom), form(walker_info.whom)},
+                                             {form(RABBIT_WALKER.to_whom), form(walker_info.to_whom)},
+                                             {form(RABBIT_WALKER.with_whom), form(walker_info.with_whom)},
+                                             {form(RABBIT_WALKER.name), form(walker_info.name)}};
   QString result = text;
   for (const auto& [rabbit_form, own_form] : forms) {
     const QRegularExpression word(
@@ -313,18 +318,21 @@ QString TrailsScreen::named(const QString& text) const {
 }
 
 QString TrailsScreen::wait_text() const {
-  return capitalized(walker_info.name) + " подождёт. Возьми " + walker_info.pronoun +
-         " и продолжай по дорожке";
+  return tr("%1 подождёт. Возьми %2 и продолжай по дорожке")
+      .arg(capitalized(form(walker_info.name)), form(walker_info.pronoun));
 }
 
 QString TrailsScreen::home_text() const {
-  return capitalized(walker_info.name) + " дома! Спасибо за помощь!";
+  return tr("%1 дома! Спасибо за помощь!").arg(capitalized(form(walker_info.name)));
 }
 
+QString TrailsScreen::home_title() const { return tr("%1 дома!").arg(capitalized(form(walker_info.name))); }
+
 void TrailsScreen::refresh_counter() {
-  const QString hint = travelled > WALKING_AFTER ? "Веди " + walker_info.whom + " по светлой дорожке"
-                                                 : "Возьми " + walker_info.whom + " и веди к домику";
-  counter_line->set_text(QString("Яблоки %1/3 · %2").arg(collected).arg(hint));
+  const QString hint = travelled > WALKING_AFTER
+                           ? tr("Веди %1 по светлой дорожке").arg(form(walker_info.whom))
+                           : tr("Возьми %1 и веди к домику").arg(form(walker_info.whom));
+  counter_line->set_text(tr("Яблоки %1/3 · %2").arg(collected).arg(hint));
 }
 
 bool TrailsScreen::watch(const PointerEvent& event) {
@@ -416,7 +424,7 @@ bool TrailsScreen::_advance(const QPointF& q, bool* obstacle) {
     apple->setProperty("state", "collected");
     ++collected;
     right_answer();
-    say(APPLE_TEXT);
+    say(tr(APPLE_TEXT));
   }
   refresh_counter();
   if (travelled >= path.path_length() - HOME_REACH) finish();

@@ -43,7 +43,7 @@ class TrailsScreen : public MiniGameScreen {
   static inline const QString RABBIT = "assets/animal_library/mammals/rabbit.png";
   static inline const QString WAIT_TEXT = "Зайчик подождёт. Возьми его и продолжай по дорожке";
   static inline const QString HOME_TEXT = "Зайчик дома! Спасибо за помощь!";
-  static inline const QString APPLE_TEXT = "Есть яблочко!";
+  static constexpr const char* APPLE_TEXT = QT_TR_NOOP("Есть яблочко!");
   static constexpr double DEFAULT_WIDTH = 112;
   static constexpr double GRAB_RADIUS = 100;
   static constexpr double GRAB_RISE = 35;  // the grab circle is centred this far above the feet
@@ -63,16 +63,22 @@ class TrailsScreen : public MiniGameScreen {
   static constexpr QPointF HOUSE_OFFSET{-86, -114};
   static constexpr double HOUSE_SCALE = 0.62;
 
-  // Who walks the trail: its picture and the forms of its name that the texts need.
+  // Who walks the trail: its picture and the forms of its name that the texts need, each
+  // translated where it is used (in English every form is "the bunny", the pronoun "him").
   struct Walker {
     QString picture;
-    QString name;       // "зайчик": who waits, who is home
-    QString whom;       // "зайчика": lead whom
-    QString to_whom;    // "зайчику"
-    QString with_whom;  // "зайчиком"
-    QString pronoun;    // "его": take whom again
+    const char* name;       // "зайчик": who waits, who is home
+    const char* whom;       // "зайчика": lead whom
+    const char* to_whom;    // "зайчику"
+    const char* with_whom;  // "зайчиком"
+    const char* pronoun;    // "его": take whom again
   };
-  static inline const Walker RABBIT_WALKER{RABBIT, "зайчик", "зайчика", "зайчику", "зайчиком", "его"};
+  static inline const Walker RABBIT_WALKER{RABBIT,
+                                           QT_TR_NOOP("зайчик"),
+                                           QT_TR_NOOP("зайчика"),
+                                           QT_TR_NOOP("зайчику"),
+                                           QT_TR_NOOP("зайчиком"),
+                                           QT_TR_NOOP("его")};
 
   explicit TrailsScreen(App& app);
   ~TrailsScreen() override;
@@ -107,6 +113,7 @@ class TrailsScreen : public MiniGameScreen {
   void set_walker(const Walker& walker);
   QString wait_text() const;
   QString home_text() const;
+  QString home_title() const;
   // The bottom line as the walk stands: apples and what to do next.
   void refresh_counter();
 
