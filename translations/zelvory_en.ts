@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>★  ПРОЙДЕНО %1 ИЗ %2</source>
-        <translation>★  DONE %1 OF %2</translation>
+        <translation>★  COMPLETED %1 OF %2</translation>
     </message>
     <message>
         <source>Волшебная камера</source>
@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>★  Пройдено %1 из %2</source>
-        <translation>★  Done %1 of %2</translation>
+        <translation>★  Completed %1 of %2</translation>
     </message>
     <message>
         <source>★ пройдено       ☆ можно играть       — пока закрыто</source>
-        <translation>★ done       ☆ ready to play       — still locked</translation>
+        <translation>★ completed       ☆ ready to play       — locked</translation>
     </message>
     <message>
         <source>ГОТОВО</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Язык (сейчас задан при запуске)</source>
-        <translation>Language (set at start for now)</translation>
+        <translation>Language (set by the launch switch for now)</translation>
     </message>
     <message>
         <source>Язык</source>
@@ -747,7 +747,7 @@
         <source>Копия от %1.
 В ней %2.</source>
         <translation>Backup of %1.
-It holds %2.</translation>
+Contents: %2.</translation>
     </message>
     <message>
         <source>Нынешние успехи заменятся; их копия сохранится в папке приложения.</source>

@@ -459,9 +459,15 @@ bool is_sign(char32_t c) {
 }  // namespace
 
 QString VoiceManager::clean(const QString& text) {
+  // English reads "let's" and "who's" by their apostrophes; Russian has none to read.
+  const bool keep_apostrophes = DataText::english();
   QString spaced;
   spaced.reserve(text.size());
   for (const char32_t c : text.toUcs4()) {
+    if (is_apostrophe(c) && keep_apostrophes) {
+      spaced += u'\'';
+      continue;
+    }
     if (is_apostrophe(c) || is_invisible(c)) continue;
     if (c == U'&') {
       spaced += u' ' + tr("и") + u' ';
