@@ -186,8 +186,8 @@ void MiniGameScreen::build_intro() {
       intro, "🔊", QRectF(x + 40, y + 276, 86, 72), [this] { repeat_help(); }, SPEAKER, 28);
   speaker->setObjectName("IntroRepeat");
   start_button = ForestUI::button(
-      intro, tr(qUtf8Printable(START_TEXT)), QRectF(x + w / 2 - 150, y + 272, 300, 80), [this] { start_from_intro(); },
-      START_GREEN, 32);
+      intro, tr(qUtf8Printable(START_TEXT)), QRectF(x + w / 2 - 150, y + 272, 300, 80),
+      [this] { start_from_intro(); }, START_GREEN, 32);
   start_button->setObjectName("IntroStart");
   // What the card says before any level is loaded.
   fill_intro(QJsonObject());
@@ -204,8 +204,8 @@ void MiniGameScreen::build_completion() {
   completion_title->set_font(GameFont::standard(44, true));
   completion_body = ForestUI::label(completion, QString(), QRectF(x + 50, y + 146, w - 100, 96), 27);
   next_button = ForestUI::button(
-      completion, tr(qUtf8Printable(NEXT_LEVEL_TEXT)), QRectF(x + w / 2 - 200, y + 266, 400, 84), [this] { go_to_next_level(); },
-      START_GREEN, 30);
+      completion, tr(qUtf8Printable(NEXT_LEVEL_TEXT)), QRectF(x + w / 2 - 200, y + 266, 400, 84),
+      [this] { go_to_next_level(); }, START_GREEN, 30);
   next_button->setObjectName("CompleteNext");
 }
 

@@ -225,7 +225,8 @@ void GameHubScreen::refresh_switches() {
   if (sound_button) sound_button->set_text(sound_on ? tr("●  ЗВУКИ") : tr("○  ВЫКЛ"));
   look(music_button, music_on);
   look(sound_button, sound_on);
-  if (hints_button) hints_button->set_text(app().voice().enabled ? tr("Подсказки: вкл") : tr("Подсказки: выкл"));
+  if (hints_button)
+    hints_button->set_text(app().voice().enabled ? tr("Подсказки: вкл") : tr("Подсказки: выкл"));
 }
 
 void GameHubScreen::toggle_music() {
@@ -250,9 +251,7 @@ void GameHubScreen::toggle_hints() {
 QString GameHubScreen::progress_line(const QString& game_id) {
   ProgressStore& progress = app().progress();
   if (game_id == "runner") {
-    return tr("СЕМЕЧКИ %1/3 · РЕКОРД %2")
-        .arg(progress.runner_best.seeds)
-        .arg(progress.runner_best.leaves);
+    return tr("СЕМЕЧКИ %1/3 · РЕКОРД %2").arg(progress.runner_best.seeds).arg(progress.runner_best.leaves);
   }
   if (game_id == "camera") return tr("∞  СВОБОДНАЯ ИГРА");
   return tr("★  ПРОЙДЕНО %1 ИЗ %2")
@@ -287,8 +286,7 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
   if (game_id == "camera" || game_id == "runner") {
     card->add_buttons(tr("ИГРАТЬ"), std::move(play));
   } else {
-    card->add_buttons(tr("ИГРАТЬ"), std::move(play), tr("УРОВНИ"),
-                      [this, game_id] { _open_game(game_id); });
+    card->add_buttons(tr("ИГРАТЬ"), std::move(play), tr("УРОВНИ"), [this, game_id] { _open_game(game_id); });
   }
   shown_cards.append(card);
   return card;
@@ -318,8 +316,7 @@ QList<HubCard*> GameHubScreen::cards() const {
 }
 
 void GameHubScreen::refresh_page_markers() {
-  if (page_label)
-    page_label->set_text(tr("СТРАНИЦА %1 ИЗ %2").arg(page + 1).arg(HubPaging::page_count()));
+  if (page_label) page_label->set_text(tr("СТРАНИЦА %1 ИЗ %2").arg(page + 1).arg(HubPaging::page_count()));
   if (page_dots) page_dots->set_text(dots_for(page, HubPaging::page_count()));
 }
 

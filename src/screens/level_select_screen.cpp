@@ -157,26 +157,25 @@ void LevelSelectScreen::build_header() {
   auto* icon = ForestUI::picture(stage_item, game ? game->icon_path : QString(), QRectF(162, 42, 108, 108));
   icon->setObjectName("GameIcon");
 
-  auto* title = ForestUI::label(stage_item, game ? game->shown_title() : QString(), QRectF(310, 36, 860, 68), 48);
+  auto* title =
+      ForestUI::label(stage_item, game ? game->shown_title() : QString(), QRectF(310, 36, 860, 68), 48);
   title->setObjectName("GameTitle");
   title->set_font(GameFont::game(48, true));
   title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  auto* hint = ForestUI::label(stage_item, tr("Выбери открытую страничку"),
-                               QRectF(312, 106, 860, 44), 27, SOFT_INK);
+  auto* hint =
+      ForestUI::label(stage_item, tr("Выбери открытую страничку"), QRectF(312, 106, 860, 44), 27, SOFT_INK);
   hint->setObjectName("ChooseLine");
   hint->set_font(GameFont::game(27, false));
   hint->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   auto* box = ForestUI::panel(stage_item, QRectF(1236, 40, 408, 104), FRAME_COLOR);
   box->setObjectName("ProgressBox");
-  auto* count = ForestUI::label(
-      stage_item, tr("★  Пройдено %1 из %2").arg(level_completed).arg(level_total),
-      QRectF(1236, 40, 408, 104), 32);
+  auto* count = ForestUI::label(stage_item, tr("★  Пройдено %1 из %2").arg(level_completed).arg(level_total),
+                                QRectF(1236, 40, 408, 104), 32);
   count->setObjectName("ProgressLine");
   count->set_font(GameFont::game(32, true));
 
-  auto* legend = ForestUI::label(stage_item,
-                                 tr("★ пройдено       ☆ можно играть       — пока закрыто"),
+  auto* legend = ForestUI::label(stage_item, tr("★ пройдено       ☆ можно играть       — пока закрыто"),
                                  QRectF(216, 196, 1240, 56), 26, SOFT_INK);
   legend->setObjectName("Legend");
   legend->set_font(GameFont::game(26, true));
@@ -231,9 +230,8 @@ void LevelSelectScreen::_show_page(int new_page) {
   if (previous_button) previous_button->set_disabled(level_page <= 0);
   if (next_button) next_button->set_disabled(level_page >= pages - 1);
   if (range_label)
-    range_label->set_text(tr("УРОВНИ %1–%2")
-                              .arg(level_plan->first_level(level_page))
-                              .arg(level_plan->last_level(level_page)));
+    range_label->set_text(
+        tr("УРОВНИ %1–%2").arg(level_plan->first_level(level_page)).arg(level_plan->last_level(level_page)));
   if (dots_label) dots_label->set_text(dots_for(level_page, pages));
 }
 

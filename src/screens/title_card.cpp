@@ -79,8 +79,8 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
   game_label(runner, tr("Играть ›"), QRectF(tx, y + 156, tw, 32), 24, RUNNER_TAG)
       ->set_alignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  game_label(this, tr("Первая часть игровой вселенной «Тинкули»"), QRectF(40, RECT.height() - 70, w - 80, 44), 22,
-             MUTED, false)
+  game_label(this, tr("Первая часть игровой вселенной «Тинкули»"), QRectF(40, RECT.height() - 70, w - 80, 44),
+             22, MUTED, false)
       ->setObjectName("SeriesNote");
 }
 

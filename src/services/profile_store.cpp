@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <algorithm>
 
-#include "engine/data_text.h"
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/json_file.h"
 #include "engine/settings_file.h"
 #include "services/backup_archive.h"

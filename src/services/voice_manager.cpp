@@ -28,7 +28,8 @@
 #include "services/music_manager.h"
 #include "services/voice_glow.h"
 
-const QString VoiceManager::INTRO_START_TEXT = QT_TR_NOOP("Нажми зелёную кнопку с треугольником, чтобы начать.");
+const QString VoiceManager::INTRO_START_TEXT =
+    QT_TR_NOOP("Нажми зелёную кнопку с треугольником, чтобы начать.");
 
 namespace {
 const QString SECTION = QStringLiteral("voice");

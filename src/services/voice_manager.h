@@ -92,10 +92,10 @@ class VoiceManager : public QObject {
 
   // What the voice reads of a text, the one place every spoken text passes: letters, digits,
   // stress marks and ordinary punctuation (. , ! ? : ; - – — … ( ) « » and double quotes)
-  // stay; apostrophes go in Russian and stay (as ') in English, "&" is read "и" / "and"; every other sign a voice would read out by name
-  // (emoji, arrows, ticks, stars, bullets, box drawing, chevrons, maths) becomes a blank.
-  // Blanks are single, none before a closing mark, none at either end; a text left without a
-  // letter or digit is empty and never spoken. The shown text is not touched.
+  // stay; apostrophes go in Russian and stay (as ') in English, "&" is read "и" / "and"; every other sign a
+  // voice would read out by name (emoji, arrows, ticks, stars, bullets, box drawing, chevrons, maths) becomes
+  // a blank. Blanks are single, none before a closing mark, none at either end; a text left without a letter
+  // or digit is empty and never spoken. The shown text is not touched.
   static QString clean(const QString& text);
   // The voice key of a screen or of a view that speaks for itself.
   static QString voice_key_of(QObject* owner);

@@ -9,6 +9,7 @@
 
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
+#include "heard_recorder.h"
 #include "screens/parents/parent_corner_screen.h"
 #include "screens/parents/parent_gate_code.h"
 #include "screens/parents/parent_gate_screen.h"
@@ -17,7 +18,6 @@
 #include "services/music_manager.h"
 #include "services/progress_store.h"
 #include "services/voice_manager.h"
-#include "heard_recorder.h"
 #include "test_app.h"
 
 namespace {
@@ -279,7 +279,8 @@ class TestParentCorner : public QObject {
       f.app.advance(0.5);
       QCOMPARE(f.screen(), QString("scenes/game_hub"));
       QCOMPARE(f.text("MeadowButton"), QString("My meadow"));
-      QVERIFY(f.app.heard().voices().contains(VoiceManager::clean(f.app->voice().guides().value("game_hub_en"))));
+      QVERIFY(
+          f.app.heard().voices().contains(VoiceManager::clean(f.app->voice().guides().value("game_hub_en"))));
       QFile file(f.app->language().settings_path());
       QVERIFY(file.open(QIODevice::ReadOnly));
       stored = file.readAll();
@@ -298,11 +299,16 @@ class TestParentCorner : public QObject {
   void the_launch_language_holds_its_run_only_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no switch: the stored choice") << "" << "en";
-    QTest::newRow("--lang=ru wins") << "--lang=ru" << "ru";
-    QTest::newRow("upper case") << "--lang=RU" << "ru";
-    QTest::newRow("a language with no texts keeps the choice") << "--lang=de" << "en";
-    QTest::newRow("an empty value keeps the choice") << "--lang=" << "en";
+    QTest::newRow("no switch: the stored choice") << ""
+                                                  << "en";
+    QTest::newRow("--lang=ru wins") << "--lang=ru"
+                                    << "ru";
+    QTest::newRow("upper case") << "--lang=RU"
+                                << "ru";
+    QTest::newRow("a language with no texts keeps the choice") << "--lang=de"
+                                                               << "en";
+    QTest::newRow("an empty value keeps the choice") << "--lang="
+                                                     << "en";
   }
   void the_launch_language_holds_its_run_only() {
     QFETCH(QString, argument);

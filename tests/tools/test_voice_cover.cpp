@@ -78,8 +78,10 @@ void S::f() { say(A + " " + "два" "три"); })"
                                      << QStringList{"Ура!", "Лук"};
     QTest::newRow("counted text") << R"(void S::f(int n) { say(tr("Осталось: %n", nullptr, n)); })"
                                   << QStringList{"Осталось: %n"};
-    QTest::newRow("constant marked for translation") << R"(static inline const QString DONE = QT_TR_NOOP("Готово!");
-void S::f() { say(tr(qUtf8Printable(DONE))); })" << QStringList{"Готово!"};
+    QTest::newRow("constant marked for translation")
+        << R"(static inline const QString DONE = QT_TR_NOOP("Готово!");
+void S::f() { say(tr(qUtf8Printable(DONE))); })"
+        << QStringList{"Готово!"};
     QTest::newRow("table marked with its context")
         << R"(const char* const NAMES[] = {QT_TRANSLATE_NOOP("Rules", "Лиса"), QT_TRANSLATE_NOOP("Rules", "Ёж")};
 void S::f(int i) { say(QCoreApplication::translate("Rules", NAMES[i])); })"

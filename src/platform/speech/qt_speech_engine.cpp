@@ -71,9 +71,8 @@ QList<SpeechEngine::Voice> QtSpeechEngine::voices(const QString& language) const
     const auto locales = speech->availableLocales();
     auto match = std::find_if(locales.begin(), locales.end(), same_place);
     if (match == locales.end())
-      match = std::find_if(locales.begin(), locales.end(), [&](const QLocale& locale) {
-        return locale.language() == wanted.language();
-      });
+      match = std::find_if(locales.begin(), locales.end(),
+                           [&](const QLocale& locale) { return locale.language() == wanted.language(); });
     if (match == locales.end()) return found;
     speech->setLocale(*match);
   }

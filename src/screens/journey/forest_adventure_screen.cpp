@@ -40,9 +40,7 @@ constexpr double STEP_NEXT_OPACITY = 0.55;
 
 ForestAdventureScreen::ForestAdventureScreen(App& app) : JourneyScreen(app, SCENE) {}
 
-QString ForestAdventureScreen::good_deeds(int count) {
-  return tr("%n добрых дел", nullptr, count);
-}
+QString ForestAdventureScreen::good_deeds(int count) { return tr("%n добрых дел", nullptr, count); }
 
 QString ForestAdventureScreen::story_line(int story, const QList<int>& completed_stories) {
   if (completed_stories.contains(story)) return tr(qUtf8Printable(STORY_DONE));
@@ -95,8 +93,8 @@ void ForestAdventureScreen::build_top_bar() {
   title->set_font(GameFont::game(50, true));
   title->set_outline(CARD_PAPER, 6);
   Button* meadow = ForestUI::button(
-      content(), tr("Моя поляна"), QRectF(1402, 28, 240, 84), [this] { app().host().change_to(MEADOW_SCENE); },
-      MEADOW_COLOR, 28);
+      content(), tr("Моя поляна"), QRectF(1402, 28, 240, 84),
+      [this] { app().host().change_to(MEADOW_SCENE); }, MEADOW_COLOR, 28);
   meadow->setObjectName("MeadowButton");
 }
 
@@ -126,7 +124,8 @@ void ForestAdventureScreen::build_story_cards() {
     line->set_font(GameFont::game(30, done));
 
     Button* start = ForestUI::button(
-        paper, tr(qUtf8Printable(START_STORY)), QRectF(card.left() + 60, card.bottom() - 130, CARD_WIDTH - 120, 96),
+        paper, tr(qUtf8Printable(START_STORY)),
+        QRectF(card.left() + 60, card.bottom() - 130, CARD_WIDTH - 120, 96),
         [this, i] {
           app().journey().start_story(i);
           rebuild();
@@ -154,11 +153,12 @@ void ForestAdventureScreen::build_active_story() {
                                     QRectF(box.left() + 36, box.top() + 40, 360, 360));
   picture->setObjectName("StoryPanelPicture");
   const double text_left = box.left() + 430, text_width = box.width() - 466;
-  auto* title = ForestUI::label(paper, story->shown_title(), QRectF(text_left, box.top() + 24, text_width, 64), 44);
+  auto* title =
+      ForestUI::label(paper, story->shown_title(), QRectF(text_left, box.top() + 24, text_width, 64), 44);
   title->setObjectName("StoryPanelTitle");
   title->set_font(GameFont::game(44, true));
-  auto* task = ForestUI::label(paper, story->shown_task(step),
-                               QRectF(text_left, box.top() + 92, text_width, 140), 40);
+  auto* task =
+      ForestUI::label(paper, story->shown_task(step), QRectF(text_left, box.top() + 92, text_width, 140), 40);
   task->setObjectName("StoryTask");
   task->set_font(GameFont::game(40, true));
   build_step_trail(paper, *story, step, QRectF(text_left, box.top() + 246, text_width, STEP_SIZE));
@@ -168,8 +168,8 @@ void ForestAdventureScreen::build_active_story() {
   progress->set_font(GameFont::game(36, true));
 
   target_button = ForestUI::button(
-      content(), tr(qUtf8Printable(HELP_FRIENDS)), QRectF(561, 626, 550, 112), [this] { app().journey().continue_story(); },
-      HELP_FRIENDS_COLOR, HELP_FRIENDS_FONT);
+      content(), tr(qUtf8Printable(HELP_FRIENDS)), QRectF(561, 626, 550, 112),
+      [this] { app().journey().continue_story(); }, HELP_FRIENDS_COLOR, HELP_FRIENDS_FONT);
   target_button->setObjectName("HelpFriendsButton");
   Button* other = ForestUI::button(
       content(), tr(qUtf8Printable(OTHER_STORY)), QRectF(611, 770, 450, 84),

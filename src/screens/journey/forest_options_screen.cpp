@@ -30,7 +30,9 @@ QString ForestOptionsScreen::choice_text(const QString& text, bool chosen) {
   return chosen ? MARK + text : text;
 }
 
-QString ForestOptionsScreen::value_text(int value) { return value == 0 ? tr(qUtf8Printable(BY_LEVEL)) : QString::number(value); }
+QString ForestOptionsScreen::value_text(int value) {
+  return value == 0 ? tr(qUtf8Printable(BY_LEVEL)) : QString::number(value);
+}
 
 Screen::HelpTarget ForestOptionsScreen::highlight_target() const { return {mode_button, {}}; }
 
@@ -82,7 +84,8 @@ void ForestOptionsScreen::build_mode_row(double top) {
   struct Mode {
     QString value, text;
   };
-  const QList<Mode> modes = {{WorldState::EASY, tr("Первые шаги")}, {WorldState::INDEPENDENT, tr("Умею сам")}};
+  const QList<Mode> modes = {{WorldState::EASY, tr("Первые шаги")},
+                             {WorldState::INDEPENDENT, tr("Умею сам")}};
   constexpr double width = 420, gap = 40;
   double left = STAGE_MIDDLE - width - gap / 2;
   for (const Mode& mode : modes) {

@@ -94,7 +94,8 @@ void ForestMeadowScreen::build_header() {
   auto* title = ForestUI::label(stage_item, tr(qUtf8Printable(TITLE)), QRectF(300, 30, 1072, 60), 46);
   title->setObjectName("MeadowTitle");
   title->set_font(GameFont::game(46, true));
-  auto* line = ForestUI::label(stage_item, tr(qUtf8Printable(SUBTITLE)), QRectF(300, 88, 1072, 40), 26, SOFT_INK);
+  auto* line =
+      ForestUI::label(stage_item, tr(qUtf8Printable(SUBTITLE)), QRectF(300, 88, 1072, 40), 26, SOFT_INK);
   line->setObjectName("MeadowLine");
   Button* album = ForestUI::button(
       stage_item, tr("Альбом"), QRectF(1402, 40, 230, 80), [this] { app().host().change_to(ALBUM_SCENE); },
@@ -137,7 +138,8 @@ void ForestMeadowScreen::build_scenery() {
   auto* paper = ForestUI::panel(stage_item, HINT_AREA, HINT_PAPER);
   paper->setObjectName("MeadowMessagePaper");
   paper->setZValue(CONTROLS_Z);
-  message_label = ForestUI::label(stage_item, tr(qUtf8Printable(HINT)), HINT_AREA.adjusted(20, 6, -20, -6), 25);
+  message_label =
+      ForestUI::label(stage_item, tr(qUtf8Printable(HINT)), HINT_AREA.adjusted(20, 6, -20, -6), 25);
   message_label->setObjectName("MeadowMessage");
   message_label->set_font(GameFont::game(25, true));
   message_label->setZValue(CONTROLS_Z);

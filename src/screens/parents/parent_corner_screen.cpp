@@ -204,8 +204,8 @@ void ParentCornerScreen::build_progress() {
   const QDate today = QDate::currentDate();
   const QList<int> days = PlayTimeRecorder::last_days(journey.play_seconds, today, CHART_DAYS);
   heading(content(), "PlayTimeHeading", tr("Время игры за 14 дней"), QRectF(right, 380, width, 46));
-  line(content(), "PlayTimeToday", tr("Сегодня: %1").arg(minutes_text(days.last())), QRectF(right, 424, width, 36),
-       23);
+  line(content(), "PlayTimeToday", tr("Сегодня: %1").arg(minutes_text(days.last())),
+       QRectF(right, 424, width, 36), 23);
   auto* chart = new PlayTimeChart(content(), QRectF(right, 462, width, 196), days, today);
   chart->setObjectName("PlayTimeChart");
 
@@ -351,8 +351,8 @@ void ParentCornerScreen::build_settings() {
       [store](const QString& key) { store([key](ForestJourney& j) { j.puzzle_choice = key.toInt(); }); });
   top += step;
   choice_row(
-      content(), right, top, "Fishing_", tr("Рыбалка"), {{"tap", tr("Нажимаем на рыбку")}, {"hook", tr("Ведём крючок")}},
-      journey.fishing_drag ? "hook" : "tap",
+      content(), right, top, "Fishing_", tr("Рыбалка"),
+      {{"tap", tr("Нажимаем на рыбку")}, {"hook", tr("Ведём крючок")}}, journey.fishing_drag ? "hook" : "tap",
       [store](const QString& key) { store([key](ForestJourney& j) { j.fishing_drag = key == "hook"; }); });
   top += step;
   line(content(), "SettingsNote", tr("Каждый выбор сохраняется сразу."), QRectF(right, top + 20, 760, 40), 22,
@@ -378,7 +378,7 @@ void ParentCornerScreen::build_backup() {
   heading(content(), "BackupHeading", tr("Копия успехов"), QRectF(70, 150, 1500, 46));
   line(content(), "BackupLine",
        tr("Все уровни, истории, поляна, раскраски, наклейки и настройки — в одном файле. "
-       "С ним успехи переедут на новый компьютер или планшет."),
+          "С ним успехи переедут на новый компьютер или планшет."),
        QRectF(70, 200, 1500, 70), 24, SOFT_INK);
   const BackupArchive::Summary now = BackupKeeper(app()).current().summary(app().progress().game_ids());
   line(content(), "BackupNow", tr("Сейчас: %1").arg(now.text()), QRectF(70, 272, 1500, 40), 24);
@@ -415,9 +415,10 @@ void ParentCornerScreen::build_restore_preview() {
   panel->setObjectName("RestorePreview");
   const BackupArchive::Summary what = pending->summary(app().progress().game_ids());
   heading(content(), "RestoreTitle", tr("Восстановить эту копию?"), QRectF(386, 246, 900, 50));
-  const QString when = pending->created.isValid()
-                           ? QLocale(app().language().current_language()).toString(pending->created, "d MMMM yyyy, HH:mm")
-                           : tr("без даты");
+  const QString when =
+      pending->created.isValid()
+          ? QLocale(app().language().current_language()).toString(pending->created, "d MMMM yyyy, HH:mm")
+          : tr("без даты");
   auto* text = line(content(), "RestoreSummary", tr("Копия от %1.\nВ ней %2.").arg(when, what.text()),
                     QRectF(386, 310, 900, 110), 26);
   text->setProperty("state", what.text());
@@ -442,7 +443,7 @@ void ParentCornerScreen::build_start_over() {
       {tr("Начать заново?"), tr("Точно начать заново?")},
       {tr("Все уровни, истории, поляна, раскраски и настройки вернутся к началу."),
        tr("Это последний вопрос. Копию нынешних успехов мы сохраним в папке приложения, "
-       "из неё всё можно вернуть.")},
+          "из неё всё можно вернуть.")},
       {tr("Да, начать заново"), tr("Да, стереть")}};
   TwiceAskedPanel::build(content(), question, start_over_step, [this] { rebuild(); }, [this] { start_over(); });
 }

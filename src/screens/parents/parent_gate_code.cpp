@@ -37,9 +37,9 @@ void ParentGateCode::fix_code(const QList<int>& code) {
 }
 
 QString ParentGateCode::word(int digit) {
-  static const char* const WORDS[] = {QT_TR_NOOP("ноль"), QT_TR_NOOP("один"),   QT_TR_NOOP("два"),
-                                      QT_TR_NOOP("три"),  QT_TR_NOOP("четыре"), QT_TR_NOOP("пять"),
-                                      QT_TR_NOOP("шесть"), QT_TR_NOOP("семь"),  QT_TR_NOOP("восемь"),
+  static const char* const WORDS[] = {QT_TR_NOOP("ноль"),  QT_TR_NOOP("один"),   QT_TR_NOOP("два"),
+                                      QT_TR_NOOP("три"),   QT_TR_NOOP("четыре"), QT_TR_NOOP("пять"),
+                                      QT_TR_NOOP("шесть"), QT_TR_NOOP("семь"),   QT_TR_NOOP("восемь"),
                                       QT_TR_NOOP("девять")};
   return digit >= 0 && digit < int(std::size(WORDS)) ? tr(WORDS[digit]) : QString();
 }

@@ -48,8 +48,8 @@ void ParentGateScreen::build() {
   auto* progress = ForestUI::label(content(), marks.trimmed(), QRectF(386, 210, 900, 50), 34, SOFT_INK);
   progress->setObjectName("GateProgress");
   if (wrong_before) {
-    auto* again =
-        ForestUI::label(content(), tr("Не та цифра. Начнём сначала."), QRectF(386, 258, 900, 40), 26, WRONG_INK);
+    auto* again = ForestUI::label(content(), tr("Не та цифра. Начнём сначала."), QRectF(386, 258, 900, 40),
+                                  26, WRONG_INK);
     again->setObjectName("GateAgain");
   }
 

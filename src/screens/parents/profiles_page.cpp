@@ -118,7 +118,8 @@ void ProfilesPage::build_list(QGraphicsItem* content) {
   }
   if (profiles.count() < ProfileStore::MAX_PROFILES) {
     Button* add = ForestUI::button(
-        content, tr("+ Добавить ребёнка"), QRectF(70, 760, 440, 50), [this] { add_child(); }, ACTION_COLOR, 26);
+        content, tr("+ Добавить ребёнка"), QRectF(70, 760, 440, 50), [this] { add_child(); }, ACTION_COLOR,
+        26);
     add->setObjectName("ChildAdd");
   }
 }
@@ -131,8 +132,8 @@ void ProfilesPage::build_child(QGraphicsItem* content) {
       content, tr("Готово"), QRectF(1330, 146, 260, 64), [this] { close(); }, CHOSEN_COLOR, 28);
   done->setObjectName("ChildDone");
 
-  text_at(content, "ChildAnimalLine", tr("Картинка, по которой ребёнок узнаёт себя:"), QRectF(70, 220, 1500, 40),
-          24);
+  text_at(content, "ChildAnimalLine", tr("Картинка, по которой ребёнок узнаёт себя:"),
+          QRectF(70, 220, 1500, 40), 24);
   const double side = 112, gap = 14;
   double x = 70;
   for (const QString& id : ProfileStore::PICKER_ANIMALS) {
@@ -174,10 +175,10 @@ void ProfilesPage::build_child(QGraphicsItem* content) {
     button->setObjectName(name);
     left += 430;
   }
-  text_at(
-      content, "ChildBackupNote",
-      tr("Копия ребёнка — только его уровни, истории, поляна и раскраски; настройки устройства в неё не входят."),
-      QRectF(70, 650, 1500, 60), 22, false, SOFT_INK);
+  text_at(content, "ChildBackupNote",
+          tr("Копия ребёнка — только его уровни, истории, поляна и раскраски; настройки устройства в неё не "
+             "входят."),
+          QRectF(70, 650, 1500, 60), 22, false, SOFT_INK);
 }
 
 void ProfilesPage::build_remove(QGraphicsItem* content) {
@@ -212,8 +213,8 @@ void ProfilesPage::rename() {
     name = *qa;
   } else {
     bool ok = false;
-    name = QInputDialog::getText(app.view(), tr("Имя ребёнка"), tr("Имя (можно не писать):"), QLineEdit::Normal,
-                                 p->name, &ok);
+    name = QInputDialog::getText(app.view(), tr("Имя ребёнка"), tr("Имя (можно не писать):"),
+                                 QLineEdit::Normal, p->name, &ok);
     if (!ok) return;
   }
   app.profiles().rename(open_id, name);
