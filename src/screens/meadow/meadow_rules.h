@@ -15,11 +15,10 @@ class MeadowRules {
   Q_DECLARE_TR_FUNCTIONS(MeadowRules)
 
  public:
-  // Decoration kinds in the journey's reward order, with their names on the meadow and
-  // what the meadow says when one plays (in Russian, shown through name_of / played_line).
+  // Decoration kinds in the journey's reward order, with their names on the meadow (in
+  // Russian, shown through name_of).
   static const QStringList KINDS;
   static const QList<const char*> NAMES;
-  static const QList<const char*> PLAYED_LINES;
   // "Сменить цвет" in cycle order; the first is the colour of a new decoration.
   static const QList<QColor> PALETTE;
 
