@@ -136,6 +136,36 @@
     </message>
 </context>
 <context>
+    <name>ForestAdventureScreen</name>
+    <message numerus="yes">
+        <source>%n добрых дел</source>
+        <translation>
+            <numerusform>%n доброе дело</numerusform>
+            <numerusform>%n добрых дела</numerusform>
+            <numerusform>%n добрых дел</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ForestOptionsScreen</name>
+    <message numerus="yes">
+        <source>%n пар</source>
+        <translation>
+            <numerusform>%n пара</numerusform>
+            <numerusform>%n пары</numerusform>
+            <numerusform>%n пар</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n деталей</source>
+        <translation>
+            <numerusform>%n деталь</numerusform>
+            <numerusform>%n детали</numerusform>
+            <numerusform>%n деталей</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ForestRunnerScreen</name>
     <message numerus="yes">
         <source>%n листочков</source>

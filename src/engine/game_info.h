@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -12,8 +13,11 @@ class Screen;
 // game's own folder (`src/games/<id>/<id>_game.cpp`) and registered there:
 //
 //   static const GameRegistry::Registration registration({
-//       .id = "search", .title = "Кто спрятался?", ..., .factory = make_screen<SearchScreen>});
+//       .id = "search", .title = QT_TRANSLATE_NOOP("GameInfo", "Кто спрятался?"), ...,
+//       .factory = make_screen<SearchScreen>});
 //
+// The title and subtitle stay in Russian here (they are built before the language is known)
+// and are shown through shown_title() / shown_subtitle(), in the language of the moment.
 // The catalogue, the screen registry, the navigator's back table, the direct starts of the
 // title and the hub and the hub's card order are all read from these descriptors.
 struct GameInfo {
@@ -38,6 +42,12 @@ struct GameInfo {
   // painted it); a null picture keeps the tile's number.
   std::function<QImage(App& app, int level)> tile_picture;
   Factory factory;      // builds the screen; empty while the game has no screen yet
+
+  QString shown_title() const { return translated(title); }
+  QString shown_subtitle() const { return translated(subtitle); }
+  static QString translated(const QString& text) {
+    return text.isEmpty() ? text : QCoreApplication::translate("GameInfo", text.toUtf8().constData());
+  }
 };
 
 template <typename T>

@@ -555,7 +555,7 @@ bool SettingsFile::save(const QString& path, QString* error) const {
       QString why;
       if (!keep_old_file(path, &kept, &why)) {
         // Nothing is written over a damaged file until it is kept; the next save tries again.
-        if (error) *error = QString("не удалось сохранить копию %1: %2").arg(path, why);
+        if (error) *error = tr("не удалось сохранить копию %1: %2").arg(path, why);
         return false;
       }
       qWarning().noquote() << QString("Старый файл %1 сохранён как %2").arg(path, kept);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -27,6 +28,8 @@ class QIODevice;
 // Saving goes through QSaveFile and commits only when every write and the flush succeeded:
 // a crash or a full disk never destroys the previous file.
 class SettingsFile {
+  Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
  public:
   // Values nested deeper than this are damaged (the reader recurses once per level).
   static constexpr int MAX_DEPTH = 64;

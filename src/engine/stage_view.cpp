@@ -23,7 +23,7 @@ StageView::StageView(App& owner) : app(owner) {
   setBackgroundBrush(QColor("#f3efd8"));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setWindowTitle("Зельворы");
+  setWindowTitle(tr("Зельворы"));
 }
 
 namespace {

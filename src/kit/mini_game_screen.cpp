@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/json_file.h"
 #include "engine/level_file.h"
 #include "engine/window_capture.h"
@@ -70,8 +71,8 @@ bool MiniGameScreen::is_last_level() const { return current_index == level_list.
 
 QString MiniGameScreen::spoken_task() const {
   const QJsonObject level = current_level();
-  const QString spoken = level.value("spoken_task").toString();
-  return spoken.isEmpty() ? level.value("task").toString() : spoken;
+  const QString spoken = DataText::pick(level, "spoken_task");
+  return spoken.isEmpty() ? DataText::pick(level, "task") : spoken;
 }
 
 int MiniGameScreen::initial_index(const LaunchArgs& args, int count, int requested_level) {
@@ -185,8 +186,8 @@ void MiniGameScreen::build_intro() {
       intro, "🔊", QRectF(x + 40, y + 276, 86, 72), [this] { repeat_help(); }, SPEAKER, 28);
   speaker->setObjectName("IntroRepeat");
   start_button = ForestUI::button(
-      intro, START_TEXT, QRectF(x + w / 2 - 150, y + 272, 300, 80), [this] { start_from_intro(); },
-      START_GREEN, 32);
+      intro, tr(qUtf8Printable(START_TEXT)), QRectF(x + w / 2 - 150, y + 272, 300, 80),
+      [this] { start_from_intro(); }, START_GREEN, 32);
   start_button->setObjectName("IntroStart");
   // What the card says before any level is loaded.
   fill_intro(QJsonObject());
@@ -203,8 +204,8 @@ void MiniGameScreen::build_completion() {
   completion_title->set_font(GameFont::standard(44, true));
   completion_body = ForestUI::label(completion, QString(), QRectF(x + 50, y + 146, w - 100, 96), 27);
   next_button = ForestUI::button(
-      completion, NEXT_LEVEL_TEXT, QRectF(x + w / 2 - 200, y + 266, 400, 84), [this] { go_to_next_level(); },
-      START_GREEN, 30);
+      completion, tr(qUtf8Printable(NEXT_LEVEL_TEXT)), QRectF(x + w / 2 - 200, y + 266, 400, 84),
+      [this] { go_to_next_level(); }, START_GREEN, 30);
   next_button->setObjectName("CompleteNext");
 }
 
@@ -266,8 +267,8 @@ void MiniGameScreen::_refresh_mechanics() {
 
 MiniGameScreen::IntroTexts MiniGameScreen::intro_texts(const QJsonObject& level) const {
   IntroTexts texts;
-  texts.small_line = level.value("title").toString().toUpper();
-  texts.title = level.value("intro_title").toString(level.value("title").toString());
+  texts.small_line = DataText::pick(level, "title").toUpper();
+  texts.title = DataText::pick(level, "intro_title", DataText::pick(level, "title"));
   texts.body = spoken_task();
   return texts;
 }
@@ -289,8 +290,8 @@ void MiniGameScreen::start_from_intro() {
 }
 
 MiniGameScreen::CompletionTexts MiniGameScreen::completion_texts(bool last_level) const {
-  if (last_level) return {"✦  ✦  ✦", "Все уровни пройдены!", "Игра пройдена до конца. Молодец!"};
-  return {"✦  ✦  ✦", "Молодец!", "Уровень пройден"};
+  if (last_level) return {"✦  ✦  ✦", tr("Все уровни пройдены!"), tr("Игра пройдена до конца. Молодец!")};
+  return {"✦  ✦  ✦", tr("Молодец!"), tr("Уровень пройден")};
 }
 
 void MiniGameScreen::complete() {
@@ -301,7 +302,7 @@ void MiniGameScreen::complete() {
   completion_ornament->set_text(texts.ornament);
   completion_title->set_text(texts.title);
   completion_body->set_text(texts.body);
-  next_button->set_text(last ? PLAY_AGAIN_TEXT : NEXT_LEVEL_TEXT);
+  next_button->set_text(last ? tr(qUtf8Printable(PLAY_AGAIN_TEXT)) : tr(qUtf8Printable(NEXT_LEVEL_TEXT)));
   completion->open();
   FeedbackSound::play(app(), FeedbackSound::Won);
   say(texts.title + " " + texts.body);

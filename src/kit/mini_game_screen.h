@@ -36,9 +36,10 @@ class MiniGameScreen : public Screen {
   Q_OBJECT
  public:
   static inline const QColor BACKDROP{"#174b3e"};
-  static inline const QString NEXT_LEVEL_TEXT = "Следующий уровень  ›";
-  static inline const QString PLAY_AGAIN_TEXT = "Сыграть сначала  ↻";
-  static inline const QString START_TEXT = "▶  Начать";
+  // In Russian; shown through MiniGameScreen::tr().
+  static inline const QString NEXT_LEVEL_TEXT = QT_TR_NOOP("Следующий уровень  ›");
+  static inline const QString PLAY_AGAIN_TEXT = QT_TR_NOOP("Сыграть сначала  ↻");
+  static inline const QString START_TEXT = QT_TR_NOOP("▶  Начать");
   // Layers of the stage, back to front: the game's own below HUD_Z, overlays above.
   static constexpr double HUD_Z = 500;
 

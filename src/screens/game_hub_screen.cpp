@@ -53,7 +53,7 @@ const QColor PAGE_PILL("#fffaea");
 // Games whose card picture is a landscape: their animal stands over its middle. The
 // workshop's picture already shows its beavers at work, so no second beaver covers them.
 const QStringList ICON_OVER_PICTURE = {"trails", "orchestra", "garden"};
-const QString RUNNER_BADGE = "НОВИНКА · 3D";
+const char* const RUNNER_BADGE = QT_TRANSLATE_NOOP("GameHubScreen", "НОВИНКА · 3D");
 
 QColor scaled(const QColor& color, double factor) {
   return QColor::fromRgbF(float(color.redF() * factor), float(color.greenF() * factor),
@@ -86,10 +86,6 @@ GameHubScreen::~GameHubScreen() = default;
 QGraphicsObject* GameHubScreen::stage() const { return stage_item; }
 
 QString GameHubScreen::_direct_game_scene() const { return direct_scene; }
-
-QString GameHubScreen::_t(const QString& russian, const QString& english) const {
-  return app().language()._t(russian, english);
-}
 
 void GameHubScreen::ready() {
   App& a = app();
@@ -158,15 +154,15 @@ void GameHubScreen::build_header() {
   auto* logo = ForestUI::picture(stage_item, LOGO, QRectF(134, 6, 360, 120));
   logo->setObjectName("HubLogo");
 
-  hub_button("MeadowButton", "Моя поляна", QRectF(520, top, 192, height), MEADOW_COLOR,
+  hub_button("MeadowButton", tr("Моя поляна"), QRectF(520, top, 192, height), MEADOW_COLOR,
              [this] { open_screen("scenes/forest_meadow"); });
-  hub_button("AlbumButton", "Мой альбом", QRectF(724, top, 192, height), ALBUM_COLOR,
+  hub_button("AlbumButton", tr("Мой альбом"), QRectF(724, top, 192, height), ALBUM_COLOR,
              [this] { open_screen("scenes/coloring_album"); });
-  hub_button("AdventureButton", "Приключения", QRectF(928, top, 212, height), ADVENTURE_COLOR,
+  hub_button("AdventureButton", tr("Приключения"), QRectF(928, top, 212, height), ADVENTURE_COLOR,
              [this] { open_screen("scenes/forest_adventure"); });
-  hub_button("ContinueButton", "Продолжить", QRectF(1152, top, 220, height), CONTINUE_COLOR,
+  hub_button("ContinueButton", tr("Продолжить"), QRectF(1152, top, 220, height), CONTINUE_COLOR,
              [this] { app().progress().resume_last(); });
-  hub_button("DiscoButton", _t("♫  ДИСКОТЕКА", "♫  DISCO"), QRectF(1384, top, 260, height), DISCO_COLOR,
+  hub_button("DiscoButton", tr("♫  ДИСКОТЕКА"), QRectF(1384, top, 260, height), DISCO_COLOR,
              [this] { open_screen("scenes/disco"); });
 }
 
@@ -174,7 +170,7 @@ void GameHubScreen::build_footer() {
   const double top = 850, height = 78;
   hints_button = hub_button(
       "HintsButton", QString(), QRectF(146, top, 262, height), SWITCH_COLOR, [this] { toggle_hints(); }, 24);
-  const QString options = app().journey().suggest_harder ? "Умею сам?" : "Как играть";
+  const QString options = app().journey().suggest_harder ? tr("Умею сам?") : tr("Как играть");
   hub_button(
       "OptionsButton", options, QRectF(420, top, 230, height), OPTIONS_COLOR,
       [this] { open_screen("scenes/forest_options"); }, 24);
@@ -225,11 +221,12 @@ void GameHubScreen::refresh_switches() {
   };
   const bool music_on = music.is_music_enabled();
   const bool sound_on = music.is_sound_enabled();
-  if (music_button) music_button->set_text(music_on ? _t("♫  МУЗЫКА", "♫  MUSIC") : _t("♫  ВЫКЛ", "♫  OFF"));
-  if (sound_button) sound_button->set_text(sound_on ? _t("●  ЗВУКИ", "●  SOUNDS") : _t("○  ВЫКЛ", "○  OFF"));
+  if (music_button) music_button->set_text(music_on ? tr("♫  МУЗЫКА") : tr("♫  ВЫКЛ"));
+  if (sound_button) sound_button->set_text(sound_on ? tr("●  ЗВУКИ") : tr("○  ВЫКЛ"));
   look(music_button, music_on);
   look(sound_button, sound_on);
-  if (hints_button) hints_button->set_text(app().voice().enabled ? "Подсказки: вкл" : "Подсказки: выкл");
+  if (hints_button)
+    hints_button->set_text(app().voice().enabled ? tr("Подсказки: вкл") : tr("Подсказки: выкл"));
 }
 
 void GameHubScreen::toggle_music() {
@@ -254,12 +251,10 @@ void GameHubScreen::toggle_hints() {
 QString GameHubScreen::progress_line(const QString& game_id) {
   ProgressStore& progress = app().progress();
   if (game_id == "runner") {
-    return QStringLiteral("СЕМЕЧКИ %1/3 · РЕКОРД %2")
-        .arg(progress.runner_best.seeds)
-        .arg(progress.runner_best.leaves);
+    return tr("СЕМЕЧКИ %1/3 · РЕКОРД %2").arg(progress.runner_best.seeds).arg(progress.runner_best.leaves);
   }
-  if (game_id == "camera") return _t("∞  СВОБОДНАЯ ИГРА", "∞  FREE PLAY");
-  return _t("★  ПРОЙДЕНО %1 ИЗ %2", "★  COMPLETED %1 OF %2")
+  if (game_id == "camera") return tr("∞  СВОБОДНАЯ ИГРА");
+  return tr("★  ПРОЙДЕНО %1 ИЗ %2")
       .arg(progress.completed_count(game_id))
       .arg(progress.total_levels(game_id));
 }
@@ -268,21 +263,20 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
   HubCard::Content content;
   content.game_id = game_id;
   if (game_id == "camera") {
-    content.title = _t("Волшебная камера", "Magic Camera");
-    content.subtitle =
-        _t("Примеряй маски добавляй эффекты и делай снимки", "Try masks add effects and take photos");
+    content.title = tr("Волшебная камера");
+    content.subtitle = tr("Примеряй маски добавляй эффекты и делай снимки");
     content.picture_path = "assets/magic_camera/sunset_rainbow.png";
     content.accent = CAMERA_ACCENT;
   } else if (const ProgressStore::Game* game = app().progress().game(game_id)) {
-    content.title = game->title;
-    content.subtitle = game->subtitle;
+    content.title = game->shown_title();
+    content.subtitle = game->shown_subtitle();
     content.picture_path = game->card_path.isEmpty() ? game->icon_path : game->card_path;
     content.accent = QColor(game->accent);
     if (ICON_OVER_PICTURE.contains(game_id)) content.icon_path = game->icon_path;
   }
-  if (content.title.isEmpty()) content.title = _t("Игра", "Game");
+  if (content.title.isEmpty()) content.title = tr("Игра");
   if (!content.accent.isValid()) content.accent = ForestUI::GREEN;
-  if (game_id == "runner") content.badge = RUNNER_BADGE;
+  if (game_id == "runner") content.badge = tr(RUNNER_BADGE);
   content.progress = progress_line(game_id);
 
   auto* card = new HubCard(content, card_row);
@@ -290,10 +284,9 @@ HubCard* GameHubScreen::build_card(const QString& game_id, const QPointF& positi
   auto play = [this, game_id] { _continue_game(game_id); };
   // The camera has no levels and the runner one route: their Play stands alone.
   if (game_id == "camera" || game_id == "runner") {
-    card->add_buttons(_t("ИГРАТЬ", "PLAY"), std::move(play));
+    card->add_buttons(tr("ИГРАТЬ"), std::move(play));
   } else {
-    card->add_buttons(_t("ИГРАТЬ", "PLAY"), std::move(play), _t("УРОВНИ", "LEVELS"),
-                      [this, game_id] { _open_game(game_id); });
+    card->add_buttons(tr("ИГРАТЬ"), std::move(play), tr("УРОВНИ"), [this, game_id] { _open_game(game_id); });
   }
   shown_cards.append(card);
   return card;
@@ -323,8 +316,7 @@ QList<HubCard*> GameHubScreen::cards() const {
 }
 
 void GameHubScreen::refresh_page_markers() {
-  if (page_label)
-    page_label->set_text(_t("СТРАНИЦА %1 ИЗ %2", "PAGE %1 OF %2").arg(page + 1).arg(HubPaging::page_count()));
+  if (page_label) page_label->set_text(tr("СТРАНИЦА %1 ИЗ %2").arg(page + 1).arg(HubPaging::page_count()));
   if (page_dots) page_dots->set_text(dots_for(page, HubPaging::page_count()));
 }
 

@@ -76,7 +76,6 @@ class GameHubScreen : public Screen {
   void toggle_sound();
   void toggle_hints();
   QString progress_line(const QString& game_id);
-  QString _t(const QString& russian, const QString& english) const;
 
   bool on_pointer(const PointerEvent& event);
   QString card_under(const QPointF& window_pos, bool outside_buttons) const;

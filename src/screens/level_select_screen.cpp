@@ -55,10 +55,6 @@ LevelSelectScreen::~LevelSelectScreen() = default;
 
 QGraphicsObject* LevelSelectScreen::stage() const { return stage_item; }
 
-QString LevelSelectScreen::_t(const QString& russian, const QString& english) const {
-  return app().language()._t(russian, english);
-}
-
 QList<LevelTile*> LevelSelectScreen::tiles() const {
   QList<LevelTile*> result;
   for (const QPointer<LevelTile>& tile : shown_tiles)
@@ -161,27 +157,25 @@ void LevelSelectScreen::build_header() {
   auto* icon = ForestUI::picture(stage_item, game ? game->icon_path : QString(), QRectF(162, 42, 108, 108));
   icon->setObjectName("GameIcon");
 
-  auto* title = ForestUI::label(stage_item, game ? game->title : QString(), QRectF(310, 36, 860, 68), 48);
+  auto* title =
+      ForestUI::label(stage_item, game ? game->shown_title() : QString(), QRectF(310, 36, 860, 68), 48);
   title->setObjectName("GameTitle");
   title->set_font(GameFont::game(48, true));
   title->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  auto* hint = ForestUI::label(stage_item, _t("Выбери открытую страничку", "Choose an open page"),
-                               QRectF(312, 106, 860, 44), 27, SOFT_INK);
+  auto* hint =
+      ForestUI::label(stage_item, tr("Выбери открытую страничку"), QRectF(312, 106, 860, 44), 27, SOFT_INK);
   hint->setObjectName("ChooseLine");
   hint->set_font(GameFont::game(27, false));
   hint->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   auto* box = ForestUI::panel(stage_item, QRectF(1236, 40, 408, 104), FRAME_COLOR);
   box->setObjectName("ProgressBox");
-  auto* count = ForestUI::label(
-      stage_item, _t("★  Пройдено %1 из %2", "★  Completed %1 of %2").arg(level_completed).arg(level_total),
-      QRectF(1236, 40, 408, 104), 32);
+  auto* count = ForestUI::label(stage_item, tr("★  Пройдено %1 из %2").arg(level_completed).arg(level_total),
+                                QRectF(1236, 40, 408, 104), 32);
   count->setObjectName("ProgressLine");
   count->set_font(GameFont::game(32, true));
 
-  auto* legend = ForestUI::label(stage_item,
-                                 _t("★ пройдено       ☆ можно играть       — пока закрыто",
-                                    "★ completed       ☆ ready to play       — locked"),
+  auto* legend = ForestUI::label(stage_item, tr("★ пройдено       ☆ можно играть       — пока закрыто"),
                                  QRectF(216, 196, 1240, 56), 26, SOFT_INK);
   legend->setObjectName("Legend");
   legend->set_font(GameFont::game(26, true));
@@ -219,9 +213,9 @@ void LevelSelectScreen::_show_page(int new_page) {
 
   for (const LevelSelectPlan::Slot& slot : level_plan->tiles_of_page(level_page)) {
     const LevelTileState state = level_plan->state(slot.level);
-    const QString status = state == LevelTileState::completed ? _t("ГОТОВО", "DONE")
-                           : state == LevelTileState::open    ? _t("ИГРАТЬ", "PLAY")
-                                                              : _t("ЗАКРЫТО", "LOCKED");
+    const QString status = state == LevelTileState::completed ? tr("ГОТОВО")
+                           : state == LevelTileState::open    ? tr("ИГРАТЬ")
+                                                              : tr("ЗАКРЫТО");
     auto* tile =
         new LevelTile(slot.level, state, level_plan->is_featured(slot.level), level_accent, status, grid);
     tile->setPos(slot.x, slot.y);
@@ -236,9 +230,8 @@ void LevelSelectScreen::_show_page(int new_page) {
   if (previous_button) previous_button->set_disabled(level_page <= 0);
   if (next_button) next_button->set_disabled(level_page >= pages - 1);
   if (range_label)
-    range_label->set_text(_t("УРОВНИ %1–%2", "LEVELS %1–%2")
-                              .arg(level_plan->first_level(level_page))
-                              .arg(level_plan->last_level(level_page)));
+    range_label->set_text(
+        tr("УРОВНИ %1–%2").arg(level_plan->first_level(level_page)).arg(level_plan->last_level(level_page)));
   if (dots_label) dots_label->set_text(dots_for(level_page, pages));
 }
 

@@ -74,7 +74,6 @@ class LevelSelectScreen : public Screen {
   // The screenshot waits a frame, so that the tiles have been laid out and drawn once.
   double capture_wait() const override { return FrameLoop::STEP; }
   bool on_pointer(const PointerEvent& event);
-  QString _t(const QString& russian, const QString& english) const;
 
   std::optional<LevelSelectPlan> level_plan;
   void fit_breathing_cache();

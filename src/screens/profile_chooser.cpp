@@ -35,7 +35,7 @@ ProfileChooser::ProfileChooser(QGraphicsItem* parent, const ProfileStore& profil
   setAcceptedMouseButtons(Qt::NoButton);
   setPos(RECT.topLeft());
   const double w = RECT.width();
-  auto* question = new Label(this, QUESTION, QRectF(0, 24, w, 80));
+  auto* question = new Label(this, tr(qUtf8Printable(QUESTION)), QRectF(0, 24, w, 80));
   question->set_font(GameFont::game(56));
   question->setObjectName("ProfileQuestion");
 

@@ -14,7 +14,7 @@ class ProfileChooser : public QGraphicsObject {
 
  public:
   static constexpr QRectF RECT{186, 130, 1300, 680};
-  static inline const QString QUESTION = QStringLiteral("Кто играет?");
+  static inline const QString QUESTION = QT_TR_NOOP("Кто играет?");
   // Up to this many pictures sit in one row; more go to a second one.
   static constexpr int PER_ROW = 5;
 

@@ -41,13 +41,13 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
 
   auto* logo = new Picture(this, LOGO, QRectF(210, 18, w - 420, 196));
   logo->setObjectName("Logo");
-  game_label(this, "Зельворы", QRectF(0, 206, w, 84), 68, QColor("#26483c"))->setObjectName("PartTitle");
+  game_label(this, tr("Зельворы"), QRectF(0, 206, w, 84), 68, QColor("#26483c"))->setObjectName("PartTitle");
   game_label(this, "◆  ◆  ◆", QRectF(0, 286, w, 34), 22, ACCENT)->setObjectName("Ornament");
-  game_label(this, "Добрые игры о животных и природе", QRectF(40, 318, w - 80, 52), 32, QColor("#3d5f4c"),
+  game_label(this, tr("Добрые игры о животных и природе"), QRectF(40, 318, w - 80, 52), 32, QColor("#3d5f4c"),
              false)
       ->setObjectName("Tagline");
 
-  play = new Button(this, "Играть  ›", QRectF(w / 2 - 170, 386, 340, 100));
+  play = new Button(this, tr("Играть  ›"), QRectF(w / 2 - 170, 386, 340, 100));
   play->setObjectName("PlayButton");
   ForestUI::apply_button_looks(play, ACCENT);
   play->set_styles(card_style(ACCENT, 50, 14), card_style(BoxStyle::mixed(ACCENT, Qt::white, 0.09), 50, 16),
@@ -59,7 +59,7 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
   const QRectF announce(90, 518, w - 180, 206);
   runner = new Button(this, QString(), announce);
   runner->setObjectName("RunnerAnnouncement");
-  runner->setToolTip("Открыть новую 3D-мини-игру «Лесная тропа»");
+  runner->setToolTip(tr("Открыть новую 3D-мини-игру «Лесная тропа»"));
   runner->set_styles(card_style(RUNNER_FILL, 34, 12),
                      card_style(BoxStyle::mixed(RUNNER_FILL, Qt::white, 0.09), 34, 14),
                      card_style(BoxStyle::mixed(RUNNER_FILL, Qt::black, 0.06), 34, 10),
@@ -69,18 +69,18 @@ TitleCard::TitleCard(QGraphicsItem* parent) : QGraphicsObject(parent) {
                               Picture::Mode::Cover);
   preview->setObjectName("RunnerPreview");
   const double tx = x + 346, tw = announce.width() - 370;
-  game_label(runner, "НОВИНКА · 3D-ПРИКЛЮЧЕНИЕ", QRectF(tx, y + 20, tw, 30), 20, RUNNER_TAG)
+  game_label(runner, tr("НОВИНКА · 3D-ПРИКЛЮЧЕНИЕ"), QRectF(tx, y + 20, tw, 30), 20, RUNNER_TAG)
       ->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  game_label(runner, "Лесная тропа", QRectF(tx, y + 50, tw, 56), 44, QColor("#26483c"))
+  game_label(runner, tr("Лесная тропа"), QRectF(tx, y + 50, tw, 56), 44, QColor("#26483c"))
       ->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  game_label(runner, "Побежали с лисёнком через лес и ручей!", QRectF(tx, y + 104, tw, 56), 21,
+  game_label(runner, tr("Побежали с лисёнком через лес и ручей!"), QRectF(tx, y + 104, tw, 56), 21,
              QColor("#3d5f4c"), false)
       ->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
-  game_label(runner, "Играть ›", QRectF(tx, y + 156, tw, 32), 24, RUNNER_TAG)
+  game_label(runner, tr("Играть ›"), QRectF(tx, y + 156, tw, 32), 24, RUNNER_TAG)
       ->set_alignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  game_label(this, "Первая часть игровой вселенной «Тинкули»", QRectF(40, RECT.height() - 70, w - 80, 44), 22,
-             MUTED, false)
+  game_label(this, tr("Первая часть игровой вселенной «Тинкули»"), QRectF(40, RECT.height() - 70, w - 80, 44),
+             22, MUTED, false)
       ->setObjectName("SeriesNote");
 }
 

@@ -102,7 +102,7 @@ void TitleScreen::build() {
     profile_switch = ForestUI::button(
         stage_item, QString(), PROFILE_SWITCH_RECT, [this] { ask_who_plays(); }, QColor("#fdf1cf"));
     profile_switch->setObjectName("ProfileSwitch");
-    profile_switch->setToolTip("Сменить ребёнка");
+    profile_switch->setToolTip(tr("Сменить ребёнка"));
     update_profile_switch();
   }
   if (!profiles.chosen()) {
@@ -142,7 +142,7 @@ void TitleScreen::ask_who_plays() {
   enter(chooser);
   QPointer<ProfileChooser> asking(chooser);
   app().loop().defer(this, [this, asking] {
-    if (asking) app().voice().say(asking, ProfileChooser::QUESTION);
+    if (asking) app().voice().say(asking, ProfileChooser::tr(qUtf8Printable(ProfileChooser::QUESTION)));
   });
 }
 
@@ -159,7 +159,7 @@ void TitleScreen::choose_profile(int id) {
   }
   update_profile_switch();
   // The child hears its animal while its picture is still there, then the card comes.
-  if (animal) app().voice().say(chooser, animal->name);
+  if (animal) app().voice().say(chooser, animal->name_now());
   QPointer<ProfileChooser> done(chooser);
   app().voice().wait_until_quiet(chooser, this, [this, done] {
     if (done) done->deleteLater();

@@ -15,7 +15,7 @@ void fail(QString* error, const QString& text) {
 }  // namespace
 
 QString BackupArchive::Summary::text() const {
-  return QString("уровней: %1, историй: %2, раскрасок: %3, наклеек: %4")
+  return BackupArchive::tr("уровней: %1, историй: %2, раскрасок: %3, наклеек: %4")
       .arg(levels)
       .arg(stories)
       .arg(pages)
@@ -50,7 +50,7 @@ QByteArray BackupArchive::to_bytes() const {
 
 std::optional<BackupArchive> BackupArchive::from_bytes(const QByteArray& bytes, QString* error) {
   if (bytes.size() > MAX_BYTES) {
-    fail(error, "Этот файл слишком большой для копии Зельворов.");
+    fail(error, tr("Этот файл слишком большой для копии Зельворов."));
     return std::nullopt;
   }
   QJsonParseError parse_error;
@@ -58,32 +58,32 @@ std::optional<BackupArchive> BackupArchive::from_bytes(const QByteArray& bytes, 
   if (parse_error.error != QJsonParseError::NoError || !document.isObject()) {
     // A cut-off copy still starts like one of ours.
     const bool ours = bytes.contains(KIND);
-    fail(error, ours ? "Копия повреждена или записана не до конца. Ничего не изменено."
-                     : "Это не копия Зельворов. Ничего не изменено.");
+    fail(error, ours ? tr("Копия повреждена или записана не до конца. Ничего не изменено.")
+                     : tr("Это не копия Зельворов. Ничего не изменено."));
     return std::nullopt;
   }
   const QJsonObject root = document.object();
   if (root.value("kind").toString() != QString::fromUtf8(KIND)) {
-    fail(error, "Это не копия Зельворов. Ничего не изменено.");
+    fail(error, tr("Это не копия Зельворов. Ничего не изменено."));
     return std::nullopt;
   }
   const int version = root.value("version").toInt(0);
   if (version < 1 || version > VERSION) {
-    fail(error, version > VERSION ? "Копия сделана более новой версией приложения. Обновите приложение."
-                                  : "Копия повреждена. Ничего не изменено.");
+    fail(error, version > VERSION ? tr("Копия сделана более новой версией приложения. Обновите приложение.")
+                                  : tr("Копия повреждена. Ничего не изменено."));
     return std::nullopt;
   }
   BackupArchive archive;
   const QJsonObject stored_parts = root.value("parts").toObject();
   for (auto it = stored_parts.begin(); it != stored_parts.end(); ++it) {
     if (!PARTS.contains(it.key()) || !it.value().isString()) {
-      fail(error, "Копия повреждена. Ничего не изменено.");
+      fail(error, tr("Копия повреждена. Ничего не изменено."));
       return std::nullopt;
     }
     archive.parts.insert(it.key(), it.value().toString());
   }
   if (root.value("checksum").toString() != checksum(archive.parts)) {
-    fail(error, "Копия повреждена: она не совпадает со своей контрольной суммой. Ничего не изменено.");
+    fail(error, tr("Копия повреждена: она не совпадает со своей контрольной суммой. Ничего не изменено."));
     return std::nullopt;
   }
   archive.created = QDateTime::fromString(root.value("created").toString(), Qt::ISODate);

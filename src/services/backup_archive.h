@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
 #include <QString>
@@ -18,6 +19,8 @@
 // a newer version, with a part name we do not know, or whose checksum does not match. Part
 // names are only ever looked up in PARTS; they never name a path.
 class BackupArchive {
+  Q_DECLARE_TR_FUNCTIONS(BackupArchive)
+
  public:
   static constexpr const char* KIND = "zelvory-backup";
   static constexpr int VERSION = 1;

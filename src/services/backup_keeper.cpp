@@ -68,23 +68,23 @@ bool BackupKeeper::save_to(const QString& path, QString* error) const {
 bool BackupKeeper::save_archive(const QString& path, const BackupArchive& archive, QString* error) {
   QString reason;
   if (write_file(path, archive.to_bytes(), &reason)) return true;
-  if (error) *error = "Не удалось сохранить копию: " + reason;
+  if (error) *error = tr("Не удалось сохранить копию: %1").arg(reason);
   return false;
 }
 
 std::optional<BackupArchive> BackupKeeper::open(const QString& path, QString* error) {
   QFile file(path);
   if (!file.exists()) {
-    if (error) *error = "Файл копии не найден.";
+    if (error) *error = tr("Файл копии не найден.");
     return std::nullopt;
   }
   // The size is known before a byte is read: a huge file is refused unread.
   if (file.size() > BackupArchive::MAX_BYTES) {
-    if (error) *error = "Этот файл слишком большой для копии Зельворов.";
+    if (error) *error = tr("Этот файл слишком большой для копии Зельворов.");
     return std::nullopt;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = "Не удалось открыть файл: " + file.errorString();
+    if (error) *error = tr("Не удалось открыть файл: %1").arg(file.errorString());
     return std::nullopt;
   }
   return BackupArchive::from_bytes(file.read(BackupArchive::MAX_BYTES + 1), error);
@@ -100,7 +100,7 @@ QString BackupKeeper::keep(const BackupArchive& state, QString* error) const {
                .filePath(QString("before-%1-%2%3").arg(stamp).arg(n).arg(BackupArchive::FILE_SUFFIX));
   QString reason;
   if (write_file(path, state.to_bytes(), &reason)) return path;
-  if (error) *error = "Не удалось сохранить копию нынешних успехов, ничего не изменено: " + reason;
+  if (error) *error = tr("Не удалось сохранить копию нынешних успехов, ничего не изменено: %1").arg(reason);
   return {};
 }
 
@@ -115,7 +115,7 @@ bool BackupKeeper::write_parts(const QMap<QString, QString>& paths, const Backup
     if (archive.parts.contains(it.key())) {
       QString reason;
       if (!write_file(it.value(), archive.parts.value(it.key()).toUtf8(), &reason)) {
-        if (error) *error = "Не удалось записать " + QFileInfo(it.value()).fileName() + ": " + reason;
+        if (error) *error = tr("Не удалось записать %1: %2").arg(QFileInfo(it.value()).fileName(), reason);
         return false;
       }
     } else {

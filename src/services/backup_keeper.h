@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -18,6 +19,8 @@ class App;
 // Only the known files are ever written (the paths the services use); a backup's contents
 // never choose a path.
 class BackupKeeper {
+  Q_DECLARE_TR_FUNCTIONS(BackupKeeper)
+
  public:
   static inline const QString KEEP_FOLDER = QStringLiteral("backups");
 

@@ -68,7 +68,7 @@ void ForestJourney::mistake(QObject* owner) {
   auto* screen = qobject_cast<Screen*>(owner);
   if (screen && screen->show_learning_help(round_errors >= ERRORS_FOR_DEMONSTRATION)) return;
   // A screen without a help of its own gets the spoken hint and the glow on its target.
-  app.voice().hint(owner, QString::fromUtf8(HELP_HINT));
+  app.voice().hint(owner, tr(HELP_HINT));
   app.voice()._highlight(owner);
 }
 
@@ -183,7 +183,7 @@ void ForestJourney::process_story_button() {
 
   Screen::ServiceControl story_button;
   story_button.name = QString::fromUtf8(STORY_BUTTON_NAME);
-  story_button.text = QString::fromUtf8(STORY_BUTTON_TEXT);
+  story_button.text = tr(STORY_BUTTON_TEXT);
   // A card that fills the stage with its picture says where the button may stand on it.
   const QVariant place = shown->property(STORY_BUTTON_PLACE);
   story_button.rect = place.typeId() == QMetaType::QRectF ? place.toRectF() : STORY_BUTTON_RECT;
@@ -206,7 +206,7 @@ void ForestJourney::save() {
   // The state stays for this run whatever happens; a failed write leaves the old file.
   QString error;
   if (!file.save(save_path, &error))
-    qWarning().noquote() << QString("Не удалось сохранить мир леса: %1").arg(error);
+    qWarning().noquote() << tr("Не удалось сохранить мир леса: %1").arg(error);
 }
 
 void ForestJourney::reload() {

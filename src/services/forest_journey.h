@@ -33,11 +33,11 @@ class Screen;
 class ForestJourney : public QObject, public WorldState {
   Q_OBJECT
  public:
-  static constexpr const char* STORY_BUTTON_TEXT = "Продолжить историю ›";
+  static constexpr const char* STORY_BUTTON_TEXT = QT_TR_NOOP("Продолжить историю ›");
   static constexpr const char* STORY_BUTTON_NAME = "ContinueStory";
   static constexpr const char* STORY_BUTTON_PLACE = "story_button_rect";
   static constexpr const char* ADVENTURE_SCENE = "scenes/forest_adventure";
-  static constexpr const char* HELP_HINT = "Давай попробуем вместе. Посмотри на подсказку.";
+  static constexpr const char* HELP_HINT = QT_TR_NOOP("Давай попробуем вместе. Посмотри на подсказку.");
   static constexpr const char* NO_SAVE_ARGUMENT = "--qa-no-save";
   static constexpr int MAX_REWARDS = 9;
   static constexpr int LEVELS_PER_REWARD = 5;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/json_file.h"
 #include "engine/settings_file.h"
 #include "services/backup_archive.h"
@@ -55,6 +56,10 @@ ProfileStore::ProfileStore(App& owner) : QObject(nullptr), app(owner) {
   }
 }
 
+QString ProfileStore::Animal::name_now() const {
+  return DataText::english() && !name_en.isEmpty() ? name_en : name;
+}
+
 const QList<ProfileStore::Animal>& ProfileStore::animals() {
   static const QList<Animal> all = [] {
     QList<Animal> out;
@@ -63,7 +68,7 @@ const QList<ProfileStore::Animal>& ProfileStore::animals() {
       for (const QJsonValue entry : category.toArray()) {
         const QJsonObject record = entry.toObject();
         out << Animal{record.value("id").toString(), record.value("name_ru").toString(),
-                      record.value("path").toString()};
+                      record.value("path").toString(), record.value("name_en").toString()};
       }
     return out;
   }();
@@ -147,7 +152,7 @@ void ProfileStore::save() const {
   }
   QString error;
   if (!file.save(QDir(base_folder).filePath(LIST_FILE), &error))
-    qWarning().noquote() << QString("Не удалось сохранить список детей: %1").arg(error);
+    qWarning().noquote() << tr("Не удалось сохранить список детей: %1").arg(error);
 }
 
 void ProfileStore::choose(int id) {
@@ -207,7 +212,7 @@ BackupArchive ProfileStore::archive_of(int id) const {
 bool ProfileStore::remove(int id, QString* error, QString* kept) {
   if (!find(id)) return false;
   if (list.size() < 2) {
-    if (error) *error = "Одного ребёнка удалить нельзя: начните с чистого листа во вкладке «Копия».";
+    if (error) *error = tr("Одного ребёнка удалить нельзя: начните с чистого листа во вкладке «Копия».");
     return false;
   }
   const QString copy = BackupKeeper(app).keep(archive_of(id), error);

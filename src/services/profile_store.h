@@ -33,6 +33,9 @@ class ProfileStore : public QObject {
   };
   struct Animal {
     QString id, name, picture;
+    QString name_en;  // the catalogue's English name, empty where it has none
+    // The name in the language of the moment.
+    QString name_now() const;
   };
 
   static inline const QString LIST_FILE = QStringLiteral("profiles.cfg");

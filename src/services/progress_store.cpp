@@ -243,7 +243,7 @@ void ProgressStore::save() {
 
   QString error;
   if (!file.save(save_path, &error))
-    qWarning().noquote() << QString("Не удалось сохранить прогресс: %1").arg(error);
+    qWarning().noquote() << tr("Не удалось сохранить прогресс: %1").arg(error);
 }
 
 void ProgressStore::reload() {

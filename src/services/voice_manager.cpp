@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "engine/app.h"
+#include "engine/data_text.h"
 #include "engine/json_file.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
@@ -23,18 +24,19 @@
 #include "platform/audio/audio_stream_player.h"
 #include "platform/audio/ogg_stream.h"
 #include "services/ad_manager.h"
+#include "services/language_manager.h"
 #include "services/music_manager.h"
 #include "services/voice_glow.h"
 
 const QString VoiceManager::INTRO_START_TEXT =
-    QStringLiteral("Нажми зелёную кнопку с треугольником, чтобы начать.");
+    QT_TR_NOOP("Нажми зелёную кнопку с треугольником, чтобы начать.");
 
 namespace {
 const QString SECTION = QStringLiteral("voice");
 const QColor HELP_COLOR("#dceac6");
 constexpr double HELP_FONT_SIZE = 28;
 const QString HELP_TEXT = QStringLiteral("🔊");
-const QString HELP_TOOLTIP = QStringLiteral("Послушать подсказку");
+const char* const HELP_TOOLTIP = QT_TRANSLATE_NOOP("VoiceManager", "Послушать подсказку");
 const QString HELP_NAME = QStringLiteral("VoiceHelp");
 
 QHash<QString, QString> read_table(const QString& path) {
@@ -178,7 +180,7 @@ void VoiceManager::say(QObject* owner, const QString& text) {
   become_speaker(owner);
   if (!enabled) return;
   if (fresh && guide_texts.contains(speaker_key)) {
-    queue_text(guide_texts.value(speaker_key));
+    queue_text(guide(speaker_key));
     QPointer<QObject> target(owner);
     app.loop().defer(this, [this, target] { _highlight(target); });
   }
@@ -205,11 +207,11 @@ void VoiceManager::repeat_help(QObject* owner) {
   QGraphicsObject* intro = screen ? screen->intro_overlay() : nullptr;
   if (intro && intro->isVisible()) {
     queue_text(current_task(owner));
-    queue_text(INTRO_START_TEXT);
+    queue_text(tr(qUtf8Printable(INTRO_START_TEXT)));
     _highlight(owner);
     return;
   }
-  if (guide_texts.contains(speaker_key)) queue_text(guide_texts.value(speaker_key));
+  if (guide_texts.contains(speaker_key)) queue_text(guide(speaker_key));
   queue_text(current_task(owner));
   _highlight(owner);
 }
@@ -243,9 +245,17 @@ void VoiceManager::queue_text(const QString& raw) {
   speak_next();
 }
 
-QList<SpeechEngine::Voice> VoiceManager::russian_voices() const {
+QList<SpeechEngine::Voice> VoiceManager::system_voices() const {
   if (!engine || no_system_voice) return {};
-  return engine->voices("ru");
+  return engine->voices(app.language().current_language());
+}
+
+QString VoiceManager::guide(const QString& key) const {
+  if (DataText::english()) {
+    const QString english = guide_texts.value(key + "_en");
+    if (!english.isEmpty()) return english;
+  }
+  return guide_texts.value(key);
 }
 
 void VoiceManager::speak_next() {
@@ -274,7 +284,7 @@ void VoiceManager::speak_next() {
 
   // The system voice may still be starting (speech-dispatcher takes seconds on first use):
   // texts for it wait instead of being skipped. Recorded lines above never wait.
-  if (engine && !no_system_voice && engine->is_starting() && russian_voices().isEmpty()) {
+  if (engine && !no_system_voice && engine->is_starting() && system_voices().isEmpty()) {
     if (!waiting_for_engine) {
       waiting_for_engine = true;
       app.loop().after(ENGINE_RETRY_SECONDS, this, [this] {
@@ -286,7 +296,7 @@ void VoiceManager::speak_next() {
   }
   queue.removeFirst();
 
-  const auto voices = russian_voices();
+  const auto voices = system_voices();
   if (!voices.isEmpty()) {
     active = text;
     speaking = true;
@@ -385,7 +395,7 @@ void VoiceManager::process(double dt) {
   if (idle_time > IDLE_HINT_SECONDS && counting) {
     counting = false;
     idle_hint_given = true;
-    hint(speaker, guide_texts.value(speaker_key));
+    hint(speaker, guide(speaker_key));
   }
 }
 
@@ -450,12 +460,18 @@ bool is_sign(char32_t c) {
 }  // namespace
 
 QString VoiceManager::clean(const QString& text) {
+  // English reads "let's" and "who's" by their apostrophes; Russian has none to read.
+  const bool keep_apostrophes = DataText::english();
   QString spaced;
   spaced.reserve(text.size());
   for (const char32_t c : text.toUcs4()) {
+    if (is_apostrophe(c) && keep_apostrophes) {
+      spaced += u'\'';
+      continue;
+    }
     if (is_apostrophe(c) || is_invisible(c)) continue;
     if (c == U'&') {
-      spaced += QStringLiteral(" и ");
+      spaced += u' ' + tr("и") + u' ';
       continue;
     }
     const bool sound =
@@ -502,7 +518,7 @@ void VoiceManager::install_help(QObject* owner, const QPointF& position) {
     Screen::ServiceControl help;
     help.name = HELP_NAME;
     help.text = HELP_TEXT;
-    help.tooltip = HELP_TOOLTIP;
+    help.tooltip = tr(HELP_TOOLTIP);
     help.rect = QRectF(position, HELP_BUTTON_SIZE);
     help.color = HELP_COLOR;
     help.font_size = HELP_FONT_SIZE;

@@ -19,14 +19,14 @@ class Screen;
 // Speaks tasks, praise, guides and hints to children who cannot read yet.
 //
 // A text is played from a recorded line when `data/voice_manifest.json` names one for
-// exactly that text, otherwise read by the system voice in Russian. Speech belongs to one
+// exactly that text, otherwise read by the system voice in the language the app speaks. Speech belongs to one
 // screen at a time (the speaker, `context`): when another screen speaks, or the speaker goes
 // away, everything queued for the old one is dropped. The queue holds at most four texts.
 // A screen's guide (`data/voice_guides.json`, by voice key) is spoken the first time it
 // speaks, on request (`repeat_help`) and as the one idle hint of a level.
 //
 // Failures are quiet: missing guides or manifest give empty tables, a recorded line that
-// does not exist goes to the system voice, no Russian voice means the text is skipped, and
+// does not exist goes to the system voice, no voice of that language means the text is skipped, and
 // a system voice that hangs or never starts is cut off by the watchdog. Every text the voice
 // takes up passes `hand_over`, which tells it (`spoken`, and with `--qa-log-voice` a line
 // `[VOICE] <text>` on standard output) as the child hears it: cleaned, whether a recorded
@@ -58,7 +58,7 @@ class VoiceManager : public QObject {
   static inline const QString GUIDES_PATH = QStringLiteral("data/voice_guides.json");
   static inline const QString MANIFEST_PATH = QStringLiteral("data/voice_manifest.json");
   static inline const QString SETTINGS_NAME = QStringLiteral("voice_settings.cfg");
-  static const QString INTRO_START_TEXT;
+  static const QString INTRO_START_TEXT;  // in Russian, said through tr()
 
   explicit VoiceManager(App& app);
   ~VoiceManager() override;
@@ -92,10 +92,10 @@ class VoiceManager : public QObject {
 
   // What the voice reads of a text, the one place every spoken text passes: letters, digits,
   // stress marks and ordinary punctuation (. , ! ? : ; - – — … ( ) « » and double quotes)
-  // stay; apostrophes go, "&" is read "и"; every other sign a voice would read out by name
-  // (emoji, arrows, ticks, stars, bullets, box drawing, chevrons, maths) becomes a blank.
-  // Blanks are single, none before a closing mark, none at either end; a text left without a
-  // letter or digit is empty and never spoken. The shown text is not touched.
+  // stay; apostrophes go in Russian and stay (as ') in English, "&" is read "и" / "and"; every other sign a
+  // voice would read out by name (emoji, arrows, ticks, stars, bullets, box drawing, chevrons, maths) becomes
+  // a blank. Blanks are single, none before a closing mark, none at either end; a text left without a letter
+  // or digit is empty and never spoken. The shown text is not touched.
   static QString clean(const QString& text);
   // The voice key of a screen or of a view that speaks for itself.
   static QString voice_key_of(QObject* owner);
@@ -118,7 +118,10 @@ class VoiceManager : public QObject {
   bool idle_given() const { return idle_hint_given; }
   double last_hint_msec() const { return last_hint; }
   bool qa() const { return qa_run; }
+  // The guides as the file has them (Russian, with each English under "<key>_en").
   const QHash<QString, QString>& guides() const { return guide_texts; }
+  // A screen's guide in the language the app speaks now.
+  QString guide(const QString& key) const;
   const QHash<QString, QString>& manifest() const { return recorded_lines; }
   AudioStreamPlayer* speech_player() const { return player; }
   QString settings_path() const;
@@ -152,7 +155,8 @@ class VoiceManager : public QObject {
   bool is_shown(QObject* owner) const;
   Screen* screen_of(QObject* owner) const;
   Target highlight_target(QObject* owner) const;
-  QList<SpeechEngine::Voice> russian_voices() const;
+  // The system voices of the language the app speaks now.
+  QList<SpeechEngine::Voice> system_voices() const;
   void load_tables();
   void load_settings();
   void save_settings() const;

@@ -1,5 +1,6 @@
 #include "services/world_state.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -11,19 +12,36 @@
 #include "engine/settings_file.h"
 
 const QList<WorldState::Story> WorldState::STORIES = {
-    {"Лесной пикник",
+    {QT_TRANSLATE_NOOP("WorldState", "Лесной пикник"),
      {"search", "treat", "puzzle", "workshop", "trails", "mother_baby"},
-     {"Найди гостей для пикника", "Собери угощения для гостей", "Собери картинку нашего моста",
-      "Помоги бобру построить мост", "Проводи зайчика к друзьям", "Собери лесные семьи на праздник"}},
-    {"Цветущий сад",
+     {QT_TRANSLATE_NOOP("WorldState", "Найди гостей для пикника"),
+      QT_TRANSLATE_NOOP("WorldState", "Собери угощения для гостей"),
+      QT_TRANSLATE_NOOP("WorldState", "Собери картинку нашего моста"),
+      QT_TRANSLATE_NOOP("WorldState", "Помоги бобру построить мост"),
+      QT_TRANSLATE_NOOP("WorldState", "Проводи зайчика к друзьям"),
+      QT_TRANSLATE_NOOP("WorldState", "Собери лесные семьи на праздник")}},
+    {QT_TRANSLATE_NOOP("WorldState", "Цветущий сад"),
      {"garden", "coloring", "trails", "spot_difference"},
-     {"Вырасти угощение в саду", "Раскрась нового жителя поляны", "Проводи садовника домой",
-      "Верни саду потерянные детали"}},
-    {"Лесной концерт",
+     {QT_TRANSLATE_NOOP("WorldState", "Вырасти угощение в саду"),
+      QT_TRANSLATE_NOOP("WorldState", "Раскрась нового жителя поляны"),
+      QT_TRANSLATE_NOOP("WorldState", "Проводи садовника домой"),
+      QT_TRANSLATE_NOOP("WorldState", "Верни саду потерянные детали")}},
+    {QT_TRANSLATE_NOOP("WorldState", "Лесной концерт"),
      {"memory", "orchestra", "fishing", "treat"},
-     {"Собери пары музыкантов", "Разучи лесную мелодию", "Пригласи рыбок по порядку",
-      "Угости гостей после концерта"}},
+     {QT_TRANSLATE_NOOP("WorldState", "Собери пары музыкантов"),
+      QT_TRANSLATE_NOOP("WorldState", "Разучи лесную мелодию"),
+      QT_TRANSLATE_NOOP("WorldState", "Пригласи рыбок по порядку"),
+      QT_TRANSLATE_NOOP("WorldState", "Угости гостей после концерта")}},
 };
+
+QString WorldState::Story::shown_title() const {
+  return QCoreApplication::translate("WorldState", title.toUtf8().constData());
+}
+
+QString WorldState::Story::shown_task(int step) const {
+  const QString task = tasks.value(step);
+  return task.isEmpty() ? task : QCoreApplication::translate("WorldState", task.toUtf8().constData());
+}
 
 const QStringList WorldState::DECOR = {"swing", "flowers",     "lantern", "table", "nest",
                                        "bench", "butterflies", "pond",    "arch"};

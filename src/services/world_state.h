@@ -21,6 +21,10 @@ struct WorldState {
     QString title;
     QStringList games;  // game ids in step order
     QStringList tasks;  // one task per step
+    // The title and a step's task as shown and spoken, in the language of the moment (the
+    // table above keeps the Russian, built before the language is known).
+    QString shown_title() const;
+    QString shown_task(int step) const;
   };
   struct Decoration {
     QPointF position;  // on the design stage

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include "engine/screen_host.h"
 #include "engine/settings_file.h"
+#include "heard_recorder.h"
 #include "screens/parents/parent_corner_screen.h"
 #include "screens/parents/parent_gate_code.h"
 #include "screens/parents/parent_gate_screen.h"
@@ -261,15 +263,64 @@ class TestParentCorner : public QObject {
     QVERIFY(f.text("BackupMessage").contains("Копия прежних успехов"));
   }
 
-  void the_launch_language_wins_over_the_stored_choice() {
+  void choosing_english_shows_it_at_once_and_in_the_next_run() {
+    QByteArray stored;
+    {
+      Fixture f;
+      f.app.show(ParentCornerScreen::SCENE);
+      f.app.advance(0.1);
+      f.press("ParentTab_settings");
+      f.press("Language_en");
+      // The corner itself reads in English right away, its language row too.
+      QCOMPARE(f.text("ParentTab_settings"), QString("Settings"));
+      QCOMPARE(f.text("Language_Label"), QString("Language"));
+      QCOMPARE(f.text("Language_ru"), QString("Russian"));
+      f.press("AllGamesButton");
+      f.app.advance(0.5);
+      QCOMPARE(f.screen(), QString("scenes/game_hub"));
+      QCOMPARE(f.text("MeadowButton"), QString("My meadow"));
+      QVERIFY(
+          f.app.heard().voices().contains(VoiceManager::clean(f.app->voice().guides().value("game_hub_en"))));
+      QFile file(f.app->language().settings_path());
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      stored = file.readAll();
+    }
+    TestApp next({}, {}, [&stored](const QString& folder) {
+      QFile file(QDir(folder).filePath(LanguageManager::SETTINGS_NAME));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(stored);
+    });
+    next.show("scenes/game_hub");
+    next.advance(0.5);
+    QCOMPARE(next->language().current_language(), QString("en"));
+    QCOMPARE(next.control("MeadowButton")->property("text").toString(), QString("My meadow"));
+  }
+
+  void the_launch_language_holds_its_run_only_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no switch: the stored choice") << ""
+                                                  << "en";
+    QTest::newRow("--lang=ru wins") << "--lang=ru"
+                                    << "ru";
+    QTest::newRow("upper case") << "--lang=RU"
+                                << "ru";
+    QTest::newRow("a language with no texts keeps the choice") << "--lang=de"
+                                                               << "en";
+    QTest::newRow("an empty value keeps the choice") << "--lang="
+                                                     << "en";
+  }
+  void the_launch_language_holds_its_run_only() {
+    QFETCH(QString, argument);
+    QFETCH(QString, shown);
     TestApp first;
     first->language().choose("en");
     QCOMPARE(first->language().current_language(), QString("en"));
-    LanguageManager forced(LaunchArgs(QStringList{"zelvory", "--lang=ru"}), first.user_dir());
-    QCOMPARE(forced.chosen_language(), QString("en"));
-    QCOMPARE(forced.current_language(), QString("ru"));
-    LanguageManager stored(LaunchArgs(QStringList{"zelvory"}), first.user_dir());
-    QCOMPARE(stored.current_language(), QString("en"));
+    QStringList args{"zelvory"};
+    if (!argument.isEmpty()) args << argument;
+    LanguageManager launched(LaunchArgs(args), first.user_dir());
+    QCOMPARE(launched.chosen_language(), QString("en"));
+    QCOMPARE(launched.current_language(), shown);
   }
 };
 

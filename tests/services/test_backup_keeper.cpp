@@ -159,6 +159,7 @@ class TestBackupKeeper : public QObject {
     TestApp test{QStringList{ParentCornerScreen::QA_BACKUP_ARGUMENT + path}};
     App& app = test.app();
     play_a_while(app);
+    app.language().choose("ru");  // the messages are read in Russian
     QVERIFY(BackupKeeper(app).save_to(path));
     const QByteArray good = read_all(path);
     QJsonObject root = QJsonDocument::fromJson(good).object();

@@ -1,5 +1,7 @@
 #include "screen_cases.h"
 
+#include <QDir>
+
 #include "engine/game_registry.h"
 
 QList<ScreenCase> every_screen_case() {
@@ -54,6 +56,31 @@ QList<ScreenCase> every_screen_case() {
         "Tool_sun", "Bed_2", "Tool_harvest", "Bed_1", "Tool_harvest", "Bed_2"}},
       {"runner paused", "scenes/forest_runner", {}, false, {"RunnerPrimary", "RunnerPause"}},
       {"runner rescue", "scenes/forest_runner", {}, false, {"RunnerPrimary", "RunnerJump", "RunnerJump"}},
+  };
+  // The gate after a wrong digit, and every tab and question of the grown-ups' corner.
+  const QString corner = "scenes/parent_corner";
+  const QString copy = QDir::temp().filePath("zelvory-screen-case-copy.zelvory");
+  all += QList<ScreenCase>{
+      {"gate, wrong digit", "scenes/parent_gate", {"--qa-gate=725"}, false, {"GateDigit_1"}},
+      {"corner settings", corner, {}, false, {"ParentTab_settings"}},
+      {"corner backup", corner, {}, false, {"ParentTab_backup"}},
+      {"corner backup saved", corner, {"--qa-backup=" + copy}, false, {"ParentTab_backup", "BackupSave"}},
+      {"corner restore asked",
+       corner,
+       {"--qa-backup=" + copy},
+       false,
+       {"ParentTab_backup", "BackupSave", "BackupRestore"}},
+      {"corner start over asked", corner, {}, false, {"ParentTab_backup", "StartOver"}},
+      {"corner start over asked twice", corner, {}, false, {"ParentTab_backup", "StartOver", "StartOverYes"}},
+      {"corner children", corner, {}, false, {"ParentTab_children"}},
+      {"corner child page", corner, {}, false, {"ParentTab_children", "Child_1"}},
+      {"corner child added", corner, {}, false, {"ParentTab_children", "ChildAdd"}},
+      {"corner child removal asked twice",
+       corner,
+       {},
+       false,
+       {"ParentTab_children", "ChildAdd", "ChildRemove", "ChildRemoveYes"}},
+      {"who plays", corner, {}, false, {"ParentTab_children", "ChildAdd", "AllGamesButton", "HomeButton"}},
   };
   return all;
 }

@@ -74,6 +74,21 @@ void S::f() { say(A + " " + "два" "три"); })"
                                   << QStringList{"дватри", "Раз"};
     QTest::newRow("own latin and sign texts count")
         << R"(void S::f() { say("Hello"); say("🔊"); })" << QStringList{"Hello", "🔊"};
+    QTest::newRow("tr and its note") << R"(void S::f() { say(tr("Ура!")); say(tr("Лук", "the vegetable")); })"
+                                     << QStringList{"Ура!", "Лук"};
+    QTest::newRow("counted text") << R"(void S::f(int n) { say(tr("Осталось: %n", nullptr, n)); })"
+                                  << QStringList{"Осталось: %n"};
+    QTest::newRow("constant marked for translation")
+        << R"(static inline const QString DONE = QT_TR_NOOP("Готово!");
+void S::f() { say(tr(qUtf8Printable(DONE))); })"
+        << QStringList{"Готово!"};
+    QTest::newRow("table marked with its context")
+        << R"(const char* const NAMES[] = {QT_TRANSLATE_NOOP("Rules", "Лиса"), QT_TRANSLATE_NOOP("Rules", "Ёж")};
+void S::f(int i) { say(QCoreApplication::translate("Rules", NAMES[i])); })"
+        << QStringList{"Лиса", "Ёж"};
+    QTest::newRow("translate with its context")
+        << R"(void S::f() { say(QCoreApplication::translate("Rules", "Привет, %1!").arg(name)); })"
+        << QStringList{"Привет, %1!"};
     QTest::newRow("declarations are no calls") << R"(void say(const QString& text);
 void S::say(const QString& text) { app().voice().say(this, text); })"
                                                << QStringList{};

@@ -155,6 +155,12 @@ const QSet<QString>& stop_names() {
                                       "simplified",
                                       "isVisible",
                                       "tr",
+                                      "translate",
+                                      "QT_TR_NOOP",
+                                      "QT_TRANSLATE_NOOP",
+                                      "qUtf8Printable",
+                                      "toUtf8",
+                                      "constData",
                                       "data",
                                       "get",
                                       "id",
@@ -215,6 +221,21 @@ QString SourceScan::strip(const QString& code) {
   static const QRegularExpression pair(
       QStringLiteral(R"re(\b_?t\(\s*"(?:[^"\\\n]|\\.)*"\s*,\s*("(?:[^"\\\n]|\\.)*")\s*\))re"));
   for (auto it = pair.globalMatch(out); it.hasNext();) {
+    const auto match = it.next();
+    blank(out, match.capturedStart(1), match.capturedEnd(1));
+  }
+  // Translation wrappers keep the Russian text as it is; what else they hold is no text: the
+  // context of translate() and QT_TRANSLATE_NOOP(), the note for translators of tr() and
+  // QT_TR_NOOP() (a literal after the text).
+  static const QRegularExpression context(QStringLiteral(
+      R"re(\b(?:translate|QT_TRANSLATE_NOOP3?|QT_TRANSLATE_N_NOOP3?)\s*\(\s*("(?:[^"\\\n]|\\.)*")\s*,)re"));
+  for (auto it = context.globalMatch(out); it.hasNext();) {
+    const auto match = it.next();
+    blank(out, match.capturedStart(1), match.capturedEnd(1));
+  }
+  static const QRegularExpression note(QStringLiteral(
+      R"re(\b(?:tr|QT_TR_NOOP|QT_TR_N_NOOP)\s*\(\s*"(?:[^"\\\n]|\\.)*"\s*,\s*("(?:[^"\\\n]|\\.)*"))re"));
+  for (auto it = note.globalMatch(out); it.hasNext();) {
     const auto match = it.next();
     blank(out, match.capturedStart(1), match.capturedEnd(1));
   }

@@ -13,8 +13,10 @@
 // deep: its string literals, the constants (UPPER_CASE) and functions it names (every
 // definition of that name), and the variables it names (what they are assigned in the same
 // file). Literals met on the way count when they hold a Cyrillic letter (the others are keys
-// and object names); the call's own literals always count. English variants (the second text
-// of `t(ru, en)`) and log lines are left out. Each text belongs to the folder of the file it is
+// and object names); the call's own literals always count. Texts inside tr(), QT_TR_NOOP(),
+// QT_TRANSLATE_NOOP() and QCoreApplication::translate() are their Russian source texts and
+// count as they are; those wrappers' contexts and notes for translators, English variants (the
+// second text of `t(ru, en)`) and log lines are left out. Each text belongs to the folder of the file it is
 // written in.
 class SourceScan {
  public:

@@ -61,18 +61,27 @@ void QtSpeechEngine::adopt(QTextToSpeech* engine) {
 QList<SpeechEngine::Voice> QtSpeechEngine::voices(const QString& language) const {
   QList<Voice> found;
   if (!speech) return found;
+  // The language's own country first ("en" is en_US, "ru" ru_RU), so English is not read in
+  // whichever accent the engine happens to list first; else any country of the language.
   const QLocale wanted(language);
+  const auto same_place = [&](const QLocale& locale) {
+    return locale.language() == wanted.language() && locale.territory() == wanted.territory();
+  };
   if (speech->locale().language() != wanted.language()) {
     const auto locales = speech->availableLocales();
-    const auto match = std::find_if(locales.begin(), locales.end(), [&](const QLocale& locale) {
-      return locale.language() == wanted.language();
-    });
+    auto match = std::find_if(locales.begin(), locales.end(), same_place);
+    if (match == locales.end())
+      match = std::find_if(locales.begin(), locales.end(),
+                           [&](const QLocale& locale) { return locale.language() == wanted.language(); });
     if (match == locales.end()) return found;
     speech->setLocale(*match);
   }
-  for (const QVoice& voice : speech->availableVoices())
-    if (voice.locale().language() == wanted.language()) found.append({voice.name(), language});
-  return found;
+  QList<Voice> elsewhere;
+  for (const QVoice& voice : speech->availableVoices()) {
+    if (voice.locale().language() != wanted.language()) continue;
+    (same_place(voice.locale()) ? found : elsewhere).append({voice.name(), language});
+  }
+  return found + elsewhere;
 }
 
 // The voice service speaks at volume 85 of 100, pitch 1.0 and rate 0.88 (factors of the

@@ -10,7 +10,6 @@
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/picture.h"
-#include "kit/russian_plural.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -41,12 +40,10 @@ constexpr double STEP_NEXT_OPACITY = 0.55;
 
 ForestAdventureScreen::ForestAdventureScreen(App& app) : JourneyScreen(app, SCENE) {}
 
-QString ForestAdventureScreen::good_deeds(int count) {
-  return russian_count(count, "доброе дело", "добрых дела", "добрых дел");
-}
+QString ForestAdventureScreen::good_deeds(int count) { return tr("%n добрых дел", nullptr, count); }
 
 QString ForestAdventureScreen::story_line(int story, const QList<int>& completed_stories) {
-  if (completed_stories.contains(story)) return STORY_DONE;
+  if (completed_stories.contains(story)) return tr(qUtf8Printable(STORY_DONE));
   if (story < 0 || story >= WorldState::STORIES.size()) return {};
   return good_deeds(int(WorldState::STORIES.at(story).games.size()));
 }
@@ -71,10 +68,10 @@ QString ForestAdventureScreen::current_task() const {
   if (journey.active) {
     const WorldState::Story* story = journey.current_story();
     if (story && journey.step >= 0 && journey.step < story->tasks.size())
-      return story->tasks.at(journey.step);
+      return story->shown_task(journey.step);
     return {};
   }
-  return journey.completed_stories.isEmpty() ? QString() : PARTY_SPOKEN;
+  return journey.completed_stories.isEmpty() ? QString() : tr(qUtf8Printable(PARTY_SPOKEN));
 }
 
 Screen::HelpTarget ForestAdventureScreen::highlight_target() const { return {target_button, {}}; }
@@ -91,13 +88,13 @@ void ForestAdventureScreen::build() {
 
 void ForestAdventureScreen::build_top_bar() {
   hub_button(HUB_COLOR);
-  auto* title = ForestUI::label(content(), TITLE, QRectF(300, 28, 1072, 84), 50);
+  auto* title = ForestUI::label(content(), tr(qUtf8Printable(TITLE)), QRectF(300, 28, 1072, 84), 50);
   title->setObjectName("AdventureTitle");
   title->set_font(GameFont::game(50, true));
   title->set_outline(CARD_PAPER, 6);
   Button* meadow = ForestUI::button(
-      content(), "Моя поляна", QRectF(1402, 28, 240, 84), [this] { app().host().change_to(MEADOW_SCENE); },
-      MEADOW_COLOR, 28);
+      content(), tr("Моя поляна"), QRectF(1402, 28, 240, 84),
+      [this] { app().host().change_to(MEADOW_SCENE); }, MEADOW_COLOR, 28);
   meadow->setObjectName("MeadowButton");
 }
 
@@ -116,7 +113,7 @@ void ForestAdventureScreen::build_story_cards() {
     auto* picture = ForestUI::picture(paper, STORY_PICTURES.value(i),
                                       QRectF(card.left() + 30, card.top() + 26, CARD_WIDTH - 60, 290));
     picture->setObjectName(QString("StoryPicture_%1").arg(i));
-    auto* title = ForestUI::label(paper, story.title,
+    auto* title = ForestUI::label(paper, story.shown_title(),
                                   QRectF(card.left() + 16, card.top() + 332, CARD_WIDTH - 32, 64), 38);
     title->setObjectName(QString("StoryTitle_%1").arg(i));
     title->set_font(GameFont::game(38, true));
@@ -127,7 +124,8 @@ void ForestAdventureScreen::build_story_cards() {
     line->set_font(GameFont::game(30, done));
 
     Button* start = ForestUI::button(
-        paper, START_STORY, QRectF(card.left() + 60, card.bottom() - 130, CARD_WIDTH - 120, 96),
+        paper, tr(qUtf8Printable(START_STORY)),
+        QRectF(card.left() + 60, card.bottom() - 130, CARD_WIDTH - 120, 96),
         [this, i] {
           app().journey().start_story(i);
           rebuild();
@@ -155,11 +153,12 @@ void ForestAdventureScreen::build_active_story() {
                                     QRectF(box.left() + 36, box.top() + 40, 360, 360));
   picture->setObjectName("StoryPanelPicture");
   const double text_left = box.left() + 430, text_width = box.width() - 466;
-  auto* title = ForestUI::label(paper, story->title, QRectF(text_left, box.top() + 24, text_width, 64), 44);
+  auto* title =
+      ForestUI::label(paper, story->shown_title(), QRectF(text_left, box.top() + 24, text_width, 64), 44);
   title->setObjectName("StoryPanelTitle");
   title->set_font(GameFont::game(44, true));
-  auto* task = ForestUI::label(paper, story->tasks.value(step),
-                               QRectF(text_left, box.top() + 92, text_width, 140), 40);
+  auto* task =
+      ForestUI::label(paper, story->shown_task(step), QRectF(text_left, box.top() + 92, text_width, 140), 40);
   task->setObjectName("StoryTask");
   task->set_font(GameFont::game(40, true));
   build_step_trail(paper, *story, step, QRectF(text_left, box.top() + 246, text_width, STEP_SIZE));
@@ -169,11 +168,11 @@ void ForestAdventureScreen::build_active_story() {
   progress->set_font(GameFont::game(36, true));
 
   target_button = ForestUI::button(
-      content(), HELP_FRIENDS, QRectF(561, 626, 550, 112), [this] { app().journey().continue_story(); },
-      HELP_FRIENDS_COLOR, HELP_FRIENDS_FONT);
+      content(), tr(qUtf8Printable(HELP_FRIENDS)), QRectF(561, 626, 550, 112),
+      [this] { app().journey().continue_story(); }, HELP_FRIENDS_COLOR, HELP_FRIENDS_FONT);
   target_button->setObjectName("HelpFriendsButton");
   Button* other = ForestUI::button(
-      content(), OTHER_STORY, QRectF(611, 770, 450, 84),
+      content(), tr(qUtf8Printable(OTHER_STORY)), QRectF(611, 770, 450, 84),
       [this] {
         ForestJourney& journey = app().journey();
         journey.active = false;
@@ -216,7 +215,7 @@ void ForestAdventureScreen::build_step_trail(QGraphicsItem* parent, const WorldS
 void ForestAdventureScreen::build_independent_offer() {
   if (!app().journey().suggest_harder) return;
   Button* offer = ForestUI::button(
-      content(), TRY_INDEPENDENT, QRectF(1172, 814, 470, 96),
+      content(), tr(qUtf8Printable(TRY_INDEPENDENT)), QRectF(1172, 814, 470, 96),
       [this] {
         ForestJourney& journey = app().journey();
         journey.mode = WorldState::INDEPENDENT;

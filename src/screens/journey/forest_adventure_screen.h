@@ -22,14 +22,14 @@ class ForestAdventureScreen : public JourneyScreen {
   static inline const QString CELEBRATION_SCENE = "scenes/forest_celebration";
   static inline const QString MEADOW_SCENE = "scenes/forest_meadow";
   static inline const QString OPTIONS_SCENE = "scenes/forest_options";
-  static inline const QString TITLE = "ЛЕСНЫЕ ПРИКЛЮЧЕНИЯ";
-  static inline const QString STORY_DONE = "✓ История пройдена";
-  static inline const QString START_STORY = "Начать историю";
-  static inline const QString HELP_FRIENDS = "Помочь друзьям ›";
-  static inline const QString OTHER_STORY = "Выбрать другую историю";
-  static inline const QString TRY_INDEPENDENT = "Попробовать режим «Умею сам»";
+  static inline const QString TITLE = QT_TR_NOOP("ЛЕСНЫЕ ПРИКЛЮЧЕНИЯ");
+  static inline const QString STORY_DONE = QT_TR_NOOP("✓ История пройдена");
+  static inline const QString START_STORY = QT_TR_NOOP("Начать историю");
+  static inline const QString HELP_FRIENDS = QT_TR_NOOP("Помочь друзьям ›");
+  static inline const QString OTHER_STORY = QT_TR_NOOP("Выбрать другую историю");
+  static inline const QString TRY_INDEPENDENT = QT_TR_NOOP("Попробовать режим «Умею сам»");
   static inline const QString PARTY_SPOKEN =
-      "Друзья собрались на праздник! Выбери украшение для своей поляны.";
+      QT_TR_NOOP("Друзья собрались на праздник! Выбери украшение для своей поляны.");
   // One picture per story, in story order.
   static inline const QStringList STORY_PICTURES = {"assets/puzzles/beaver-dam.png",
                                                     "assets/backgrounds/spring-birch-glade.png",

@@ -40,7 +40,7 @@ ForestCelebrationScreen::ForestCelebrationScreen(App& app) : JourneyScreen(app, 
 
 QString ForestCelebrationScreen::title_text() const {
   const WorldState::Story* story = app().journey().current_story();
-  return (story ? story->title : QString()) + TITLE_SUFFIX;
+  return tr("%1 — готово!").arg(story ? story->shown_title() : QString());
 }
 
 Screen::HelpTarget ForestCelebrationScreen::highlight_target() const { return {gift_button, {}}; }
@@ -59,8 +59,8 @@ void ForestCelebrationScreen::build() {
       ForestUI::label(paper, title_text(), QRectF(box.left() + 20, box.top() + 18, box.width() - 40, 74), 48);
   title->setObjectName("CelebrationTitle");
   title->set_font(GameFont::game(48, true));
-  auto* line = ForestUI::label(paper, LINE, QRectF(box.left() + 20, box.top() + 98, box.width() - 40, 50), 30,
-                               SOFT_INK);
+  auto* line = ForestUI::label(paper, tr(qUtf8Printable(LINE)),
+                               QRectF(box.left() + 20, box.top() + 98, box.width() - 40, 50), 30, SOFT_INK);
   line->setObjectName("CelebrationLine");
 
   friends.clear();
@@ -79,12 +79,12 @@ void ForestCelebrationScreen::build() {
   picnic->setPos(PICNIC_CENTRE - QPointF(PICNIC_CLOTH_MIDDLE_X, PICNIC_CLOTH_HEIGHT / 2) * PICNIC_SCALE);
 
   gift_button = ForestUI::button(
-      content(), CHOOSE_GIFT, QRectF(486, 812, 700, 104), [this] { app().host().change_to(MEADOW_SCENE); },
-      GIFT_COLOR, GIFT_FONT);
+      content(), tr(qUtf8Printable(CHOOSE_GIFT)), QRectF(486, 812, 700, 104),
+      [this] { app().host().change_to(MEADOW_SCENE); }, GIFT_COLOR, GIFT_FONT);
   gift_button->setObjectName("ChooseGiftButton");
   sway();
 
-  app().voice().say(this, THANKS);
+  app().voice().say(this, tr(qUtf8Printable(THANKS)));
 }
 
 void ForestCelebrationScreen::process(double dt) {

@@ -21,11 +21,10 @@ class ForestCelebrationScreen : public JourneyScreen {
  public:
   static inline const QString SCENE = "scenes/forest_celebration";
   static inline const QString MEADOW_SCENE = "scenes/forest_meadow";
-  static inline const QString TITLE_SUFFIX = " — готово!";
-  static inline const QString LINE = "С твоей помощью всё получилось! Пора праздновать!";
-  static inline const QString CHOOSE_GIFT = "Выбрать подарок для поляны";
+  static inline const QString LINE = QT_TR_NOOP("С твоей помощью всё получилось! Пора праздновать!");
+  static inline const QString CHOOSE_GIFT = QT_TR_NOOP("Выбрать подарок для поляны");
   static inline const QString THANKS =
-      "Спасибо! Все друзья собрались вместе. Выбери подарок для своей поляны.";
+      QT_TR_NOOP("Спасибо! Все друзья собрались вместе. Выбери подарок для своей поляны.");
   static inline const QStringList FRIENDS = {
       "assets/animal_library/mammals/rabbit.png",   "assets/animal_library/mammals/fox.png",
       "assets/animal_library/mammals/hedgehog.png", "assets/animal_library/mammals/squirrel.png",
@@ -41,11 +40,11 @@ class ForestCelebrationScreen : public JourneyScreen {
   void ready() override;
   void process(double dt) override;
   bool wants_frames() const override { return true; }
-  QString current_task() const override { return THANKS; }
+  QString current_task() const override { return tr(qUtf8Printable(THANKS)); }
   HelpTarget highlight_target() const override;
 
   double time() const { return elapsed; }
-  // The finished story's title with " — готово!".
+  // The finished story's title with "— готово!" after it.
   QString title_text() const;
 
  protected:

@@ -6,7 +6,6 @@
 #include "kit/game_font.h"
 #include "kit/label.h"
 #include "kit/panel.h"
-#include "kit/russian_plural.h"
 #include "kit/stage_item.h"
 #include "services/forest_journey.h"
 #include "services/voice_manager.h"
@@ -31,17 +30,19 @@ QString ForestOptionsScreen::choice_text(const QString& text, bool chosen) {
   return chosen ? MARK + text : text;
 }
 
-QString ForestOptionsScreen::value_text(int value) { return value == 0 ? BY_LEVEL : QString::number(value); }
+QString ForestOptionsScreen::value_text(int value) {
+  return value == 0 ? tr(qUtf8Printable(BY_LEVEL)) : QString::number(value);
+}
 
 Screen::HelpTarget ForestOptionsScreen::highlight_target() const { return {mode_button, {}}; }
 
 void ForestOptionsScreen::build() {
   hub_button(HUB_COLOR);
-  auto* title = ForestUI::label(content(), TITLE, QRectF(300, 22, 1072, 74), 50);
+  auto* title = ForestUI::label(content(), tr(qUtf8Printable(TITLE)), QRectF(300, 22, 1072, 74), 50);
   title->setObjectName("OptionsTitle");
   title->set_font(GameFont::game(50, true));
   title->set_outline(PAPER, 6);
-  auto* line = ForestUI::label(content(), LINE, QRectF(300, 94, 1072, 44), 30, SOFT_INK);
+  auto* line = ForestUI::label(content(), tr(qUtf8Printable(LINE)), QRectF(300, 94, 1072, 44), 30, SOFT_INK);
   line->setObjectName("OptionsLine");
   line->set_outline(PAPER, 5);
 
@@ -49,31 +50,31 @@ void ForestOptionsScreen::build() {
   const ForestJourney& journey = app().journey();
   build_mode_row(180);
 
-  auto* pairs = ForestUI::label(content(), PAIRS_LABEL, QRectF(286, 290, 1100, 50), 32);
+  auto* pairs = ForestUI::label(content(), tr(qUtf8Printable(PAIRS_LABEL)), QRectF(286, 290, 1100, 50), 32);
   pairs->setObjectName("PairsLabel");
   pairs->set_font(GameFont::game(32, true));
   build_choice_row(
       "PairsButton_", WorldState::MEMORY_CHOICES, journey.memory_choice, 344,
       [](ForestJourney& j, int value) { j.memory_choice = value; },
-      [](int value) { return russian_count(value, "пара", "пары", "пар"); });
+      [](int value) { return tr("%n пар", nullptr, value); });
   build_switch(
       "CooperativeSwitch",
       [](const ForestJourney& j) -> QString {
-        return j.cooperative ? "Парочки: вместе" : "Парочки: соревнование";
+        return j.cooperative ? tr("Парочки: вместе") : tr("Парочки: соревнование");
       },
       446, 560, [](ForestJourney& j) { j.cooperative = !j.cooperative; });
 
-  auto* pieces = ForestUI::label(content(), PIECES_LABEL, QRectF(286, 556, 1100, 50), 32);
+  auto* pieces = ForestUI::label(content(), tr(qUtf8Printable(PIECES_LABEL)), QRectF(286, 556, 1100, 50), 32);
   pieces->setObjectName("PiecesLabel");
   pieces->set_font(GameFont::game(32, true));
   build_choice_row(
       "PiecesButton_", WorldState::PUZZLE_CHOICES, journey.puzzle_choice, 610,
       [](ForestJourney& j, int value) { j.puzzle_choice = value; },
-      [](int value) { return russian_count(value, "деталь", "детали", "деталей"); });
+      [](int value) { return tr("%n деталей", nullptr, value); });
   build_switch(
       "FishingSwitch",
       [](const ForestJourney& j) -> QString {
-        return j.fishing_drag ? "Рыбалка: ведём крючок" : "Рыбалка: нажимаем на рыбку";
+        return j.fishing_drag ? tr("Рыбалка: ведём крючок") : tr("Рыбалка: нажимаем на рыбку");
       },
       730, 660, [](ForestJourney& j) { j.fishing_drag = !j.fishing_drag; });
 }
@@ -83,7 +84,8 @@ void ForestOptionsScreen::build_mode_row(double top) {
   struct Mode {
     QString value, text;
   };
-  const QList<Mode> modes = {{WorldState::EASY, "Первые шаги"}, {WorldState::INDEPENDENT, "Умею сам"}};
+  const QList<Mode> modes = {{WorldState::EASY, tr("Первые шаги")},
+                             {WorldState::INDEPENDENT, tr("Умею сам")}};
   constexpr double width = 420, gap = 40;
   double left = STAGE_MIDDLE - width - gap / 2;
   for (const Mode& mode : modes) {
@@ -113,7 +115,7 @@ void ForestOptionsScreen::build_choice_row(const QString& prefix, const QList<in
         content(), choice_text(value_text(value), is_chosen), QRectF(left, top, CHOICE_WIDTH, ROW_HEIGHT),
         [this, store, spoken, value] {
           store(app().journey(), value);
-          changed(value == 0 ? BY_LEVEL : spoken(value));
+          changed(value == 0 ? tr(qUtf8Printable(BY_LEVEL)) : spoken(value));
         },
         is_chosen ? CHOSEN_COLOR : OTHER_COLOR, BUTTON_FONT);
     button->setObjectName(prefix + QString::number(value));

@@ -18,12 +18,12 @@ class ForestOptionsScreen : public JourneyScreen {
 
  public:
   static inline const QString SCENE = "scenes/forest_options";
-  static inline const QString TITLE = "КАК БУДЕМ ИГРАТЬ?";
-  static inline const QString LINE = "Спокойно, с подсказками и без гонки";
+  static inline const QString TITLE = QT_TR_NOOP("КАК БУДЕМ ИГРАТЬ?");
+  static inline const QString LINE = QT_TR_NOOP("Спокойно, с подсказками и без гонки");
   static inline const QString MARK = "✓ ";
-  static inline const QString BY_LEVEL = "По уровню";
-  static inline const QString PAIRS_LABEL = "Парочки: сколько пар?";
-  static inline const QString PIECES_LABEL = "Пазлы: детали для любой картинки";
+  static inline const QString BY_LEVEL = QT_TR_NOOP("По уровню");
+  static inline const QString PAIRS_LABEL = QT_TR_NOOP("Парочки: сколько пар?");
+  static inline const QString PIECES_LABEL = QT_TR_NOOP("Пазлы: детали для любой картинки");
 
   explicit ForestOptionsScreen(App& app);
 

@@ -31,7 +31,7 @@ void JourneyScreen::ready() {
 
 Button* JourneyScreen::hub_button(const QColor& color) {
   Button* hub = ForestUI::button(
-      content_layer, "‹ Все игры", HUB_BUTTON_RECT, [this] { app().host().change_to(HUB_SCENE); }, color,
+      content_layer, tr("‹ Все игры"), HUB_BUTTON_RECT, [this] { app().host().change_to(HUB_SCENE); }, color,
       HUB_BUTTON_FONT);
   hub->setObjectName("AllGamesButton");
   return hub;

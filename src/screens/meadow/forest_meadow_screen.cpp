@@ -80,7 +80,7 @@ void ForestMeadowScreen::ready() {
   build_decorations();
   build_buttons();
   offer_rewards();
-  a.voice().say(this, GREETING);
+  a.voice().say(this, tr(qUtf8Printable(GREETING)));
 }
 
 void ForestMeadowScreen::build_header() {
@@ -88,16 +88,17 @@ void ForestMeadowScreen::build_header() {
   header->setObjectName("MeadowHeader");
   header->setZValue(CONTROLS_Z);
   Button* hub = ForestUI::button(
-      stage_item, "‹ Все игры", QRectF(40, 40, 230, 80), [this] { app().host().change_to(HUB_SCENE); },
+      stage_item, tr("‹ Все игры"), QRectF(40, 40, 230, 80), [this] { app().host().change_to(HUB_SCENE); },
       HUB_COLOR, 28);
   hub->setObjectName("AllGamesButton");
-  auto* title = ForestUI::label(stage_item, TITLE, QRectF(300, 30, 1072, 60), 46);
+  auto* title = ForestUI::label(stage_item, tr(qUtf8Printable(TITLE)), QRectF(300, 30, 1072, 60), 46);
   title->setObjectName("MeadowTitle");
   title->set_font(GameFont::game(46, true));
-  auto* line = ForestUI::label(stage_item, SUBTITLE, QRectF(300, 88, 1072, 40), 26, SOFT_INK);
+  auto* line =
+      ForestUI::label(stage_item, tr(qUtf8Printable(SUBTITLE)), QRectF(300, 88, 1072, 40), 26, SOFT_INK);
   line->setObjectName("MeadowLine");
   Button* album = ForestUI::button(
-      stage_item, "Альбом", QRectF(1402, 40, 230, 80), [this] { app().host().change_to(ALBUM_SCENE); },
+      stage_item, tr("Альбом"), QRectF(1402, 40, 230, 80), [this] { app().host().change_to(ALBUM_SCENE); },
       ALBUM_COLOR, 30);
   album->setObjectName("AlbumButton");
   for (QGraphicsObject* item : std::initializer_list<QGraphicsObject*>{hub, title, line, album})
@@ -137,7 +138,8 @@ void ForestMeadowScreen::build_scenery() {
   auto* paper = ForestUI::panel(stage_item, HINT_AREA, HINT_PAPER);
   paper->setObjectName("MeadowMessagePaper");
   paper->setZValue(CONTROLS_Z);
-  message_label = ForestUI::label(stage_item, HINT, HINT_AREA.adjusted(20, 6, -20, -6), 25);
+  message_label =
+      ForestUI::label(stage_item, tr(qUtf8Printable(HINT)), HINT_AREA.adjusted(20, 6, -20, -6), 25);
   message_label->setObjectName("MeadowMessage");
   message_label->set_font(GameFont::game(25, true));
   message_label->setZValue(CONTROLS_Z);
@@ -174,7 +176,7 @@ void ForestMeadowScreen::build_decorations() {
         app(), ornament, {}, [this] { return can_drag(); },
         [this, kind] {
           ornaments.value(kind)->play();
-          select(kind, SELECTED_PREFIX + MeadowRules::name_of(kind));
+          select(kind, tr("Выбран предмет: %1").arg(MeadowRules::name_of(kind)));
         });
     drag->drop_action = [this, kind, drag](const QPointF& window_centre) {
       if (!stage_item || !drag->target) return;
@@ -213,11 +215,11 @@ void ForestMeadowScreen::build_buttons() {
     std::function<void()> action;
   };
   const QList<Entry> entries = {
-      {"AdventureButton", "Приключения", ADVENTURE_COLOR,
+      {"AdventureButton", tr("Приключения"), ADVENTURE_COLOR,
        [this] { app().host().change_to(ADVENTURE_SCENE); }},
-      {"ArrangeButton", "Расставить", EDITOR_COLOR, [this] { _toggle_editor(); }},
-      {"ColorButton", "Сменить цвет", COLOR_COLOR, [this] { _change_color(); }},
-      {"ContinueButton", "Продолжить", CONTINUE_COLOR, [this] { app().progress().resume_last(); }},
+      {"ArrangeButton", tr("Расставить"), EDITOR_COLOR, [this] { _toggle_editor(); }},
+      {"ColorButton", tr("Сменить цвет"), COLOR_COLOR, [this] { _change_color(); }},
+      {"ContinueButton", tr("Продолжить"), CONTINUE_COLOR, [this] { app().progress().resume_last(); }},
   };
   const double row = entries.size() * BUTTON_SIZE.width() + (entries.size() - 1) * BUTTON_GAP;
   double left = (ForestUI::BASE.width() - row) / 2;
@@ -239,7 +241,7 @@ void ForestMeadowScreen::offer_rewards() {
   if (kinds.isEmpty()) return;
   panel = new MeadowRewardPanel(app(), stage_item, kinds);
   connect(panel, &MeadowRewardPanel::chosen, this, [this](const QString& kind) { claim(kind); });
-  app().voice().say(this, REWARD_SPOKEN);
+  app().voice().say(this, tr(qUtf8Printable(REWARD_SPOKEN)));
 }
 
 void ForestMeadowScreen::claim(const QString& kind) {
@@ -312,14 +314,14 @@ void ForestMeadowScreen::_toggle_editor() {
   if (editor_button) editor_button->setProperty("state", editor_on ? "on" : "off");
   if (editor_button) ForestUI::apply_button_looks(editor_button, editor_on ? EDITOR_ON_COLOR : EDITOR_COLOR);
   for (MeadowOrnament* ornament : std::as_const(ornaments)) ornament->set_arranging(editor_on);
-  tell(editor_on ? EDITOR_ON_HINT : EDITOR_OFF_HINT);
+  tell(editor_on ? tr(qUtf8Printable(EDITOR_ON_HINT)) : tr(qUtf8Printable(EDITOR_OFF_HINT)));
 }
 
 void ForestMeadowScreen::_change_color() {
   ForestJourney& journey = app().journey();
   if (selected_kind.isEmpty() || !journey.decorations.contains(selected_kind)) {
     FeedbackSound::play(app(), FeedbackSound::Wrong);
-    tell(SELECT_FIRST_HINT);
+    tell(tr(qUtf8Printable(SELECT_FIRST_HINT)));
     return;
   }
   WorldState::Decoration& stored = journey.decorations[selected_kind];

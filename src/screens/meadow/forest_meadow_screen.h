@@ -41,17 +41,16 @@ class ForestMeadowScreen : public Screen {
   static inline const QString LEVEL_FILE = "data/coloring_levels.json";
   static constexpr QPointF HELP_POSITION{1450, 155};
 
-  static inline const QString TITLE = "МОЯ ЛЕСНАЯ ПОЛЯНА";
-  static inline const QString SUBTITLE = "Твои украшения и раскрашенные друзья";
+  static inline const QString TITLE = QT_TR_NOOP("МОЯ ЛЕСНАЯ ПОЛЯНА");
+  static inline const QString SUBTITLE = QT_TR_NOOP("Твои украшения и раскрашенные друзья");
   static inline const QString HINT =
-      "Нажми на украшение — оно оживёт. Кнопка «Расставить» позволяет двигать предметы.";
-  static inline const QString EDITOR_ON_HINT = "Перетаскивай украшения пальцем";
-  static inline const QString EDITOR_OFF_HINT = "Нажми на предмет, чтобы оживить его";
-  static inline const QString SELECT_FIRST_HINT = "Сначала нажми на украшение";
-  static inline const QString SELECTED_PREFIX = "Выбран предмет: ";
+      QT_TR_NOOP("Нажми на украшение — оно оживёт. Кнопка «Расставить» позволяет двигать предметы.");
+  static inline const QString EDITOR_ON_HINT = QT_TR_NOOP("Перетаскивай украшения пальцем");
+  static inline const QString EDITOR_OFF_HINT = QT_TR_NOOP("Нажми на предмет, чтобы оживить его");
+  static inline const QString SELECT_FIRST_HINT = QT_TR_NOOP("Сначала нажми на украшение");
   static inline const QString GREETING =
-      "Это твоя поляна. Раскрашенные друзья и выбранные украшения живут здесь.";
-  static inline const QString REWARD_SPOKEN = "Тебе подарок! Выбери украшение по картинке.";
+      QT_TR_NOOP("Это твоя поляна. Раскрашенные друзья и выбранные украшения живут здесь.");
+  static inline const QString REWARD_SPOKEN = QT_TR_NOOP("Тебе подарок! Выбери украшение по картинке.");
 
   static constexpr QPointF HOUSE_AT{1100, 445};
   static constexpr double HOUSE_SCALE = 0.9;

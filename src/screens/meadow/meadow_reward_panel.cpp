@@ -21,8 +21,9 @@ MeadowRewardPanel::MeadowRewardPanel(App& app, QGraphicsItem* stage, const QStri
     : ModalOverlay(stage, SHADE_OPACITY, CARD_SIZE), kinds(offered_kinds) {
   setObjectName("RewardPanel");
   const QRectF area = card_rect();
-  auto* title = ForestUI::label(
-      card(), TITLE, QRectF(area.left() + 40, area.top() + 26, area.width() - 80, TITLE_HEIGHT), 44);
+  auto* title =
+      ForestUI::label(card(), tr(qUtf8Printable(TITLE)),
+                      QRectF(area.left() + 40, area.top() + 26, area.width() - 80, TITLE_HEIGHT), 44);
   title->set_font(GameFont::game(44, true));
   title->setObjectName("RewardTitle");
 
@@ -47,8 +48,8 @@ MeadowRewardPanel::MeadowRewardPanel(App& app, QGraphicsItem* stage, const QStri
   }
 
   Button* later = ForestUI::button(
-      card(), LATER, QRectF(area.center().x() - 130, area.bottom() - 104, 260, 78), [this] { close(); },
-      LATER_COLOR, 32);
+      card(), tr(qUtf8Printable(LATER)), QRectF(area.center().x() - 130, area.bottom() - 104, 260, 78),
+      [this] { close(); }, LATER_COLOR, 32);
   later->setObjectName("RewardLaterButton");
   open();
 }

@@ -12,8 +12,8 @@ class App;
 class MeadowRewardPanel : public ModalOverlay {
   Q_OBJECT
  public:
-  static inline const QString TITLE = "Выбери подарок для поляны";
-  static inline const QString LATER = "Позже";
+  static inline const QString TITLE = QT_TR_NOOP("Выбери подарок для поляны");
+  static inline const QString LATER = QT_TR_NOOP("Позже");
   static constexpr QSizeF CARD_SIZE{1180, 600};
   static constexpr QSizeF CHOICE_SIZE{330, 340};
   static constexpr QSizeF PREVIEW_SIZE{190, 180};

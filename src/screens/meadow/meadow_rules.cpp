@@ -1,22 +1,32 @@
 #include "screens/meadow/meadow_rules.h"
 
 #include <cmath>
+#include <iterator>
 
 const QStringList MeadowRules::KINDS = {"swing", "flowers",     "lantern", "table", "nest",
                                         "bench", "butterflies", "pond",    "arch"};
-const QStringList MeadowRules::NAMES = {"Качели",   "Клумба",  "Фонарик", "Столик", "Гнездо",
-                                        "Скамейка", "Бабочки", "Пруд",    "Арка"};
+const QList<const char*> MeadowRules::NAMES = {
+    QT_TR_NOOP("Качели"),  QT_TR_NOOP("Клумба"), QT_TR_NOOP("Фонарик"),
+    QT_TR_NOOP("Столик"),  QT_TR_NOOP("Гнездо"), QT_TR_NOOP("Скамейка"),
+    QT_TR_NOOP("Бабочки"), QT_TR_NOOP("Пруд"),   QT_TR_NOOP("Арка")};
 const QList<QColor> MeadowRules::PALETTE = {QColor("#c6a867"), QColor("#d582a9"), QColor("#85b878"),
                                             QColor("#80b4d4")};
 
-QString MeadowRules::name_of(const QString& kind) { return NAMES.value(KINDS.indexOf(kind)); }
+QString MeadowRules::name_of(const QString& kind) {
+  const qsizetype index = KINDS.indexOf(kind);
+  return index < 0 ? QString() : tr(NAMES.at(index));
+}
 
 QString MeadowRules::played_line(const QString& kind) {
-  // The swing and the butterflies are named in the plural.
-  static const QStringList PLURAL = {"swing", "butterflies"};
-  const QString name = name_of(kind);
-  if (name.isEmpty()) return {};
-  return name + (PLURAL.contains(kind) ? " радуют" : " радует") + " лесных друзей";
+  // Whole sentences in KINDS order, so each language makes its verb agree with its own noun.
+  static const char* const LINES[] = {
+      QT_TR_NOOP("Качели радуют лесных друзей"),  QT_TR_NOOP("Клумба радует лесных друзей"),
+      QT_TR_NOOP("Фонарик радует лесных друзей"), QT_TR_NOOP("Столик радует лесных друзей"),
+      QT_TR_NOOP("Гнездо радует лесных друзей"),  QT_TR_NOOP("Скамейка радует лесных друзей"),
+      QT_TR_NOOP("Бабочки радуют лесных друзей"), QT_TR_NOOP("Пруд радует лесных друзей"),
+      QT_TR_NOOP("Арка радует лесных друзей")};
+  const qsizetype index = KINDS.indexOf(kind);
+  return index < 0 || index >= qsizetype(std::size(LINES)) ? QString() : tr(LINES[index]);
 }
 
 QColor MeadowRules::next_color(const QColor& current) {

@@ -4,6 +4,7 @@
 // resident stands, and how far a swaying picture leans at a moment.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -11,10 +12,13 @@
 #include <QStringList>
 
 class MeadowRules {
+  Q_DECLARE_TR_FUNCTIONS(MeadowRules)
+
  public:
-  // Decoration kinds in the journey's reward order, with their names on the meadow.
+  // Decoration kinds in the journey's reward order, with their names on the meadow (in
+  // Russian, shown through name_of).
   static const QStringList KINDS;
-  static const QStringList NAMES;
+  static const QList<const char*> NAMES;
   // "Сменить цвет" in cycle order; the first is the colour of a new decoration.
   static const QList<QColor> PALETTE;
 
@@ -32,8 +36,8 @@ class MeadowRules {
 
   // The meadow's name of a decoration kind; empty for an unknown kind.
   static QString name_of(const QString& kind);
-  // What the meadow says when the decoration plays, the verb agreeing with its name
-  // ("Фонарик радует …", "Качели радуют …"); empty for an unknown kind.
+  // What the meadow says when the decoration plays ("Фонарик радует лесных друзей");
+  // empty for an unknown kind.
   static QString played_line(const QString& kind);
   // The palette colour after `current`; the first one when `current` is not in the palette.
   static QColor next_color(const QColor& current);

@@ -46,11 +46,14 @@ const QString MARK = "✓ ";
 
 // Voice speeds a grown-up can choose, with the keys the dump shows.
 struct Speed {
-  QString key, text;
+  QString key;
+  const char* text;  // in Russian, shown through tr()
   double rate;
 };
 const QList<Speed> SPEEDS = {
-    {"slow", "Медленно", 0.7}, {"normal", "Обычно", VoiceManager::TTS_RATE}, {"fast", "Быстрее", 1.05}};
+    {"slow", QT_TRANSLATE_NOOP("ParentCornerScreen", "Медленно"), 0.7},
+    {"normal", QT_TRANSLATE_NOOP("ParentCornerScreen", "Обычно"), VoiceManager::TTS_RATE},
+    {"fast", QT_TRANSLATE_NOOP("ParentCornerScreen", "Быстрее"), 1.05}};
 
 QString speed_key(double rate) {
   const auto nearest = std::min_element(SPEEDS.begin(), SPEEDS.end(), [rate](const Speed& a, const Speed& b) {
@@ -76,7 +79,9 @@ Label* line(QGraphicsItem* parent, const QString& name, const QString& text, con
   return label;
 }
 
-QString minutes_text(int seconds) { return QString("%1 мин").arg((seconds + 59) / 60); }
+QString minutes_text(int seconds) {
+  return QCoreApplication::translate("ParentCornerScreen", "%1 мин").arg((seconds + 59) / 60);
+}
 }  // namespace
 
 ParentCornerScreen::ParentCornerScreen(App& app)
@@ -96,9 +101,9 @@ bool ParentCornerScreen::handle_back() {
 
 void ParentCornerScreen::build() {
   Button* back = ForestUI::button(
-      content(), "‹ Все игры", QRectF(30, 28, 240, 84), [this] { go_to_hub(); }, BACK_COLOR, 28);
+      content(), tr("‹ Все игры"), QRectF(30, 28, 240, 84), [this] { go_to_hub(); }, BACK_COLOR, 28);
   back->setObjectName("AllGamesButton");
-  auto* title = ForestUI::label(content(), TITLE, QRectF(290, 28, 520, 84), 46);
+  auto* title = ForestUI::label(content(), tr(qUtf8Printable(TITLE)), QRectF(290, 28, 520, 84), 46);
   title->setObjectName("CornerTitle");
   title->set_font(GameFont::game(46, true));
   title->set_outline(PAPER, 6);
@@ -129,10 +134,10 @@ void ParentCornerScreen::build_tabs() {
     Tab tab;
     QString name, text;
   };
-  const QList<TabButton> tabs = {{Tab::Progress, "ParentTab_progress", "Успехи"},
-                                 {Tab::Settings, "ParentTab_settings", "Настройки"},
-                                 {Tab::Backup, "ParentTab_backup", "Копия"},
-                                 {Tab::Children, "ParentTab_children", "Дети"}};
+  const QList<TabButton> tabs = {{Tab::Progress, "ParentTab_progress", tr("Успехи")},
+                                 {Tab::Settings, "ParentTab_settings", tr("Настройки")},
+                                 {Tab::Backup, "ParentTab_backup", tr("Копия")},
+                                 {Tab::Children, "ParentTab_children", tr("Дети")}};
   double left = 830;
   for (const TabButton& t : tabs) {
     const bool chosen = t.tab == shown_tab;
@@ -157,7 +162,7 @@ void ParentCornerScreen::show_tab(Tab tab) {
 
 void ParentCornerScreen::build_progress() {
   ProgressStore& progress = app().progress();
-  heading(content(), "LevelsHeading", "Пройдено уровней", QRectF(70, 146, 900, 46));
+  heading(content(), "LevelsHeading", tr("Пройдено уровней"), QRectF(70, 146, 900, 46));
   double top = 198;
   for (const ProgressStore::Game& game : ProgressStore::GAMES()) {
     const int total = progress.total_levels(game.id);
@@ -165,7 +170,7 @@ void ParentCornerScreen::build_progress() {
     const int done = std::min(progress.completed_count(game.id), total);
     auto* icon = ForestUI::picture(content(), game.icon_path, QRectF(70, top + 3, 44, 44));
     icon->setObjectName("GameIcon_" + game.id);
-    line(content(), "GameName_" + game.id, game.title, QRectF(124, top, 330, ROW_HEIGHT), 23);
+    line(content(), "GameName_" + game.id, game.shown_title(), QRectF(124, top, 330, ROW_HEIGHT), 23);
     auto* bar = new LevelBar(content(), QRectF(460, top + 8, 540, ROW_HEIGHT - 16), done, total,
                              QColor(game.accent.isEmpty() ? "#78a94f" : game.accent));
     bar->setObjectName("LevelBar_" + game.id);
@@ -175,21 +180,21 @@ void ParentCornerScreen::build_progress() {
   const ForestJourney& journey = app().journey();
   const double right = 1050, width = 560;
   heading(content(), "StoriesHeading",
-          QString("Истории: %1 из %2").arg(journey.completed_stories.size()).arg(WorldState::STORIES.size()),
+          tr("Истории: %1 из %2").arg(journey.completed_stories.size()).arg(WorldState::STORIES.size()),
           QRectF(right, 146, width, 46));
   for (int i = 0; i < WorldState::STORIES.size(); ++i) {
     const auto& story = WorldState::STORIES[i];
     QString text;
     if (journey.completed_stories.contains(i))
-      text = MARK + story.title;
+      text = MARK + story.shown_title();
     else if (journey.active && journey.story == i)
-      text = QString("◦ %1 — шаг %2 из %3").arg(story.title).arg(journey.step + 1).arg(story.games.size());
+      text = tr("◦ %1 — шаг %2 из %3").arg(story.shown_title()).arg(journey.step + 1).arg(story.games.size());
     else
-      text = "◦ " + story.title;
+      text = "◦ " + story.shown_title();
     line(content(), QString("Story_%1").arg(i), text, QRectF(right, 194 + i * 40, width, 40), 23);
   }
   line(content(), "MeadowGifts",
-       QString("Подарки поляны: %1 из %2 · жителей: %3")
+       tr("Подарки поляны: %1 из %2 · жителей: %3")
            .arg(journey.decorations.size())
            .arg(ForestJourney::MAX_REWARDS)
            .arg(journey.residents.size()),
@@ -198,13 +203,13 @@ void ParentCornerScreen::build_progress() {
   app().play_time().flush();
   const QDate today = QDate::currentDate();
   const QList<int> days = PlayTimeRecorder::last_days(journey.play_seconds, today, CHART_DAYS);
-  heading(content(), "PlayTimeHeading", "Время игры за 14 дней", QRectF(right, 380, width, 46));
-  line(content(), "PlayTimeToday", "Сегодня: " + minutes_text(days.last()), QRectF(right, 424, width, 36),
-       23);
+  heading(content(), "PlayTimeHeading", tr("Время игры за 14 дней"), QRectF(right, 380, width, 46));
+  line(content(), "PlayTimeToday", tr("Сегодня: %1").arg(minutes_text(days.last())),
+       QRectF(right, 424, width, 36), 23);
   auto* chart = new PlayTimeChart(content(), QRectF(right, 462, width, 196), days, today);
   chart->setObjectName("PlayTimeChart");
 
-  heading(content(), "LearningHeading", "Как идут дела", QRectF(right, 668, width, 46));
+  heading(content(), "LearningHeading", tr("Как идут дела"), QRectF(right, 668, width, 46));
   auto* words = line(content(), "LearningWords", learning_words(), QRectF(right, 716, width, 180), 24);
   words->set_alignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -220,18 +225,17 @@ QString ParentCornerScreen::learning_words() const {
   for (auto it = journey.learning.begin(); it != journey.learning.end(); ++it) {
     if (it->wins <= 0) continue;
     const ProgressStore::Game* game = app().progress().game(it.key());
-    const QString title = game ? "«" + game->title + "»" : it.key();
+    const QString title = game ? tr("«%1»").arg(game->shown_title()) : it.key();
     entries << Entry{title, double(std::min(it->streak, it->wins)) / it->wins, it->wins};
   }
-  if (entries.isEmpty()) return "Пока мало игр, чтобы судить. Загляните сюда через несколько дней.";
+  if (entries.isEmpty()) return tr("Пока мало игр, чтобы судить. Загляните сюда через несколько дней.");
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.ease != b.ease ? a.ease > b.ease : a.wins > b.wins;
   });
   if (entries.size() > 1 && entries.last().ease == entries.first().ease)
-    return "Всё идёт ровно: ни одна игра не даётся труднее других.";
-  QString text = "Легче всего: " + entries.first().title;
-  if (entries.size() > 1) text += "; стоит помочь: " + entries.last().title;
-  return text + ".";
+    return tr("Всё идёт ровно: ни одна игра не даётся труднее других.");
+  if (entries.size() == 1) return tr("Легче всего: %1.").arg(entries.first().title);
+  return tr("Легче всего: %1; стоит помочь: %2.").arg(entries.first().title, entries.last().title);
 }
 
 // Settings ---------------------------------------------------------------------------------
@@ -267,7 +271,7 @@ void ParentCornerScreen::build_settings() {
   VoiceManager& voice = app().voice();
   ForestJourney& journey = app().journey();
   const auto volume_choices = [] {
-    QList<Choice> list = {{"off", "Выкл"}};
+    QList<Choice> list = {{"off", tr("Выкл")}};
     for (int step = 1; step <= MusicManager::VOLUME_STEPS; ++step)
       list << Choice{QString::number(step), QString("%1%").arg(step * 100 / MusicManager::VOLUME_STEPS)};
     return list;
@@ -276,7 +280,7 @@ void ParentCornerScreen::build_settings() {
   double top = 146;
   const double step = 104;
 
-  choice_row(content(), left, top, "MusicVolume_", "Музыка", volume_choices,
+  choice_row(content(), left, top, "MusicVolume_", tr("Музыка"), volume_choices,
              music.is_music_enabled() ? QString::number(music.music_volume()) : "off",
              [this](const QString& key) {
                MusicManager& m = app().music();
@@ -285,7 +289,7 @@ void ParentCornerScreen::build_settings() {
                if (!m.is_music_enabled()) m.set_music_enabled(true);
              });
   top += step;
-  choice_row(content(), left, top, "SoundVolume_", "Звуки и голос", volume_choices,
+  choice_row(content(), left, top, "SoundVolume_", tr("Звуки и голос"), volume_choices,
              music.is_sound_enabled() ? QString::number(music.sound_volume()) : "off",
              [this](const QString& key) {
                MusicManager& m = app().music();
@@ -294,27 +298,26 @@ void ParentCornerScreen::build_settings() {
                if (!m.is_sound_enabled()) m.set_sound_enabled(true);
              });
   top += step;
-  choice_row(content(), left, top, "Voice_", "Голос, который ведёт ребёнка",
-             {{"on", "Включён"}, {"off", "Выключен"}}, voice.enabled ? "on" : "off",
+  choice_row(content(), left, top, "Voice_", tr("Голос, который ведёт ребёнка"),
+             {{"on", tr("Включён")}, {"off", tr("Выключен")}}, voice.enabled ? "on" : "off",
              [this](const QString& key) { app().voice().set_enabled(key == "on"); });
   top += step;
   QList<Choice> speeds;
-  for (const Speed& s : SPEEDS) speeds << Choice{s.key, s.text};
-  choice_row(content(), left, top, "VoiceRate_", "Скорость речи", speeds, speed_key(voice.rate()),
+  for (const Speed& s : SPEEDS) speeds << Choice{s.key, tr(s.text)};
+  choice_row(content(), left, top, "VoiceRate_", tr("Скорость речи"), speeds, speed_key(voice.rate()),
              [this](const QString& key) {
                for (const Speed& s : SPEEDS)
                  if (s.key == key) app().voice().set_rate(s.rate);
              });
   top += step;
-  choice_row(content(), left, top, "IdleHints_", "Подсказка, если ребёнок долго ничего не нажимает",
-             {{"on", "Да"}, {"off", "Нет"}}, voice.idle_hints() ? "on" : "off",
+  choice_row(content(), left, top, "IdleHints_", tr("Подсказка, если ребёнок долго ничего не нажимает"),
+             {{"on", tr("Да")}, {"off", tr("Нет")}}, voice.idle_hints() ? "on" : "off",
              [this](const QString& key) { app().voice().set_idle_hints(key == "on"); });
   top += step;
-  const QString forced = app().language().current_language() != app().language().chosen_language()
-                             ? " (сейчас задан при запуске)"
-                             : QString();
-  choice_row(content(), left, top, "Language_", "Язык (английский — там, где есть перевод)" + forced,
-             {{"ru", "Русский"}, {"en", "English"}}, app().language().chosen_language(),
+  // The choice is kept for the runs after, while --lang= holds this one.
+  const bool forced = app().language().current_language() != app().language().chosen_language();
+  choice_row(content(), left, top, "Language_", forced ? tr("Язык (сейчас задан при запуске)") : tr("Язык"),
+             {{"ru", tr("Русский")}, {"en", "English"}}, app().language().chosen_language(),
              [this](const QString& key) { app().language().choose(key); });
 
   // The journey's choices, the same the options screen offers.
@@ -323,36 +326,36 @@ void ParentCornerScreen::build_settings() {
     change(app().journey());
     app().journey().save();
   };
-  choice_row(content(), right, top, "JourneyMode_", "Как играть",
-             {{WorldState::EASY, "Первые шаги"}, {WorldState::INDEPENDENT, "Умею сам"}}, journey.mode,
+  choice_row(content(), right, top, "JourneyMode_", tr("Как играть"),
+             {{WorldState::EASY, tr("Первые шаги")}, {WorldState::INDEPENDENT, tr("Умею сам")}}, journey.mode,
              [store](const QString& key) { store([key](ForestJourney& j) { j.mode = key; }); });
   top += step;
   const auto number_choices = [](const QList<int>& values) {
     QList<Choice> list;
-    for (int v : values) list << Choice{QString::number(v), v == 0 ? "По уровню" : QString::number(v)};
+    for (int v : values) list << Choice{QString::number(v), v == 0 ? tr("По уровню") : QString::number(v)};
     return list;
   };
   choice_row(
-      content(), right, top, "PairsChoice_", "Парочки: сколько пар",
+      content(), right, top, "PairsChoice_", tr("Парочки: сколько пар"),
       number_choices(WorldState::MEMORY_CHOICES), QString::number(journey.memory_choice),
       [store](const QString& key) { store([key](ForestJourney& j) { j.memory_choice = key.toInt(); }); });
   top += step;
   choice_row(
-      content(), right, top, "Cooperative_", "Парочки вдвоём или втроём",
-      {{"on", "Вместе"}, {"off", "Соревнование"}}, journey.cooperative ? "on" : "off",
+      content(), right, top, "Cooperative_", tr("Парочки вдвоём или втроём"),
+      {{"on", tr("Вместе")}, {"off", tr("Соревнование")}}, journey.cooperative ? "on" : "off",
       [store](const QString& key) { store([key](ForestJourney& j) { j.cooperative = key == "on"; }); });
   top += step;
   choice_row(
-      content(), right, top, "PiecesChoice_", "Пазлы: сколько деталей",
+      content(), right, top, "PiecesChoice_", tr("Пазлы: сколько деталей"),
       number_choices(WorldState::PUZZLE_CHOICES), QString::number(journey.puzzle_choice),
       [store](const QString& key) { store([key](ForestJourney& j) { j.puzzle_choice = key.toInt(); }); });
   top += step;
   choice_row(
-      content(), right, top, "Fishing_", "Рыбалка", {{"tap", "Нажимаем на рыбку"}, {"hook", "Ведём крючок"}},
-      journey.fishing_drag ? "hook" : "tap",
+      content(), right, top, "Fishing_", tr("Рыбалка"),
+      {{"tap", tr("Нажимаем на рыбку")}, {"hook", tr("Ведём крючок")}}, journey.fishing_drag ? "hook" : "tap",
       [store](const QString& key) { store([key](ForestJourney& j) { j.fishing_drag = key == "hook"; }); });
   top += step;
-  line(content(), "SettingsNote", "Каждый выбор сохраняется сразу.", QRectF(right, top + 20, 760, 40), 22,
+  line(content(), "SettingsNote", tr("Каждый выбор сохраняется сразу."), QRectF(right, top + 20, 760, 40), 22,
        SOFT_INK);
 }
 
@@ -372,21 +375,21 @@ void ParentCornerScreen::build_backup() {
   // A question stands alone, so no press behind it can start something else.
   if (pending) return build_restore_preview();
   if (start_over_step > 0) return build_start_over();
-  heading(content(), "BackupHeading", "Копия успехов", QRectF(70, 150, 1500, 46));
+  heading(content(), "BackupHeading", tr("Копия успехов"), QRectF(70, 150, 1500, 46));
   line(content(), "BackupLine",
-       "Все уровни, истории, поляна, раскраски, наклейки и настройки — в одном файле. "
-       "С ним успехи переедут на новый компьютер или планшет.",
+       tr("Все уровни, истории, поляна, раскраски, наклейки и настройки — в одном файле. "
+          "С ним успехи переедут на новый компьютер или планшет."),
        QRectF(70, 200, 1500, 70), 24, SOFT_INK);
   const BackupArchive::Summary now = BackupKeeper(app()).current().summary(app().progress().game_ids());
-  line(content(), "BackupNow", "Сейчас: " + now.text(), QRectF(70, 272, 1500, 40), 24);
+  line(content(), "BackupNow", tr("Сейчас: %1").arg(now.text()), QRectF(70, 272, 1500, 40), 24);
 
   const QList<std::tuple<QString, QString, QString, QColor, std::function<void()>>> actions = {
-      {"BackupSave", "Сохранить копию", "Файл с датой в названии, по умолчанию в папку «Документы».",
+      {"BackupSave", tr("Сохранить копию"), tr("Файл с датой в названии, по умолчанию в папку «Документы»."),
        ACTION_COLOR, [this] { save_copy(); }},
-      {"BackupRestore", "Восстановить из копии",
-       "Сначала покажем, что в копии; нынешние успехи сохранятся копией.", ACTION_COLOR,
+      {"BackupRestore", tr("Восстановить из копии"),
+       tr("Сначала покажем, что в копии; нынешние успехи сохранятся копией."), ACTION_COLOR,
        [this] { open_copy(); }},
-      {"StartOver", "Начать заново", "Сотрёт успехи; перед этим мы сохраним копию.", DANGER_COLOR,
+      {"StartOver", tr("Начать заново"), tr("Сотрёт успехи; перед этим мы сохраним копию."), DANGER_COLOR,
        [this] {
          start_over_step = 1;
          rebuild();
@@ -411,20 +414,21 @@ void ParentCornerScreen::build_restore_preview() {
   auto* panel = ForestUI::panel(content(), QRectF(336, 220, 1000, 500), PAPER);
   panel->setObjectName("RestorePreview");
   const BackupArchive::Summary what = pending->summary(app().progress().game_ids());
-  heading(content(), "RestoreTitle", "Восстановить эту копию?", QRectF(386, 246, 900, 50));
-  const QString when = pending->created.isValid()
-                           ? QLocale(QLocale::Russian).toString(pending->created, "d MMMM yyyy, HH:mm")
-                           : QString("без даты");
-  auto* text = line(content(), "RestoreSummary", QString("Копия от %1.\nВ ней %2.").arg(when, what.text()),
+  heading(content(), "RestoreTitle", tr("Восстановить эту копию?"), QRectF(386, 246, 900, 50));
+  const QString when =
+      pending->created.isValid()
+          ? QLocale(app().language().current_language()).toString(pending->created, "d MMMM yyyy, HH:mm")
+          : tr("без даты");
+  auto* text = line(content(), "RestoreSummary", tr("Копия от %1.\nВ ней %2.").arg(when, what.text()),
                     QRectF(386, 310, 900, 110), 26);
   text->setProperty("state", what.text());
-  line(content(), "RestoreNote", "Нынешние успехи заменятся; их копия сохранится в папке приложения.",
+  line(content(), "RestoreNote", tr("Нынешние успехи заменятся; их копия сохранится в папке приложения."),
        QRectF(386, 430, 900, 80), 24, SOFT_INK);
   Button* yes = ForestUI::button(
-      content(), "Восстановить", QRectF(386, 580, 420, 96), [this] { restore_copy(); }, ACTION_COLOR, 30);
+      content(), tr("Восстановить"), QRectF(386, 580, 420, 96), [this] { restore_copy(); }, ACTION_COLOR, 30);
   yes->setObjectName("BackupRestoreConfirm");
   Button* no = ForestUI::button(
-      content(), "Отмена", QRectF(866, 580, 420, 96),
+      content(), tr("Отмена"), QRectF(866, 580, 420, 96),
       [this] {
         pending.reset();
         rebuild();
@@ -434,13 +438,13 @@ void ParentCornerScreen::build_restore_preview() {
 }
 
 void ParentCornerScreen::build_start_over() {
-  static const TwiceAskedPanel::Question question{
+  const TwiceAskedPanel::Question question{
       "StartOver",
-      {"Начать заново?", "Точно начать заново?"},
-      {"Все уровни, истории, поляна, раскраски и настройки вернутся к началу.",
-       "Это последний вопрос. Копию нынешних успехов мы сохраним в папке приложения, "
-       "из неё всё можно вернуть."},
-      {"Да, начать заново", "Да, стереть"}};
+      {tr("Начать заново?"), tr("Точно начать заново?")},
+      {tr("Все уровни, истории, поляна, раскраски и настройки вернутся к началу."),
+       tr("Это последний вопрос. Копию нынешних успехов мы сохраним в папке приложения, "
+          "из неё всё можно вернуть.")},
+      {tr("Да, начать заново"), tr("Да, стереть")}};
   TwiceAskedPanel::build(content(), question, start_over_step, [this] { rebuild(); }, [this] { start_over(); });
 }
 
@@ -448,14 +452,14 @@ void ParentCornerScreen::save_copy() {
   QString path = qa_backup_path();
   if (path.isEmpty()) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    path = QFileDialog::getSaveFileName(app().view(), "Сохранить копию",
+    path = QFileDialog::getSaveFileName(app().view(), tr("Сохранить копию"),
                                         QDir(documents).filePath(BackupKeeper::default_file_name()),
-                                        "Копия Зельворов (*.zelvory)");
+                                        tr("Копия Зельворов (*.zelvory)"));
     if (path.isEmpty()) return;  // the parent changed their mind
   }
   QString error;
   if (BackupKeeper(app()).save_to(path, &error))
-    say("Копия сохранена: " + QDir::toNativeSeparators(path), false);
+    say(tr("Копия сохранена: %1").arg(QDir::toNativeSeparators(path)), false);
   else
     say(error, true);
 }
@@ -464,8 +468,8 @@ void ParentCornerScreen::open_copy() {
   QString path = qa_backup_path();
   if (path.isEmpty()) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    path = QFileDialog::getOpenFileName(app().view(), "Восстановить из копии", documents,
-                                        "Копия Зельворов (*.zelvory);;Все файлы (*)");
+    path = QFileDialog::getOpenFileName(app().view(), tr("Восстановить из копии"), documents,
+                                        tr("Копия Зельворов (*.zelvory);;Все файлы (*)"));
     if (path.isEmpty()) return;
   }
   QString error;
@@ -481,7 +485,7 @@ void ParentCornerScreen::restore_copy() {
   pending.reset();
   QString error, kept;
   if (BackupKeeper(app()).restore(archive, &error, &kept))
-    say("Копия восстановлена. Прежние успехи сохранены: " + QDir::toNativeSeparators(kept), false);
+    say(tr("Копия восстановлена. Прежние успехи сохранены: %1").arg(QDir::toNativeSeparators(kept)), false);
   else
     say(error, true);
 }
@@ -490,7 +494,7 @@ void ParentCornerScreen::start_over() {
   start_over_step = 0;
   QString error, kept;
   if (BackupKeeper(app()).start_over(&error, &kept))
-    say("Всё начато заново. Копия прежних успехов: " + QDir::toNativeSeparators(kept), false);
+    say(tr("Всё начато заново. Копия прежних успехов: %1").arg(QDir::toNativeSeparators(kept)), false);
   else
     say(error, true);
 }

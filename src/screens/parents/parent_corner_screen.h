@@ -22,7 +22,7 @@ class ParentCornerScreen : public ParentPage {
 
  public:
   static inline const QString SCENE = "scenes/parent_corner";
-  static inline const QString TITLE = "Для взрослых";
+  static inline const QString TITLE = QT_TR_NOOP("Для взрослых");
   static inline const QString QA_BACKUP_ARGUMENT = "--qa-backup=";
   enum class Tab { Progress, Settings, Backup, Children };
 

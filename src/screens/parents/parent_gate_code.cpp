@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
+#include <iterator>
 
 ParentGateCode::ParentGateCode(std::function<int(int)> pick_number) : pick(std::move(pick_number)) {
   if (!pick) pick = [](int n) { return int(QRandomGenerator::global()->bounded(n)); };
@@ -36,13 +37,15 @@ void ParentGateCode::fix_code(const QList<int>& code) {
 }
 
 QString ParentGateCode::word(int digit) {
-  static const QStringList WORDS = {"ноль", "один",  "два",  "три",    "четыре",
-                                    "пять", "шесть", "семь", "восемь", "девять"};
-  return digit >= 0 && digit < WORDS.size() ? WORDS[digit] : QString();
+  static const char* const WORDS[] = {QT_TR_NOOP("ноль"),  QT_TR_NOOP("один"),   QT_TR_NOOP("два"),
+                                      QT_TR_NOOP("три"),   QT_TR_NOOP("четыре"), QT_TR_NOOP("пять"),
+                                      QT_TR_NOOP("шесть"), QT_TR_NOOP("семь"),   QT_TR_NOOP("восемь"),
+                                      QT_TR_NOOP("девять")};
+  return digit >= 0 && digit < int(std::size(WORDS)) ? tr(WORDS[digit]) : QString();
 }
 
 QString ParentGateCode::instruction() const {
   QStringList words;
   for (int digit : digits) words << word(digit);
-  return "Нажмите цифры: " + words.join(", ");
+  return tr("Нажмите цифры: %1").arg(words.join(", "));
 }

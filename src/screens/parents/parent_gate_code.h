@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -8,6 +9,8 @@
 // nine buttons in a shuffled order. A child who cannot read yet cannot know which; a wrong
 // press starts again with new digits and a new order, so guessing does not add up.
 class ParentGateCode {
+  Q_DECLARE_TR_FUNCTIONS(ParentGateCode)
+
  public:
   static constexpr int LENGTH = 3;
   enum class Result { Right, Wrong, Passed };

@@ -29,14 +29,14 @@ ParentGateScreen::ParentGateScreen(App& app) : ParentPage(app, SCENE) {
 
 void ParentGateScreen::build() {
   Button* back = ForestUI::button(
-      content(), "‹ Назад", QRectF(30, 28, 220, 84), [this] { go_to_hub(); }, BACK_COLOR, 28);
+      content(), tr("‹ Назад"), QRectF(30, 28, 220, 84), [this] { go_to_hub(); }, BACK_COLOR, 28);
   back->setObjectName("GateClose");
 
   auto* panel = ForestUI::panel(content(), QRectF(386, 60, 900, 840), PAPER);
   panel->setObjectName("ParentGate");
   panel->setProperty("state", QString("entered %1 of %2").arg(gate.entered()).arg(gate.code().size()));
 
-  auto* title = ForestUI::label(content(), TITLE, QRectF(386, 84, 900, 64), 46);
+  auto* title = ForestUI::label(content(), tr(qUtf8Printable(TITLE)), QRectF(386, 84, 900, 64), 46);
   title->setObjectName("GateTitle");
   title->set_font(GameFont::game(46, true));
   auto* line = ForestUI::label(content(), gate.instruction(), QRectF(406, 152, 860, 56), 34);
@@ -48,8 +48,8 @@ void ParentGateScreen::build() {
   auto* progress = ForestUI::label(content(), marks.trimmed(), QRectF(386, 210, 900, 50), 34, SOFT_INK);
   progress->setObjectName("GateProgress");
   if (wrong_before) {
-    auto* again =
-        ForestUI::label(content(), "Не та цифра. Начнём сначала.", QRectF(386, 258, 900, 40), 26, WRONG_INK);
+    auto* again = ForestUI::label(content(), tr("Не та цифра. Начнём сначала."), QRectF(386, 258, 900, 40),
+                                  26, WRONG_INK);
     again->setObjectName("GateAgain");
   }
 
@@ -65,7 +65,7 @@ void ParentGateScreen::build() {
     button->setObjectName(QString("GateDigit_%1").arg(digit));
     button->set_font(GameFont::standard(52, true));
   }
-  auto* note = ForestUI::label(content(), "Здесь успехи ребёнка, настройки и копия",
+  auto* note = ForestUI::label(content(), tr("Здесь успехи ребёнка, настройки и копия"),
                                QRectF(386, 800, 900, 40), 24, SOFT_INK);
   note->setObjectName("GateNote");
 }

@@ -14,7 +14,7 @@ class ParentGateScreen : public ParentPage {
  public:
   static inline const QString SCENE = "scenes/parent_gate";
   static inline const QString CORNER_SCENE = "scenes/parent_corner";
-  static inline const QString TITLE = "Для взрослых";
+  static inline const QString TITLE = QT_TR_NOOP("Для взрослых");
   static inline const QString QA_CODE_ARGUMENT = "--qa-gate=";
 
   explicit ParentGateScreen(App& app);

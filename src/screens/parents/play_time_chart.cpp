@@ -25,7 +25,7 @@ PlayTimeChart::PlayTimeChart(QGraphicsItem* parent, const QRectF& rect, const QL
 QString PlayTimeChart::text() const {
   const int total = std::accumulate(minutes.begin(), minutes.end(), 0);
   const int most = minutes.isEmpty() ? 0 : *std::max_element(minutes.begin(), minutes.end());
-  return QString("всего %1 мин, больше всего %2 мин").arg(total).arg(most);
+  return tr("всего %1 мин, больше всего %2 мин").arg(total).arg(most);
 }
 
 void PlayTimeChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -51,6 +51,6 @@ void PlayTimeChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
                       QString::number(day.day()));
     if (minutes[i] == most && minutes[i] > 0)
       painter->drawText(QRectF(x - slot, bottom - height - TOP_ROOM, slot * 3, TOP_ROOM), Qt::AlignCenter,
-                        QString("%1 мин").arg(minutes[i]));
+                        tr("%1 мин").arg(minutes[i]));
   }
 }

@@ -39,7 +39,7 @@ Label* text_at(QGraphicsItem* parent, const QString& name, const QString& text, 
 QString shown_name(const ProfileStore::Profile& p) {
   if (!p.name.isEmpty()) return p.name;
   const ProfileStore::Animal* animal = ProfileStore::animal(p.animal);
-  return animal ? animal->name : QString();
+  return animal ? animal->name_now() : QString();
 }
 }  // namespace
 
@@ -85,10 +85,10 @@ void ProfilesPage::fill(QGraphicsItem* content) {
 
 void ProfilesPage::build_list(QGraphicsItem* content) {
   const ProfileStore& profiles = app.profiles();
-  text_at(content, "ChildrenHeading", "Дети", QRectF(70, 150, 1500, 46), 30, true);
+  text_at(content, "ChildrenHeading", tr("Дети"), QRectF(70, 150, 1500, 46), 30, true);
   text_at(content, "ChildrenLine",
-          "У каждого ребёнка свои уровни, истории, поляна и раскраски. На первом экране ребёнок "
-          "выбирает себя по картинке. Нажмите на картинку, чтобы изменить её, имя или сделать копию.",
+          tr("У каждого ребёнка свои уровни, истории, поляна и раскраски. На первом экране ребёнок "
+             "выбирает себя по картинке. Нажмите на картинку, чтобы изменить её, имя или сделать копию."),
           QRectF(70, 200, 1500, 80), 24, false, SOFT_INK);
   const double side = 170, gap = 30;
   double left = 70;
@@ -112,13 +112,14 @@ void ProfilesPage::build_list(QGraphicsItem* content) {
     text_at(content, QString("ChildName_%1").arg(p.id), shown_name(p),
             QRectF(x + side + 16, y, 180, side / 2), 26, true);
     text_at(content, QString("ChildLevels_%1").arg(p.id),
-            QString("уровней: %1").arg(profiles.archive_of(p.id).summary(app.progress().game_ids()).levels),
+            tr("уровней: %1").arg(profiles.archive_of(p.id).summary(app.progress().game_ids()).levels),
             QRectF(x + side + 16, y + side / 2, 180, side / 2), 22, false, SOFT_INK);
     ++index;
   }
   if (profiles.count() < ProfileStore::MAX_PROFILES) {
     Button* add = ForestUI::button(
-        content, "+ Добавить ребёнка", QRectF(70, 760, 440, 50), [this] { add_child(); }, ACTION_COLOR, 26);
+        content, tr("+ Добавить ребёнка"), QRectF(70, 760, 440, 50), [this] { add_child(); }, ACTION_COLOR,
+        26);
     add->setObjectName("ChildAdd");
   }
 }
@@ -126,13 +127,13 @@ void ProfilesPage::build_list(QGraphicsItem* content) {
 void ProfilesPage::build_child(QGraphicsItem* content) {
   ProfileStore& profiles = app.profiles();
   const ProfileStore::Profile& p = *profiles.find(open_id);
-  text_at(content, "ChildHeading", "Ребёнок: " + shown_name(p), QRectF(70, 150, 1100, 46), 30, true);
+  text_at(content, "ChildHeading", tr("Ребёнок: %1").arg(shown_name(p)), QRectF(70, 150, 1100, 46), 30, true);
   Button* done = ForestUI::button(
-      content, "Готово", QRectF(1330, 146, 260, 64), [this] { close(); }, CHOSEN_COLOR, 28);
+      content, tr("Готово"), QRectF(1330, 146, 260, 64), [this] { close(); }, CHOSEN_COLOR, 28);
   done->setObjectName("ChildDone");
 
-  text_at(content, "ChildAnimalLine", "Картинка, по которой ребёнок узнаёт себя:", QRectF(70, 220, 1500, 40),
-          24);
+  text_at(content, "ChildAnimalLine", tr("Картинка, по которой ребёнок узнаёт себя:"),
+          QRectF(70, 220, 1500, 40), 24);
   const double side = 112, gap = 14;
   double x = 70;
   for (const QString& id : ProfileStore::PICKER_ANIMALS) {
@@ -152,18 +153,18 @@ void ProfilesPage::build_child(QGraphicsItem* content) {
     x += side + gap;
   }
 
-  text_at(content, "ChildNameLine", p.name.isEmpty() ? "Имя не написано" : "Имя: " + p.name,
+  text_at(content, "ChildNameLine", p.name.isEmpty() ? tr("Имя не написано") : tr("Имя: %1").arg(p.name),
           QRectF(70, 420, 700, 60), 26);
   Button* rename_button = ForestUI::button(
-      content, "Написать имя", QRectF(780, 416, 360, 70), [this] { rename(); }, ACTION_COLOR, 26);
+      content, tr("Написать имя"), QRectF(780, 416, 360, 70), [this] { rename(); }, ACTION_COLOR, 26);
   rename_button->setObjectName("ChildRename");
 
   QList<std::tuple<QString, QString, QColor, std::function<void()>>> actions = {
-      {"ChildBackupSave", "Сохранить копию", ACTION_COLOR, [this] { save_copy(); }},
-      {"ChildBackupRestore", "Восстановить", ACTION_COLOR, [this] { restore_copy(); }}};
+      {"ChildBackupSave", tr("Сохранить копию"), ACTION_COLOR, [this] { save_copy(); }},
+      {"ChildBackupRestore", tr("Восстановить"), ACTION_COLOR, [this] { restore_copy(); }}};
   // The last child stays: the corner's "Начать заново" clears it instead.
   if (profiles.count() >= 2)
-    actions.append({"ChildRemove", "Удалить", DANGER_COLOR, [this] {
+    actions.append({"ChildRemove", tr("Удалить"), DANGER_COLOR, [this] {
                       remove_step = 1;
                       message.clear();
                       rebuild();
@@ -174,10 +175,10 @@ void ProfilesPage::build_child(QGraphicsItem* content) {
     button->setObjectName(name);
     left += 430;
   }
-  text_at(
-      content, "ChildBackupNote",
-      "Копия ребёнка — только его уровни, истории, поляна и раскраски; настройки устройства в неё не входят.",
-      QRectF(70, 650, 1500, 60), 22, false, SOFT_INK);
+  text_at(content, "ChildBackupNote",
+          tr("Копия ребёнка — только его уровни, истории, поляна и раскраски; настройки устройства в неё не "
+             "входят."),
+          QRectF(70, 650, 1500, 60), 22, false, SOFT_INK);
 }
 
 void ProfilesPage::build_remove(QGraphicsItem* content) {
@@ -189,19 +190,19 @@ void ProfilesPage::build_remove(QGraphicsItem* content) {
   const QString name = shown_name(*p);
   const TwiceAskedPanel::Question question{
       "ChildRemove",
-      {QString("Удалить ребёнка «%1»?").arg(name), QString("Точно удалить «%1»?").arg(name)},
-      {"Его уровни, истории, поляна и раскраски исчезнут с этого устройства. Другие дети не изменятся.",
-       "Это последний вопрос. Копию мы сохраним в папке приложения, из неё всё можно вернуть."},
-      {"Да, удалить", "Да, удалить совсем"}};
+      {tr("Удалить ребёнка «%1»?").arg(name), tr("Точно удалить «%1»?").arg(name)},
+      {tr("Его уровни, истории, поляна и раскраски исчезнут с этого устройства. Другие дети не изменятся."),
+       tr("Это последний вопрос. Копию мы сохраним в папке приложения, из неё всё можно вернуть.")},
+      {tr("Да, удалить"), tr("Да, удалить совсем")}};
   TwiceAskedPanel::build(content, question, remove_step, [this] { rebuild(); }, [this] { remove(); });
 }
 
 void ProfilesPage::add_child() {
   ProfileStore& profiles = app.profiles();
   const int id = profiles.add(profiles.free_animal(), QString());
-  if (!id) return show_message("Больше детей добавить нельзя.", true);
+  if (!id) return show_message(tr("Больше детей добавить нельзя."), true);
   open_id = id;
-  show_message("Ребёнок добавлен: выберите картинку и, если хотите, напишите имя.", false);
+  show_message(tr("Ребёнок добавлен: выберите картинку и, если хотите, напишите имя."), false);
 }
 
 void ProfilesPage::rename() {
@@ -212,8 +213,8 @@ void ProfilesPage::rename() {
     name = *qa;
   } else {
     bool ok = false;
-    name = QInputDialog::getText(app.view(), "Имя ребёнка", "Имя (можно не писать):", QLineEdit::Normal,
-                                 p->name, &ok);
+    name = QInputDialog::getText(app.view(), tr("Имя ребёнка"), tr("Имя (можно не писать):"),
+                                 QLineEdit::Normal, p->name, &ok);
     if (!ok) return;
   }
   app.profiles().rename(open_id, name);
@@ -225,14 +226,14 @@ void ProfilesPage::save_copy() {
   QString path = qa_argument("--qa-backup=");
   if (path.isEmpty()) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    path = QFileDialog::getSaveFileName(app.view(), "Сохранить копию ребёнка",
+    path = QFileDialog::getSaveFileName(app.view(), tr("Сохранить копию ребёнка"),
                                         QDir(documents).filePath(BackupKeeper::default_file_name()),
-                                        "Копия Зельворов (*.zelvory)");
+                                        tr("Копия Зельворов (*.zelvory)"));
     if (path.isEmpty()) return;
   }
   QString error;
   if (BackupKeeper::save_archive(path, app.profiles().archive_of(open_id), &error))
-    show_message("Копия сохранена: " + QDir::toNativeSeparators(path), false);
+    show_message(tr("Копия сохранена: %1").arg(QDir::toNativeSeparators(path)), false);
   else
     show_message(error, true);
 }
@@ -241,15 +242,15 @@ void ProfilesPage::restore_copy() {
   QString path = qa_argument("--qa-backup=");
   if (path.isEmpty()) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    path = QFileDialog::getOpenFileName(app.view(), "Восстановить ребёнка из копии", documents,
-                                        "Копия Зельворов (*.zelvory);;Все файлы (*)");
+    path = QFileDialog::getOpenFileName(app.view(), tr("Восстановить ребёнка из копии"), documents,
+                                        tr("Копия Зельворов (*.zelvory);;Все файлы (*)"));
     if (path.isEmpty()) return;
   }
   QString error, kept;
   const auto archive = BackupKeeper::open(path, &error);
   if (!archive) return show_message(error, true);
   if (app.profiles().restore(open_id, *archive, &error, &kept))
-    show_message(QString("Восстановлено: %1. Прежнее сохранено: %2")
+    show_message(tr("Восстановлено: %1. Прежнее сохранено: %2")
                      .arg(archive->summary(app.progress().game_ids()).text(), QDir::toNativeSeparators(kept)),
                  false);
   else
@@ -262,7 +263,7 @@ void ProfilesPage::remove() {
   const int id = open_id;
   if (app.profiles().remove(id, &error, &kept)) {
     open_id = 0;
-    show_message("Ребёнок удалён. Копия: " + QDir::toNativeSeparators(kept), false);
+    show_message(tr("Ребёнок удалён. Копия: %1").arg(QDir::toNativeSeparators(kept)), false);
   } else {
     show_message(error, true);
   }

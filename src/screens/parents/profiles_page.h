@@ -4,6 +4,7 @@
 // or restored, and removal after asking twice (a copy is kept first). It builds into the
 // corner's content layer and asks the corner to build again after every change.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -11,6 +12,8 @@ class App;
 class QGraphicsItem;
 
 class ProfilesPage {
+  Q_DECLARE_TR_FUNCTIONS(ProfilesPage)
+
  public:
   static inline const QString QA_NAME_ARGUMENT = QStringLiteral("--qa-name=");
 

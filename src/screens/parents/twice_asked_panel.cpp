@@ -44,7 +44,7 @@ void TwiceAskedPanel::build(QGraphicsItem* content, const Question& question, in
       DANGER_COLOR, 30);
   yes->setObjectName(question.name + (first ? "Yes" : "Confirm"));
   Button* no = ForestUI::button(
-      content, "Отмена", QRectF(866, 580, 420, 96),
+      content, tr("Отмена"), QRectF(866, 580, 420, 96),
       [&step, rebuild] {
         step = 0;
         rebuild();

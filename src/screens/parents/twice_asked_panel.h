@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -11,6 +12,8 @@ class QGraphicsItem;
 // returns to step 0. The controls are named after `name`: `<name>Panel` (state "asked once" or
 // "asked twice"), `<name>Title`, `<name>Line`, `<name>Yes` then `<name>Confirm`, `<name>Cancel`.
 class TwiceAskedPanel {
+  Q_DECLARE_TR_FUNCTIONS(TwiceAskedPanel)
+
  public:
   struct Question {
     QString name;
