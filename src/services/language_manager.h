@@ -33,11 +33,6 @@ class LanguageManager {
   // The built-in translation file of a language.
   static QString translation_file(const QString& code);
 
-  // The language choice of the screens that carry English texts.
-  QString _t(const QString& russian, const QString& english) const {
-    return language == "en" ? english : russian;
-  }
-
  private:
   QString folder;
   QString forced;  // from --lang=

@@ -80,28 +80,36 @@ class TestControlLayout : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("story_step_done");
+    QTest::addColumn<QStringList>("presses");
     for (const QString& size : SIZES)
       for (const ScreenCase& c : every_screen_case())
         QTest::addRow("%s %s", qPrintable(size), qPrintable(c.label))
-            << c.screen << (c.arguments + QStringList{"--window-size=" + size, "--qa-no-save"}) << c.story_step_done;
+            << c.screen << (c.arguments + QStringList{"--window-size=" + size, "--qa-no-save"}) << c.story_step_done
+            << c.presses;
     // English texts run longer or shorter than the Russian ones.
     for (const QString& size : ENGLISH_SIZES)
       for (const ScreenCase& c : every_screen_case())
         QTest::addRow("%s %s, English", qPrintable(size), qPrintable(c.label))
             << c.screen << (c.arguments + QStringList{"--window-size=" + size, "--qa-no-save", "--lang=en"})
-            << c.story_step_done;
+            << c.story_step_done << c.presses;
   }
 
   void no_control_hides_another_or_leaves_the_window() {
     QFETCH(QString, screen);
     QFETCH(QStringList, arguments);
     QFETCH(bool, story_step_done);
+    QFETCH(QStringList, presses);
     TestApp app(arguments);
     app->start(false);
     app.show(screen);
     app->journey().story_advanced = story_step_done;
     for (int k = 0; k < 150; ++k) app.advance(1.0 / 30);
-    QCOMPARE(app->host().current_name(), screen);
+    for (const QString& name : presses) {
+      QVERIFY2(app.press(name), qPrintable("no control " + name));
+      for (int k = 0; k < 30; ++k) app.advance(1.0 / 30);
+    }
+    // Presses may lead on to another screen (the corner's way home to the chooser).
+    if (presses.isEmpty()) QCOMPARE(app->host().current_name(), screen);
     if (story_step_done) QVERIFY(app.control(ForestJourney::STORY_BUTTON_NAME));
 
     QList<Control> painted;
