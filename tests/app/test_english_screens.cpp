@@ -6,16 +6,13 @@
 #include <QtTest>
 
 #include "app/qa_script.h"
+#include "cyrillic.h"
 #include "engine/screen_host.h"
 #include "heard_recorder.h"
 #include "screen_cases.h"
 #include "test_app.h"
 
 namespace {
-
-bool has_cyrillic(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
-}
 
 void collect_russian(const QJsonValue& value, const QString& item, QStringList& out) {
   if (value.isString()) {

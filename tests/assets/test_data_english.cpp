@@ -6,14 +6,11 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "cyrillic.h"
 #include "engine/data_text.h"
 #include "engine/json_file.h"
 
 namespace {
-
-bool has_cyrillic(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
-}
 
 bool is_english_key(const QString& key) { return key.endsWith("_en") || key.contains("_en_"); }
 

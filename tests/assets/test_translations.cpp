@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "cyrillic.h"
+
 namespace {
 
 struct Message {
@@ -61,10 +63,6 @@ QStringList keys(const QList<Message>& messages) {
   QStringList out;
   for (const Message& m : messages) out << m.key();
   return out;
-}
-
-bool has_cyrillic(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4ff; });
 }
 
 }  // namespace
