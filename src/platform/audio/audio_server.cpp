@@ -12,6 +12,13 @@ namespace {
 constexpr int BLOCK_FRAMES = 1024;
 
 float gain_of(float db) { return db <= AudioServer::SILENT_DB ? 0.0f : std::pow(10.0f, db / 20.0f); }
+
+// The same value as std::lround of the clamped, scaled sample, without a call into libm for
+// each of 88200 samples a second: the scaled float plus a half is exact in double.
+qint16 to_pcm(float sample) {
+  const double scaled = double(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
+  return qint16(scaled >= 0.0 ? int(scaled + 0.5) : int(scaled - 0.5));
+}
 }  // namespace
 
 AudioServer::AudioServer(std::unique_ptr<AudioOutput> output, QObject* parent)
@@ -50,7 +57,7 @@ void AudioServer::process(double dt) {
     mix_block(block.data(), frames, ended);
     samples.resize(size_t(frames) * 2);
     for (int i = 0; i < frames * 2; ++i)
-      samples[size_t(i)] = qint16(std::lround(std::clamp(block[size_t(i)], -1.0f, 1.0f) * 32767.0f));
+      samples[size_t(i)] = to_pcm(block[size_t(i)]);
     output->write(samples.data(), frames);
     wanted -= frames;
   }
@@ -70,8 +77,7 @@ void AudioServer::mix(qint16* out, int frames) {
     const int count = std::min(frames - done_frames, BLOCK_FRAMES);
     mix_block(block.data(), count, ended);
     for (int i = 0; i < count * 2; ++i)
-      out[size_t(done_frames) * 2 + size_t(i)] =
-          qint16(std::lround(std::clamp(block[size_t(i)], -1.0f, 1.0f) * 32767.0f));
+      out[size_t(done_frames) * 2 + size_t(i)] = to_pcm(block[size_t(i)]);
     done_frames += count;
   }
   std::vector<QPointer<AudioStreamPlayer>> done(ended.begin(), ended.end());

@@ -21,12 +21,21 @@ AudioSpectrumAnalyzer::~AudioSpectrumAnalyzer() { kiss_fftr_free(plan); }
 double AudioSpectrumAnalyzer::buffer_seconds() const { return double(capacity) / AudioServer::MIX_RATE; }
 
 void AudioSpectrumAnalyzer::feed(const float* stereo, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    ring[size_t(write_at) * 2] = stereo[i * 2];
-    ring[size_t(write_at) * 2 + 1] = stereo[i * 2 + 1];
-    write_at = (write_at + 1) % capacity;
-  }
+  // Copied in at most two runs up to the ring's end, not frame by frame with a division each.
   fed += frames;
+  if (frames > capacity) {
+    // Only the last `capacity` frames stay; the ring turns as if all had passed.
+    write_at = int((qint64(write_at) + frames - capacity) % capacity);
+    stereo += size_t(frames - capacity) * 2;
+    frames = capacity;
+  }
+  while (frames > 0) {
+    const int run = std::min(frames, capacity - write_at);
+    std::copy_n(stereo, size_t(run) * 2, ring.begin() + std::ptrdiff_t(write_at) * 2);
+    stereo += size_t(run) * 2;
+    frames -= run;
+    write_at = (write_at + run) % capacity;
+  }
 }
 
 void AudioSpectrumAnalyzer::clear() {
