@@ -122,6 +122,11 @@ void StageView::paintEvent(QPaintEvent* event) {
   if (screen) emit frame_drawn();
 }
 
+bool StageView::most_of_the_window(const QRect& device_area) const {
+  const QSizeF window = QSizeF(viewport()->size()) * viewport()->devicePixelRatioF();
+  return double(device_area.width()) * device_area.height() >= WHOLE_SHARE * window.width() * window.height();
+}
+
 void StageView::paint_in_bands(QPaintEvent* event) {
   // Qt's raster engine hands a fill of more than about a hundred rows to its thread pool in
   // parts and waits for them: for the small moving parts of a 2D screen, waking the threads
@@ -138,22 +143,23 @@ void StageView::paint_in_bands(QPaintEvent* event) {
   const QRect area = exposed.boundingRect();
   // The engine's clip is in device pixels, offset to where the viewport sits in the window.
   const QRegion device_clip = engine ? engine->systemClip() : QRegion();
-  if (device_clip.isEmpty() || whole_window_updates()) {
+  if (device_clip.isEmpty() || whole_window_updates() || most_of_the_window(device_clip.boundingRect())) {
     QGraphicsView::paintEvent(event);
     return;
   }
   const QRect device_area = device_clip.boundingRect();
   const double ratio = viewport()->devicePixelRatioF();
   const QPoint offset = device_area.topLeft() - (QPointF(area.topLeft()) * ratio).toPoint();
-  for (const QRect& device_rect : device_clip) {
-    for (int top = device_rect.top(); top <= device_rect.bottom(); top += BAND_ROWS) {
-      const QRect band(device_rect.left(), top, device_rect.width(),
-                       std::min(BAND_ROWS, device_rect.bottom() + 1 - top));
-      engine->setSystemClip(QRegion(band));
-      const QRectF shown(band.translated(-offset));
-      QPaintEvent piece(QRectF(shown.topLeft() / ratio, shown.size() / ratio).toAlignedRect());
-      QGraphicsView::paintEvent(&piece);
-    }
+  // One pass a band over all that changed: a region of many small parts is drawn in as few
+  // passes over the scene as its height needs, not one pass for each part.
+  for (int top = device_area.top(); top <= device_area.bottom(); top += BAND_ROWS) {
+    const QRect band(device_area.left(), top, device_area.width(), std::min(BAND_ROWS, device_area.bottom() + 1 - top));
+    const QRegion piece_clip = device_clip.intersected(band);
+    if (piece_clip.isEmpty()) continue;
+    engine->setSystemClip(piece_clip);
+    const QRect shown = piece_clip.boundingRect().translated(-offset);
+    QPaintEvent piece(QRectF(QPointF(shown.topLeft()) / ratio, QSizeF(shown.size()) / ratio).toAlignedRect());
+    QGraphicsView::paintEvent(&piece);
   }
   engine->setSystemClip(device_clip);
 }

@@ -58,6 +58,11 @@ class StageView : public QGraphicsView {
 
   // Fewer rows than Qt's raster engine shares out among its threads.
   static constexpr int BAND_ROWS = 90;
+  // A repaint of most of the window (a new screen, a change over all of it) goes in one pass:
+  // every band is a pass over the scene's items, and over a whole window of them those passes
+  // cost more than the thread pool they avoid.
+  static constexpr double WHOLE_SHARE = 0.75;
+  bool most_of_the_window(const QRect& device_area) const;
 
   App& app;
   QPointer<Screen> screen;
