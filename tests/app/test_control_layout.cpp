@@ -104,10 +104,8 @@ class TestControlLayout : public QObject {
     app.show(screen);
     app->journey().story_advanced = story_step_done;
     for (int k = 0; k < 150; ++k) app.advance(1.0 / 30);
-    for (const QString& name : presses) {
-      QVERIFY2(app.press(name), qPrintable("no control " + name));
-      for (int k = 0; k < 30; ++k) app.advance(1.0 / 30);
-    }
+    const QString missing = press_in_turn(app, presses);
+    QVERIFY2(missing.isEmpty(), qPrintable("no control " + missing));
     // Presses may lead on to another screen (the corner's way home to the chooser).
     if (presses.isEmpty()) QCOMPARE(app->host().current_name(), screen);
     if (story_step_done) QVERIFY(app.control(ForestJourney::STORY_BUTTON_NAME));

@@ -51,10 +51,8 @@ class TestEnglishScreens : public QObject {
     app->start(false);
     app.show(screen);
     for (int k = 0; k < 150; ++k) app.advance(1.0 / 30);
-    for (const QString& name : presses) {
-      QVERIFY2(app.press(name), qPrintable("no control " + name));
-      for (int k = 0; k < 30; ++k) app.advance(1.0 / 30);
-    }
+    const QString missing = press_in_turn(app, presses);
+    QVERIFY2(missing.isEmpty(), qPrintable("no control " + missing));
     QStringList russian;
     collect_russian(QaScript::dump_screen(app.app()), screen, russian);
     for (const QString& line : app.heard().voices())

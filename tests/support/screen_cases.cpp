@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "engine/game_registry.h"
+#include "test_app.h"
 
 QList<ScreenCase> every_screen_case() {
   QList<ScreenCase> all = {{"title", "scenes/title_screen", {}}};
@@ -83,4 +84,12 @@ QList<ScreenCase> every_screen_case() {
       {"who plays", corner, {}, false, {"ParentTab_children", "ChildAdd", "AllGamesButton", "HomeButton"}},
   };
   return all;
+}
+
+QString press_in_turn(TestApp& app, const QStringList& presses) {
+  for (const QString& name : presses) {
+    if (!app.press(name)) return name;
+    for (int k = 0; k < 30; ++k) app.advance(1.0 / 30);
+  }
+  return {};
 }

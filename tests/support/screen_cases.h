@@ -16,3 +16,8 @@ struct ScreenCase {
 };
 
 QList<ScreenCase> every_screen_case();
+
+class TestApp;
+// Presses a case's controls in turn, letting the screen settle after each; returns the name of
+// the first control it did not find, or nothing.
+QString press_in_turn(TestApp& app, const QStringList& presses);
